@@ -590,7 +590,7 @@ std::vector<Roteiro> roteirosCCC()
         t.passos.push_back(passoFatorKa());
         t.passos.push_back(passoRaiosCrista());
         t.passos.push_back(passoDiametrosPe());
-        t.passos.push_back(comuns::espessurasDesvio());
+        t.passos.push_back(comuns::espessurasPar());
         t.passos.push_back(comuns::extensaoContato());
         t.passos.push_back(comuns::largura());
         t.passos.push_back(fatorAplicacao());

@@ -527,7 +527,8 @@ Roteiro roteiroCGC(int funcao, std::optional<int> sistema)
     t.passos.push_back(comuns::diametrosUteisCabeca());
     t.passos.push_back(raiosCrista());
     t.passos.push_back(diametrosPe());
-    t.passos.push_back(comuns::espessurasDesvio());
+    // The thickness box in the pair layout its router shows.
+    t.passos.push_back(comuns::espessurasPar());
     t.passos.push_back(comuns::extensaoContato());
     t.passos.push_back(qualidade());
     t.tela = telaCGC;

@@ -9,7 +9,7 @@
 
 namespace zarv::project {
 
-std::array<dialogs::ShownLimits, 2> fLimitesEspessurasCCC();
+std::array<dialogs::ShownLimits, 2> fLimitesEspessurasCCC(float sn1);
 // The box's OK with the thicknesses of both wheels: the tip radii in force
 // after it (a radius taken as its box's largest follows the thickness).
 std::array<float, 2> fOkEspessurasCCC(float sn1, float sn2);

@@ -182,13 +182,27 @@ const auto kLimites = std::to_array<RecordLimit>({
     // its box.
     num(154, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
     num(155, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
-    num(169, 0, (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
-    num(170, 0, (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    // The maximum thicknesses: the box in the pair layout offers each
+    // wheel's band below its theoretical thickness, below 0 for the most
+    // negative shifts of a small module.
+    num(169, -(math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto - 0.001,
+        (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    num(170, -(math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto - 0.001,
+        (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
     num(70, 0, kMancaisMax),
     num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
     num(169, 0, kEspessuraTeoricaMax, "dec dpf"), num(170, 0, kEspessuraTeoricaMax, "dec dpf"),
+    // The maximum thicknesses of the complete geometry: its box in the pair
+    // layout offers each wheel's band below its theoretical thickness (wheel
+    // 2's following wheel 1's value), below 0 for the most negative shifts
+    // of a small module; the module's replay holds a typed value to its box.
+    // The tip thickness its result works out is below 0 for a pointed tooth
+    // (the flanks cross below the tip circle).
+    num(169, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
+    num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
+    num(325, -kEspessuraMax, kEspessuraMax, "cgc"),
     // The thickness limits of the backlash: the boxes offer from below the
     // theoretical thickness (2 x tan αn + π/2) mn, which the most negative
     // shifts make negative and the largest (x 3, αn 45 degrees) take to

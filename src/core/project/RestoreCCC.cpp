@@ -133,7 +133,7 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
         const dialogs::RootLimits r = dialogs::provisional([w] { return dialogs::rootDiameterLimits(w); });
         c.pe[static_cast<std::size_t>(w)] = dialogs::showLimits(r.lower, r.upper, "####0.000");
     }
-    c.espessura = fLimitesEspessurasCCC();
+    c.espessura = fLimitesEspessurasCCC(static_cast<float>(valor(169)));
     // A radius taken as the box's largest follows the thickness typed after
     // it: the roots' and thicknesses' OKs with the file's values.
     dialogs::sOkRaiosCrista(valor(154), valor(155), true, true, maior[0], maior[1]);

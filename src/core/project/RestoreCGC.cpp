@@ -217,11 +217,11 @@ RestoreView sRestauraCGC()
     workflow::applyEdits(e);
 
     {
-        // The theoretical thicknesses as the tooth-height step worked them out.
-        const float teorica1 = gGeo.gEspessuraTeorica1, teorica2 = gGeo.gEspessuraTeorica2;
+        // The theoretical thicknesses as the thickness step's OK worked them
+        // out (its box in the pair layout).
         deriveThicknessAllowances();
-        gGeo.gEspessuraTeorica1 = teorica1;
-        gGeo.gEspessuraTeorica2 = teorica2;
+        gGeo.gEspessuraTeorica1 = dialogs::espessuraTeorica(0);
+        gGeo.gEspessuraTeorica2 = dialogs::espessuraTeorica(1);
     }
 
     // Functions x1 and x2, x1 + x2: the working centre distance follows from the shifts.
@@ -507,21 +507,33 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
         dialogs::sOkDiamPes(v(50), segundo, rack, rr, raio);
     }
 
-    // The maximum thicknesses, wheel 2's after wheel 1's.
+    // The maximum thicknesses, wheel 2's after wheel 1's, in the box's pair
+    // layout (the one both routers show: wheel 2's band follows wheel 1).
+    gEstado.gEspessurasLayout = -1;
     if (!confere)
         return true;
-    gEstado.gEspessurasLayout = jdr ? -1 : 0;
     // The thickness box starts from the lowest shift the shift box last
     // admitted: function 0 sets it; the others keep the value of any
     // calculation before, taken at the lowest that box shows, so that a
     // file written after any of them opens.
     if (gOpcoes.gFuncaoPar != 0 && !jdr)
         gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
+    // A series chosen stores the thickness its allowance works out, which
+    // the box showed (and wheel 2's band read) to three decimals.
+    const auto mostrada = [&](int slot) { return num::formatMask(v(slot), "##0.000"); };
     for (int roda = 0; roda < 2; ++roda) {
-        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(v(169));
+        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(num::parseNumber(mostrada(169)));
         const dialogs::LimitesEspessuras l =
-            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, jdr, campo0); });
-        if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
+            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, true, campo0); });
+        // A series' thickness (kept beyond the three decimals a typed one
+        // has) the box took may lie a digit beyond the band it shows
+        // (wheel 2's band read from wheel 1's rounded value).
+        const double s = num::parseNumber(mostrada(169 + roda));
+        const bool daSerie = std::isfinite(s) && std::abs(v(169 + roda) - s) > 1e-6 &&
+                             s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
+                             s <= num::parseNumber(l.limites.texto1) + 0.001 + 1e-9;
+        if (!daSerie &&
+            !dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
                            {131, 132, 118, 12, 17, 39, 40, 173, 64, 143}))
             return false;
     }

@@ -159,9 +159,11 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
          {{54, "133.94"}}, OpenStatus::ValuesRefused},
         {"a usable tip of digits above the box's upper limit", "p.cgc", "cgc", &kParCompleto,
          {{54, "133.93913"}}, OpenStatus::ValuesRefused},
-        // A rack is wheel 2 of 2000 teeth, its tip and root diameters of that wheel.
+        // A rack is wheel 2 of 2000 teeth, its tip and root diameters of that
+        // wheel; its thickness within the band the pinion's leaves it.
         {"a pinion and rack", "p.cgc", "cgc", &kParCompleto,
-         {{339, "1"}, {132, "2000"}, {40, "0"}, {45, "6217.657"}, {271, "6217.657"}, {54, "6217.657"}, {51, "6204.155"}},
+         {{339, "1"}, {132, "2000"}, {40, "0"}, {45, "6217.657"}, {271, "6217.657"}, {54, "6217.657"}, {51, "6204.155"},
+          {170, "4.713"}},
          OpenStatus::Ok},
         {"a rack of 41 teeth", "p.cgc", "cgc", &kParCompleto, {{339, "1"}}, OpenStatus::ValuesRefused},
         {"a rack without its root", "p.cgc", "cgc", &kParCompleto,

@@ -27,14 +27,18 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QScrollBar>
+#include <QSlider>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <filesystem>
@@ -51,9 +55,11 @@
 #include "core/pair/DiameterBoxes.h"
 #include "core/platform/Messages.h"
 #include "core/analysis/AnalysisSetup.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/ResultGeoModulos.h"
+#include "core/platform/Messages.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
@@ -63,6 +69,8 @@
 #include "core/workflow/ProvisionalState.h"
 #include "core/workflow/Routers.h"
 #include "support/StepScripts.h"
+#include "windows/BarPoints.h"
+#include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/StepWalk.h"
 #include "windows/WindowTestRegistry.h"
@@ -72,6 +80,7 @@
 #include "windows/app/SeenTexts.h"
 #include "windows/app/ToolbarWalk.h"
 #include "windows/framework/Window.h"
+#include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
 namespace fs = std::filesystem;
@@ -145,6 +154,18 @@ struct Entrada {
     std::vector<rt::Roteiro> (*roteiros)();  // the module's step scripts
 };
 
+// "cgc": each function of frmCGCFuncao (the system drawn with the rest of
+// its first window), then pinion and rack, which the window offers with
+// function 0 only (the draw of function 0 may not take it).
+std::vector<rt::Roteiro> roteirosCGCJanelas()
+{
+    std::vector<rt::Roteiro> r = rt::roteirosCGC();
+    for (rt::Roteiro& t : rt::roteirosCGCPorSistema())
+        if (t.variante == "cremalheira")
+            r.push_back(std::move(t));
+    return r;
+}
+
 constexpr Entrada kEntradas[] = {
     {"DistCen", 13, "frmAFuncao", "optAFuncao", "cmdAFuncao", rt::roteirosDistCen},
     {"Angulos", 15, "frmAngFuncao", "optAngOpcoes", "cmdAngFuncao", rt::roteirosAngulos},
@@ -163,6 +184,8 @@ constexpr Entrada kEntradas[] = {
     {"Tempo", 35, "frmTempoFuncao", "optTFuncao", "cmdTFuncao", rt::roteirosTempo},
     {"tol", 29, "frmTOLFuncao", "optgrf", "cmdTOLFuncao", rt::roteirosTol},
     {"agm", 25, "frmAGMFuncao", "optAGMFuncao", "cmdAGMFuncao", rt::roteirosAGM},
+    {"cgc", 11, "frmCGCFuncao", "optCGCFuncao", "cmdCGCFuncao", roteirosCGCJanelas},
+    {"ccc", 9, nullptr, nullptr, nullptr, rt::roteirosCCC},
 };
 
 const Entrada* entradaDe(const std::string& modulo)
@@ -862,6 +885,9 @@ struct JanelaAdmitida {
     const char* modulo;
     const char* janela;
     const char* motivo;
+    // A question the step's OK may ask, answered "Não" as the script
+    // answers it (empty: none).
+    std::string perguntaNao;
 };
 constexpr JanelaAdmitida kJanelasAdmitidas[] = {
     // The table of options stays shown behind the geometry sheet after the
@@ -886,6 +912,339 @@ QStringList semJanelasAdmitidas(const rt::Roteiro& t, const QStringList& textos)
             l << x;
     }
     return l;
+}
+
+// ---- "cgc" and "ccc": the kinds of their dialogs -------------------------
+
+// A value as the walk types it: the text, or "*" for the assistant.
+const char* valorDigitado(const Valor& x, std::deque<std::string>& textos)
+{
+    return x.sugerido ? "*" : textos.emplace_back(texto(x.valor, x.oferta.casas)).c_str();
+}
+
+// A check box brought to `estado` with a click, as the user ticks it.
+void marca(QCheckBox* c, bool estado, const char* onde)
+{
+    QVERIFY2(c && c->isVisible() && c->isEnabled(), onde);
+    if (c->isChecked() != estado)
+        test::clica(c);
+    QVERIFY2(c->isChecked() == estado, qPrintable(QString("%1: o clique não muda a marca").arg(onde)));
+}
+
+// An option clicked, and chosen.
+void escolhe(QRadioButton* o, const char* onde)
+{
+    QVERIFY2(o && o->isVisible() && o->isEnabled(), onde);
+    test::clica(o);
+    QVERIFY2(o->isChecked(), qPrintable(QString("%1: o clique não escolhe a opção").arg(onde)));
+}
+
+// A scroll bar moved to `valor` with clicks on its trough (a page at a
+// time) and on its arrows (one).
+void moveBarra(QScrollBar* b, int valor, const char* onde)
+{
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
+    for (int i = 0; i < 40 && b->value() != valor; ++i) {
+        const int falta = std::abs(valor - b->value());
+        const bool pagina = falta >= b->pageStep();
+        const QStyle::SubControl parte = b->value() < valor
+                                             ? (pagina ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarAddLine)
+                                             : (pagina ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarSubLine);
+        test::clica(b, test::pontoDaBarra(b, parte));
+        QVERIFY2(std::abs(valor - b->value()) < falta,
+                 qPrintable(QString("%1: o clique afasta a barra de %2 (%3)").arg(onde).arg(valor).arg(b->value())));
+    }
+    QVERIFY2(b->value() == valor, qPrintable(QString("%1: os cliques não chegam a %2").arg(onde).arg(valor)));
+}
+
+// A slider moved to `valor` as the user moves it: a click gives it the
+// keyboard, the arrows move it.
+void moveSlider(QSlider* s, int valor, const char* onde)
+{
+    QVERIFY2(s && s->isVisible() && s->isEnabled(), onde);
+    test::focaCampo(s, onde);
+    int seta = Qt::Key_Right;
+    for (int i = 0; i < 40 && s->value() != valor; ++i) {
+        const int falta = std::abs(valor - s->value());
+        test::tecla(seta);
+        if (std::abs(valor - s->value()) >= falta)
+            seta = seta == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
+    }
+    QVERIFY2(s->value() == valor, qPrintable(QString("%1: as setas não chegam a %2").arg(onde).arg(valor)));
+}
+
+// A field of a dialog given its value: the assistant's ("*") with the field
+// focused, or the text typed.
+void preencheCampo(ui::InputDialog* d, int campo, const std::string& valor, const char* onde)
+{
+    QVERIFY2(d && d->field(campo), onde);
+    test::focaCampo(d->field(campo), onde);
+    if (QTest::currentTestFailed())
+        return;
+    if (valor == "*") {
+        QVERIFY2(d->suggestionButton() && d->suggestionButton()->isEnabled(), onde);
+        test::clica(d->suggestionButton());
+    } else {
+        test::digitaEm(d->field(campo), QString::fromStdString(valor));
+    }
+}
+
+// The dialogs of "ccc" of their own kind (options, scroll bars, sliders,
+// the load spectrum's table, lists): fills `r` and returns true for one.
+bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoReal& r, std::deque<std::string>& textos)
+{
+    auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+    test::passos::Passo& p = r.passo;
+    if (janela == "frmccc0") {
+        // The selectors on their scroll bars, the boxes, the groups and the
+        // power's unit, in the order the script draws them (two wheels).
+        std::array<int, 14> c{};
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = v(i);
+        r.antes = [c] {
+            ui::Window* w = test::janela("frmccc0");
+            escolhe(w->option("OptCrema", 0), "frmccc0.OptCrema");
+            const char* barras[] = {"brvsfmin1", "brvshmin1", "brvsfmax", "brvshmax", "brvfatrec1", "brvnumrodas1",
+                                    "brvMaster"};
+            for (std::size_t i = 0; i < 7 && !QTest::currentTestFailed(); ++i)
+                moveBarra(w->ctl<QScrollBar>(barras[i]), c[i], barras[i]);
+            marca(w->check("chkLimiteVida"), c[7] == 1, "frmccc0.chkLimiteVida");
+            marca(w->check("chkHeliceV"), c[8] == 1, "frmccc0.chkHeliceV");
+            marca(w->check("chkSemiTopping", 0), (c[9] & 1) != 0, "frmccc0.chkSemiTopping(0)");
+            marca(w->check("chkSemiTopping", 1), (c[9] & 2) != 0, "frmccc0.chkSemiTopping(1)");
+            escolhe(w->option("optgrf", c[10]), "frmccc0.optgrf");
+            escolhe(w->option("optgre", c[11]), "frmccc0.optgre");
+            escolhe(w->option("optmodifhelice", c[12]), "frmccc0.optmodifhelice");
+            escolhe(w->option("optModoN", c[13]), "frmccc0.optModoN");
+        };
+        p.botao = "cmdsetupok";
+        return true;
+    }
+    if (janela == "frmccc2") {
+        // The arrangement's button; equal wheels confirm the step by it.
+        const int arranjo = v(0);
+        if (arranjo == 2) {
+            p.botao = "cmdccc2rodaigual";
+            return true;
+        }
+        p.antes = {arranjo == 0 ? "cmdccc2rodamenor" : "cmdccc2rodamaior"};
+        p.valores = {textos.emplace_back(texto(passo[1].valor, passo[1].oferta.casas)).c_str()};
+        return true;
+    }
+    if (janela == "frmccc4") {
+        // The spectrum's rows: speed, power and share, each typed into its
+        // box and left with Tab.
+        std::vector<std::array<std::string, 3>> linhas;
+        for (std::size_t i = 0; i + 2 < passo.size(); i += 3)
+            linhas.push_back({texto(passo[i].valor, passo[i].oferta.casas),
+                              texto(passo[i + 1].valor, passo[i + 1].oferta.casas),
+                              texto(passo[i + 2].valor, passo[i + 2].oferta.casas)});
+        r.antes = [linhas] {
+            for (std::size_t l = 0; l < linhas.size() && !QTest::currentTestFailed(); ++l) {
+                const int linha = static_cast<int>(l);
+                test::ccc::preenche("txtccc4R", linha, linhas[l][0].c_str());
+                test::ccc::preenche("txtccc4N", linha, linhas[l][1].c_str());
+                test::ccc::preenche("txtccc4U", linha, linhas[l][2].c_str());
+            }
+        };
+        return true;
+    }
+    if (janela == "frmccc3") {
+        p.opcoes = {{"optmat1", v(0)}, {"optmat2", v(1)}, {"optQM1", v(2)}, {"optQM2", v(3)}};
+        return true;
+    }
+    if (janela == "frmccc6") {
+        // Each wheel with its field focused (its frames enabled then): the
+        // unit among those its material enables, the core class where it is
+        // offered, then the hardness.
+        std::array<int, 2> unidade{v(0), v(3)}, nucleo{v(1), v(4)};
+        const std::array<std::string, 2> dureza{valorDigitado(passo[2], textos), valorDigitado(passo[5], textos)};
+        r.antes = [unidade, nucleo, dureza] {
+            ui::InputDialog* d = test::dialogo("frmccc6");
+            for (int w = 0; w < 2 && !QTest::currentTestFailed(); ++w) {
+                const std::size_t k = static_cast<std::size_t>(w);
+                test::focaCampo(d->field(w), "frmccc6");
+                const char* grupo = w == 0 ? "optDureza1" : "optDureza2";
+                int n = 0;
+                for (int i = 0; i < 3; ++i)
+                    if (QRadioButton* o = d->option(grupo, i); o->isEnabled() && n++ == unidade[k])
+                        escolhe(o, grupo);
+                // The class's limits come with a click on it: one already
+                // chosen (class 0 on opening) is reached through another.
+                const char* nucleos = w == 0 ? "OptNucleo1" : "OptNucleo2";
+                if (QRadioButton* o = d->option(nucleos, nucleo[k]); o->isVisible() && o->isEnabled()) {
+                    if (o->isChecked())
+                        escolhe(d->option(nucleos, nucleo[k] == 0 ? 1 : 0), nucleos);
+                    escolhe(o, nucleos);
+                }
+                preencheCampo(d, w, dureza[k], "frmccc6");
+            }
+        };
+        return true;
+    }
+    if (janela == "frmDistCent") {
+        // The distance, then the quality on the slider.
+        const std::string a = valorDigitado(passo[0], textos);
+        const int q = v(1);
+        r.antes = [a, q] {
+            ui::InputDialog* d = test::dialogo("frmDistCent");
+            preencheCampo(d, 0, a, "frmDistCent");
+            moveSlider(d->ctl<QSlider>("sldQualidade"), q, "frmDistCent.sldQualidade");
+        };
+        return true;
+    }
+    if (janela == "frmNumDentes") {
+        // The option's button takes the pair.
+        p.botao = "cmdNumDentes";
+        p.indice = v(0);
+        return true;
+    }
+    if (janela == "frmDeslocPerf") {
+        p.opcoes = {{"optDesloc", v(0)}};
+        p.valores = {valorDigitado(passo[1], textos)};
+        return true;
+    }
+    if (janela == "frmFatorAplic") {
+        // A vibration risk asks whether to narrow the wheels: "Não".
+        r.perguntaNao = dialogs::kMsgRiscoVibracao;
+        // Its suggestion is "&Padrão" (the assistant opens the machines).
+        if (passo[0].sugerido)
+            p.antes = {"cmdFatorAplicPadrao"};
+        else
+            p.valores = {textos.emplace_back(texto(passo[0].valor, passo[0].oferta.casas)).c_str()};
+        return true;
+    }
+    if (janela == "frmArranjoFisico") {
+        // The arrangement on the slider (it empties the distances), then L
+        // typed (its assistant goes back to arrangement 1: the value it
+        // proposes is typed instead) and s where the arrangement asks it
+        // (arrangements 1 and 2 hold it at 0, the field disabled).
+        const int arranjo = v(0);
+        const std::array<std::string, 2> d{texto(passo[1].valor, passo[1].oferta.casas),
+                                           texto(passo[2].valor, passo[2].oferta.casas)};
+        r.antes = [arranjo, d] {
+            ui::InputDialog* j = test::dialogo("frmArranjoFisico");
+            moveSlider(j->ctl<QSlider>("sldArranjo"), arranjo, "frmArranjoFisico.sldArranjo");
+            preencheCampo(j, 0, d[0], "frmArranjoFisico");
+            if (j->field(1)->isEnabled() || arranjo > 2)
+                preencheCampo(j, 1, d[1], "frmArranjoFisico");
+        };
+        return true;
+    }
+    if (janela == "frmDiamEixo" || janela == "frmViscosidade") {
+        // The value, then the option (leaving an option takes the keyboard
+        // to OK, not to a field clicked after it); none chosen: -1.
+        const std::string valor = valorDigitado(passo[0], textos), nome = janela;
+        const int opcao = v(1);
+        r.antes = [valor, nome, opcao] {
+            ui::InputDialog* d = test::dialogo(nome.c_str());
+            preencheCampo(d, 0, valor, nome.c_str());
+            // The viscosity left enables the kinds it admits (and chooses
+            // one): a kind it does not admit stays the window's.
+            test::tecla(Qt::Key_Tab);
+            QRadioButton* o = d->option(nome == "frmDiamEixo" ? "optAjuste" : "optTipoLub", opcao);
+            if (opcao >= 0 && o->isEnabled())
+                escolhe(o, nome.c_str());
+        };
+        return true;
+    }
+    if (janela == "frmDiamAro") {
+        // Both diameters, then the web thickness's row where one is chosen.
+        const std::array<std::string, 2> d{valorDigitado(passo[0], textos), valorDigitado(passo[1], textos)};
+        const int bs = v(2);
+        r.antes = [d, bs] {
+            ui::InputDialog* j = test::dialogo("frmDiamAro");
+            preencheCampo(j, 0, d[0], "frmDiamAro");
+            preencheCampo(j, 1, d[1], "frmDiamAro");
+            // The list is on only for a rim above the shaft.
+            if (bs >= 0 && j->list("lstBs")->isEnabled())
+                escolheNaLista(j->list("lstBs"), bs, "frmDiamAro.lstBs");
+        };
+        return true;
+    }
+    if (janela == "frmVida") {
+        // The life typed, the graphs' extent on its scroll bar.
+        const std::string horas = valorDigitado(passo[0], textos);
+        const int extensao = v(1);
+        r.antes = [horas, extensao] {
+            ui::InputDialog* d = test::dialogo("frmVida");
+            preencheCampo(d, 0, horas, "frmVida");
+            moveBarra(d->ctl<QScrollBar>("hscExtensao"), extensao, "frmVida.hscExtensao");
+        };
+        return true;
+    }
+    return false;
+}
+
+// The steps of "cgc" (and those "ccc" shares) the common kinds do not take:
+// fills `r` and returns true for such a step.
+bool passoDeCarga(const rt::Roteiro& t, const std::string& janela, const std::vector<Valor>& passo, PassoReal& r,
+                  std::deque<std::string>& textos)
+{
+    if (t.modulo != "cgc" && t.modulo != "ccc")
+        return false;
+    auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+    test::passos::Passo& p = r.passo;
+    if (janela == "frmCGCFuncao") {
+        // The system first (pinion and rack leaves function 0 alone), the
+        // function, the type where the function enables it, the flank
+        // line, the groups, the protuberance and the master's quality on
+        // its scroll bar.
+        const int funcao = t.opcao;
+        std::array<int, 7> c{};
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = v(i);
+        r.antes = [funcao, c] {
+            ui::Window* w = test::janela("frmCGCFuncao");
+            escolhe(w->option("optCrema", c[0]), "frmCGCFuncao.optCrema");
+            escolhe(w->option("optCGCFuncao", funcao), "frmCGCFuncao.optCGCFuncao");
+            if (QRadioButton* o = w->option("optTipo", c[1]); o->isEnabled())
+                escolhe(o, "frmCGCFuncao.optTipo");
+            QVERIFY2(w->option("optTipo", c[1])->isChecked(), "frmCGCFuncao.optTipo");
+            escolhe(w->option("optmodifhelice", c[2]), "frmCGCFuncao.optmodifhelice");
+            escolhe(w->option("optgrf", c[3]), "frmCGCFuncao.optgrf");
+            escolhe(w->option("optgre", c[4]), "frmCGCFuncao.optgre");
+            marca(w->check("chkProtuber"), c[5] == 1, "frmCGCFuncao.chkProtuber");
+            moveBarra(w->ctl<QScrollBar>("brhMaster"), c[6], "frmCGCFuncao.brhMaster");
+        };
+        p.botao = "cmdCGCFuncao";
+        return true;
+    }
+    if (janela == "frmRaiosCristas") {
+        // Each wheel's field in turn: "r. máx" ticked (the field takes the
+        // upper limit), or the radius typed or the assistant's.
+        const std::array<std::string, 2> raio{valorDigitado(passo[0], textos), valorDigitado(passo[1], textos)};
+        const std::array<bool, 2> maximo{v(2) == 1, v(3) == 1};
+        r.antes = [raio, maximo] {
+            ui::InputDialog* d = test::dialogo("frmRaiosCristas");
+            for (int i = 0; i < 2 && !QTest::currentTestFailed(); ++i) {
+                test::focaCampo(d->field(i), "frmRaiosCristas");
+                const std::size_t k = static_cast<std::size_t>(i);
+                if (maximo[k])
+                    marca(d->check(i == 0 ? "Check1" : "Check2"), true, "frmRaiosCristas: r. máx");
+                else if (raio[k] == "*")
+                    test::clica(d->suggestionButton());
+                else
+                    test::digitaEm(d->field(i), QString::fromStdString(raio[k]));
+            }
+        };
+        return true;
+    }
+    if (janela == "frmDiamPes") {
+        // The assistant offers the tool's profile: the plain one (the first
+        // option) and its "Ok".
+        p.valores = {valorDigitado(passo[0], textos), valorDigitado(passo[1], textos)};
+        p.escolha = "cmdPerf";
+        p.opcaoEscolha = {"optPerfil", 0};
+        return true;
+    }
+    if (janela == "frmQualidade") {
+        // The grade's button (grades 3 to 12) confirms it.
+        p.botao = "cmdQualidade";
+        p.indice = v(0) - 3;
+        return true;
+    }
+    return passoCCC(janela, passo, r, textos);
 }
 
 // The steps of the walk through the real windows, from the case: the angle
@@ -951,6 +1310,10 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
             continue;
         }
         if (moduloDeEscolhas(t) && passoDeEscolhas(t, passo, r, textos)) {
+            l.push_back(r);
+            continue;
+        }
+        if (passoDeCarga(t, janela, passo, r, textos)) {
             l.push_back(r);
             continue;
         }
@@ -1362,11 +1725,14 @@ private slots:
                     p.antes();
             }
             preparaAvisos(t, p.passo.janela, *env_->messages);
+            if (!p.perguntaNao.empty())
+                env_->messages->answers.push_back(platform::Answer::No);
             const auto depois = [&](const char* janela) {
                 QStringList m;
                 for (const auto& x : env_->messages->shown)
                     if (std::none_of(p.perguntas.begin(), p.perguntas.end(),
-                                     [&x](const std::string& q) { return x.text.find(q) != std::string::npos; }))
+                                     [&x](const std::string& q) { return x.text.find(q) != std::string::npos; }) &&
+                        (p.perguntaNao.empty() || x.text != p.perguntaNao))
                         m << QString::fromStdString(x.text);
                 env_->messages->shown.clear();
                 m = semAvisosAceitos(t, janela, m, *env_->messages);
