@@ -60,12 +60,16 @@ TEST(ToolTipRoot, WarningNamesTheWheel)
 // of the deepest line the tool cuts (tip radius 0.4, space pi mn - sn2 at the
 // reference line, 20 degrees) and of the line that touches the virtual tip of
 // the pinion (da1 + zn1 mn - d1), whatever root diameter the rack had before.
+// The box works the plane out itself (it shows before any calculation has
+// set it): each member's virtual teeth at its own helix, the centre distance
+// of the virtual pair for the thicknesses in force (standard ones here, so
+// aI = (zn1 + zn2) mn / 2, whatever the state held before).
 TEST(ToolTipRoot, RackAndPinionRootLineLimitsInTheImaginaryPlane)
 {
     struct Caso {
         const char* nome;
         double beta;          // helix angle of the pinion, degrees
-        float zn1, zn2, aI;   // virtual numbers of teeth and centre distance
+        float zn1, zn2, aI;   // stale virtual teeth and centre distance an earlier step left
         float da1;            // tip of the pinion: d1 + 2 mn
         float dfAntes;        // root diameter left in wheel 2 by an earlier step
         double lower, upper;  // offsets, mm
@@ -80,10 +84,12 @@ TEST(ToolTipRoot, RackAndPinionRootLineLimitsInTheImaginaryPlane)
         // tip 44 touches the root line 2020 - 22 - 2000 = -2 mm.
         {"spur", 0, 20, 2000, 2020, 44, 0, corte, -2.0},
         {"spur, rack root left by an earlier pair", 0, 20, 2000, 2020, 44, 3990, corte, -2.0},
-        // Helical pinion: virtual tip 44 + 44 - 40/cos 15 = 48, touching the
-        // line 2222 - 24 - 2200 = -2 mm; the default line -2.5 mm lies above
-        // the deepest cut.
+        // Helical pinion: the virtual tip da1 + zn1 mn - d1 touches the line
+        // aI - (d1 + 4 + 2 zn1 - d1) / 2 - zn2 = -2 mm whatever zn1; the
+        // default line -2.5 mm lies above the deepest cut.
         {"helical", 15, 22, 2200, 2222, static_cast<float>(d1h + 4), 0, corte, -2.0},
+        // Nothing left yet by a calculation (the box shows first).
+        {"spur, no imaginary plane yet", 0, 0, 0, 0, 44, 0, corte, -2.0},
     };
     for (const Caso& c : casos) {
         test::TestEnvironment env;
@@ -101,7 +107,7 @@ TEST(ToolTipRoot, RackAndPinionRootLineLimitsInTheImaginaryPlane)
         g.gImagAux1 = c.aI;
         g.gDistCentros = 3000;  // a centre distance of the real plane: not used for the rack
         g.gDiamCabeca1 = c.da1;
-        g.gEspessura2 = static_cast<float>(3.141592654);
+        g.gEspessura1 = g.gEspessura2 = static_cast<float>(3.141592654);
         g.gDiamPe2 = c.dfAntes;
         gPerfilRef.gKa1 = 1;
         gPerfilRef.gRaioCrista2 = 0.4f;

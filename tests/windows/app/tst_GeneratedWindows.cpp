@@ -395,6 +395,9 @@ struct PassoReal {
     // table of options, from which another row may be chosen): the messages
     // of the result are the live run's even with it shown.
     bool fica = false;
+    // A question the step's OK may ask, answered "Não" as the script
+    // answers it (empty: none).
+    std::string perguntaNao;
 };
 
 // ---- "jdr": its windows as the user works them ---------------------------------------
@@ -885,9 +888,6 @@ struct JanelaAdmitida {
     const char* modulo;
     const char* janela;
     const char* motivo;
-    // A question the step's OK may ask, answered "Não" as the script
-    // answers it (empty: none).
-    std::string perguntaNao;
 };
 constexpr JanelaAdmitida kJanelasAdmitidas[] = {
     // The table of options stays shown behind the geometry sheet after the
@@ -941,7 +941,7 @@ void escolhe(QRadioButton* o, const char* onde)
 
 // A scroll bar moved to `valor` with clicks on its trough (a page at a
 // time) and on its arrows (one).
-void moveBarra(QScrollBar* b, int valor, const char* onde)
+void clicaNaBarra(QScrollBar* b, int valor, const char* onde)
 {
     QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
     for (int i = 0; i < 40 && b->value() != valor; ++i) {
@@ -1007,7 +1007,7 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
             const char* barras[] = {"brvsfmin1", "brvshmin1", "brvsfmax", "brvshmax", "brvfatrec1", "brvnumrodas1",
                                     "brvMaster"};
             for (std::size_t i = 0; i < 7 && !QTest::currentTestFailed(); ++i)
-                moveBarra(w->ctl<QScrollBar>(barras[i]), c[i], barras[i]);
+                clicaNaBarra(w->ctl<QScrollBar>(barras[i]), c[i], barras[i]);
             marca(w->check("chkLimiteVida"), c[7] == 1, "frmccc0.chkLimiteVida");
             marca(w->check("chkHeliceV"), c[8] == 1, "frmccc0.chkHeliceV");
             marca(w->check("chkSemiTopping", 0), (c[9] & 1) != 0, "frmccc0.chkSemiTopping(0)");
@@ -1169,7 +1169,7 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
         r.antes = [horas, extensao] {
             ui::InputDialog* d = test::dialogo("frmVida");
             preencheCampo(d, 0, horas, "frmVida");
-            moveBarra(d->ctl<QScrollBar>("hscExtensao"), extensao, "frmVida.hscExtensao");
+            clicaNaBarra(d->ctl<QScrollBar>("hscExtensao"), extensao, "frmVida.hscExtensao");
         };
         return true;
     }
@@ -1205,7 +1205,7 @@ bool passoDeCarga(const rt::Roteiro& t, const std::string& janela, const std::ve
             escolhe(w->option("optgrf", c[3]), "frmCGCFuncao.optgrf");
             escolhe(w->option("optgre", c[4]), "frmCGCFuncao.optgre");
             marca(w->check("chkProtuber"), c[5] == 1, "frmCGCFuncao.chkProtuber");
-            moveBarra(w->ctl<QScrollBar>("brhMaster"), c[6], "frmCGCFuncao.brhMaster");
+            clicaNaBarra(w->ctl<QScrollBar>("brhMaster"), c[6], "frmCGCFuncao.brhMaster");
         };
         p.botao = "cmdCGCFuncao";
         return true;
