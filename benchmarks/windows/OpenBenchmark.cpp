@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "core/tolerances/ToleranceModule.h"
 #include "support/ProjectSlots.h"
 #include "support/SpurPair.h"
+#include "support/StepScripts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/ModuleWalks.h"
@@ -69,6 +71,52 @@ struct Tipo {
 };
 
 void nada() {}
+
+// The analysis of one wheel as its dialogs leave it: the step script of
+// option 0 walked through the same OK functions its dialogs call, with the
+// measurements of the gear the script measures (each held within its
+// dialog's limits), the suggestions elsewhere and drawn choices; the first
+// seed whose walk reaches the chosen option.
+void analiseMedida()
+{
+    namespace rt = test::roteiros;
+    const std::vector<rt::Roteiro> roteiros = rt::roteirosAGM();
+    const rt::Roteiro& t = roteiros.front();
+    for (unsigned semente = 1; semente <= 40; ++semente) {
+        std::mt19937_64 rng(semente);
+        resetProgramState();
+        t.inicia();
+        bool andou = true;
+        for (const rt::Passo& p : t.passos) {
+            if (p.seleciona)
+                p.seleciona();
+            rt::Valores v;
+            std::vector<bool> sugeridos;
+            for (int i = 0; andou && i < p.quantos(); ++i) {
+                const std::optional<rt::Oferta> o = p.oferta(i, v);
+                andou = o && o->inferior <= o->superior;
+                if (!andou)
+                    break;
+                const bool sugerido = !o->medida && !o->escolha && o->sugestao;
+                double x;
+                if (o->medida)
+                    x = rt::digitado(*o->medida, *o);
+                else if (o->escolha)
+                    x = std::uniform_int_distribution<int>(static_cast<int>(o->inferior), static_cast<int>(o->superior))(rng);
+                else
+                    x = sugerido ? *o->sugestao : rt::digitado((o->inferior + o->superior) / 2, *o);
+                v.push_back(x);
+                sugeridos.push_back(sugerido);
+            }
+            andou = andou && !(p.recusa && p.recusa(v));
+            if (!andou)
+                break;
+            p.ok(v, sugeridos);
+        }
+        if (andou && gEstado.gErroCalculo != -1)
+            return;
+    }
+}
 
 bool visivel(const char* nome)
 {
@@ -319,18 +367,6 @@ void dentesSugeridos()
     dialogs::sArmazenaKdentes(dialogs::fSugestaoKdentes());
 }
 
-// The pair z 20 / 41, mn 3, 20 and 15 degrees, x 0.3 / 0.1 on the basic rack
-// 1 / 1.25 / 0.38 as the pair dialogs of these modules leave it.
-Valores par(Valores mais)
-{
-    Valores s = {{131, "20"}, {132, "41"}, {118, "3"}, {17, angulo(20)}, {12, angulo(15)}, {145, "7"},
-               {39, "0.3"}, {40, "0.1"}, {44, "69.917"}, {45, "133.941"}, {53, "69.917"}, {54, "133.941"},
-               {50, "56.417"}, {51, "120.441"}, {271, "133.941"}, {169, "5.367"}, {170, "4.931"},
-               {154, "1.14"}, {155, "1.14"}, {89, "1"}, {90, "1"}};
-    s.insert(s.end(), mais.begin(), mais.end());
-    return s;
-}
-
 const std::vector<Tipo>& tipos()
 {
     static const std::vector<Tipo> t = {
@@ -343,9 +379,8 @@ const std::vector<Tipo>& tipos()
              gDadosAjuste.gTempCaixaMax = 45;
              gDadosAjuste.gTempRodaMedia = 40;
          }, {}},
-        // The pair's working centre distance of x1 + x2 = 0.4, as its step takes it.
-        {"agm", "agm", nada,
-         par({{114, "1"}, {64, "95.880"}, {36, "68.5"}, {156, "52"}, {37, "134"}, {157, "118"}})},
+        // One measured wheel, as the analysis' dialogs take it.
+        {"agm", "agm", analiseMedida, {}},
         {"jdr-simples", "jdr", nada, {{329, "0"}, {158, "2"}, {131, "20"}, {132, "40"}, {327, "5"}, {328, "200"}}},
         {"jdr-composto", "jdr", nada,
          {{329, "1"}, {158, "1"}, {131, "20"}, {132, "22"}, {327, "9"}, {328, "200"}, {330, "41"}}},
