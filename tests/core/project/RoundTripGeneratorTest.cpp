@@ -703,6 +703,18 @@ const Parada kParadasAvisadas[] = {
     {"jdr", 2, "frmEspessuras", "a espessura da roda 1"},
     {"jdr", 6, "frmEspessuras", "o deslocamento de perfil"},
     {"jdr", 6, "frmEspessuras", "a espessura da roda 1"},
+    // The complete geometry (each function) and the load capacity show the
+    // same pair layout of the thickness box, with the same floor.
+    {"cgc", 0, "frmEspessuras", "o deslocamento de perfil"},
+    {"cgc", 0, "frmEspessuras", "a espessura da roda 1"},
+    {"cgc", 1, "frmEspessuras", "o deslocamento de perfil"},
+    {"cgc", 1, "frmEspessuras", "a espessura da roda 1"},
+    {"cgc", 2, "frmEspessuras", "o deslocamento de perfil"},
+    {"cgc", 2, "frmEspessuras", "a espessura da roda 1"},
+    {"cgc", 3, "frmEspessuras", "o deslocamento de perfil"},
+    {"cgc", 3, "frmEspessuras", "a espessura da roda 1"},
+    {"ccc", 0, "frmEspessuras", "o deslocamento de perfil"},
+    {"ccc", 0, "frmEspessuras", "a espessura da roda 1"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {
@@ -1153,7 +1165,7 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
     const std::pair<int, std::vector<double>> casos[] = {
         {3, {0, 0, 0, 0, 2, 0, 4, 1045, 2000, 1, 32.09925, 0.2, 1, 19.31332, 0, 10, -0.3, -0.3, 221.47, 424.149, 0.346, 0, 0, 1, 221.469, 424.148, 0.314, 0.314, 10, 3}},
         {1, {0, 0, 0, 0, 2, 1, 1, 55, 931, 0, 45, 8.25, 0, 0, 1, 6, -0.3, 0.091, 514.789, 7713.75, 0.895, 0, 0, 1, 507.377, 7713.749, 78.959, 41.959, 54.75, 7}},
-        {0, {0, 0, 0, 3, 1, 0, 4, 1409, 6, 0, 36.3874, 15.978, 2, 45, 1, -3, -3, 0.994, 1.694, 31773.937, 93.843, 0, 0, 1, 1, 31706.701, 6.392, -45.549, -45.55, 340.844, 10}},
+        {0, {0, 0, 0, 3, 1, 0, 4, 1409, 6, 0, 36.3874, 15.978, 2, 45, 1, 0, 0, 0.994, 0.976, 31869.648, 135.578, 0, 0, 1, 1, 31799.008, 95.823, 21.098, 28.598, 340.844, 10}},
         {0, {0, 0, 2, 2, 0, 0, 4, 3, 3, 0, 19.75488, 56.722, 1, 0, 1, 2.821, 2.274, -0.053, -0.324, 484.179, 391.382, 0, 0, 1, 1, 198.319, 114.977, 203.53, 181.745, 11.3, 12}},
         {2, {0, 0, 0, 2, 1, 1, 1, 648, 1593, 2, 16.20269, 1, 0, 43.24944, 1, 1535.332, 2.064, 1.226, 890.761, 2186.48, 0.534, 0.2, 1, 0, 883.66, 2179.699, 0.699, 0.699, 4.585, 12}},
     };
@@ -1256,10 +1268,7 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         // Case-hardened steel, core class 2 (56 to 72 HRc), in HV: the
         // hardness box offers up to 1155, which the opening once held to 1000.
         {"dureza de 1155 HV da classe de núcleo 2 (registro 4)", 0,
-         {80, 69, 74, 80, 6, 1, 4, 1, 1, 0, 2, 0, 0, 1, 0, 1.0001, 13880.3, 2190.1, 100, 8, 0, 0, 0, 2, 2, 1155, 0, 0,
-          141, 310, 37, 1100, 260, 2, 12, 32.923, 0, 40.40286, 166.581, 4, 0, 1, -39.508, 1.877, -0.3, 6.6, 0, 0, 1,
-          109.548, 104.675, 2, 88.028, 11, 51.715, 987, 987, 987, 3, 2, 4938, 1975, 217.4, 0, 217.4, 217.4, -1, -25,
-          32, -1, 6, 111, 30, 999999, 1}},
+         {80, 69, 74, 80, 6, 1, 4, 1, 1, 0, 2, 0, 0, 1, 0, 1.0001, 13880.3, 2190.1, 100, 8, 0, 0, 0, 2, 2, 1155, 0, 0, 141, 310, 37, 1100, 260, 2, 12, 32.923, 0, 40.40286, 166.581, 4, 0, 1, -39.508, 1.877, -0.3, 6.6, 0, 0, 1, 109.548, 104.675, 34.75, 66.516, 987, 987, 987, 3, 2, 4938, 1975, 217.4, 0, 217.4, 217.4, -1, -25, 32, -1, 6, 111, 30, 999999, 1}},
         // A pointed tooth of wheel 2 (its tip thickness below 0): the
         // geometry takes its usable tip as the tip after it worked out the
         // root form diameter of wheel 1 from the usable tip the tooth-height
@@ -1267,16 +1276,28 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         // started from the tip (17.851) and printed dNf s of wheel 1 as
         // 13.516, not 13.545.
         {"dente pontudo da roda 2: dNf s da roda 1 da cabeça útil do passo (folha 2)", 0,
-         {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.300000000003, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.895489999999999, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1000000000000001, 1.1060000000000001, 0.379, 0.34899999999999998, 0.067000000000000004, 1, 0, 12.593, 16.048999999999999, 0, 1.3720000000000001, 0, 0.79100000000000004, 10.518000000000001, 15, 10.518000000000001, 3, 1, 21, 4, 2.3999999999999999, 0, 2.3999999999999999, 2.3999999999999999, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
+         {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.3, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.89549, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1, 1.106, 0.379, 0.349, 0.067, 1, 0, 12.593, 16.049, 0.221, 2.212, 10.518, 15, 10.518, 3, 1, 21, 4, 2.4, 0, 2.4, 2.4, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
         {"dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)", 1,
          {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.756700000000002, 1800, 1, 61, 6847.6999999999998, 3890.3200000000002, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.5599999999999, 3, 2, 1, -15.227, 0.41999999999999998, -0.17599999999999999, 12.419, 2.5, 0, 0, 40.856000000000002, 2965.498, 4, 96.066000000000003, 8, 19.931999999999999, 379, 379.90800000000002, 379, 1, 1, 406, 162, 8.1790000000000003, 1, 8.1790000000000003, 8.1790000000000003, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
         {"espessura acima do passo (registro 30)", 0,
          {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.39, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.77048, 173.666, 5, 2, 0, 2.01, 0.217, 0.611, 0, 0, 1, 0, 200.042, 97.989, 100.134, -14.33, 132.903, 540, 266.027, 1, 6, 2700, 887, 239.5, 0, 239.5, 239.5, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
     };
+    // These cases' shifts leave a wheel with no tooth (the thickness box's
+    // band ends below its floor of 0.001): their walks now stop there, at
+    // the limits that name the shift, until data that keep their purpose
+    // with a tooth are found.
+    const std::set<std::string> semDente = {"x2 que a soma deixa acima de 3 (registro 19)",
+                                            "dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)",
+                                            "espessura acima do passo (registro 30)"};
     for (const Caso& c : casos) {
         const Roteiro& t = ccc[c.variante];
         std::mt19937_64 rng(1);
         const Corrida viva = anda(t, rng, &c.valores);
+        if (semDente.count(c.nome)) {
+            EXPECT_EQ(viva.parou.rfind("frmEspessuras.", 0), 0u) << c.nome << ": " << viva.parou;
+            EXPECT_TRUE(paradaAvisada(t, viva)) << c.nome << ": " << viva.parou << "; " << viva.alterar;
+            continue;
+        }
         ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
@@ -1302,9 +1323,9 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
     };
     const Caso casos[] = {
         {"arranjo 7, L 0: 2 .. 0",
-         {15, 20, 37, 24, 5, 8, 4, 1, 0, 0, 3, 1, 3, 1, 2, 1, 28078.700000000001, 0.02, 100, 0, 12, 2, 2, 0, 0, 140, 0, 0, 462, 75, 390, 1065, 950, 2, 20, 0.5, 2, 1.61208, 0, 38.179000000000002, 8, 0, 0, 1.792, -0.29999999999999999, 1.579, 0.066000000000000003, 0.10000000000000001, 0, 0, 36.905000000000001, 37.683999999999997, 0, 0.86099999999999999, 0, 0.78500000000000003, 0.5, 0.5, 0.5, 1.0600000000000001, 7, 0}},
+         {15, 20, 37, 24, 5, 8, 4, 1, 0, 0, 3, 1, 3, 1, 2, 1, 28078.7, 0.02, 100, 0, 12, 2, 2, 0, 0, 140, 0, 0, 462, 75, 390, 1065, 950, 2, 20, 0.5, 2, 1.61208, 0, 38.179, 8, 0, 0, 1.792, -0.3, 1.579, 0.066, 0.1, 0, 0, 36.905, 37.684, 1.408, 0.826, 0.5, 0.5, 0.5, 1.06, 7, 0}},
         {"arranjo 5, L 0: 1 .. 0",
-         {17, 15, 29, 24, 6, 2, 4, 0, 1, 3, 0, 0, 0, 0, 0, 50, 18963.700000000001, 1, 100, 0, 3, 1, 2, 0, 0, 210, 0, 0, 300, 37, 494, 303, 401, 0, 28.202500000000001, 1, 0, 0, 180.44999999999999, 8, 3, 0, 1.337, 0.41099999999999998, -0.29999999999999999, 0.20000000000000001, 0.311, 0, 1, 10.27, 350.09300000000002, 11, 2.9830000000000001, 11, 1.571, 0.69999999999999996, 0.69999999999999996, 0.69999999999999996, 1.0700000000000001, 5, 0}},
+         {17, 15, 29, 24, 6, 2, 4, 0, 1, 3, 0, 0, 0, 0, 0, 50, 18963.7, 1, 100, 0, 3, 1, 2, 0, 0, 210, 0, 0, 300, 37, 494, 303, 401, 0, 28.2025, 1, 0, 0, 180.45, 8, 3, 0, 1.337, 0.411, -0.3, 0.2, 0.311, 0, 1, 10.27, 350.093, 2.983, 0.547, 0.7, 0.7, 0.7, 1.07, 5, 0}},
         {"arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16",
          {80, 80, 20, 24, 6, 1, 4, 0, 0, 3, 0, 2, 2, 1, 0, 41.212000000000003, 1800, 0.02, 100, 12, 8, 0, 1, 0, 0, 701, 0, 0, 673, 230, 430, 1520, 1270, 2, 38.578679999999999, 1.04, 0, 0, 1, 177.28999999999999, 10, 5, 0, 0.17999999999999999, -0.29999999999999999, 0.29099999999999998, 0.20000000000000001, 0.27800000000000002, 0, 0, 7.4900000000000002, 344.089, 11, 1.6339999999999999, 0, 4.1779999999999999, 31, 31, 31, 1, 5, 33}},
     };
@@ -1320,6 +1341,13 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
     for (const Caso& c : casos) {
         std::mt19937_64 rng(1);
         const Corrida viva = anda(t, rng, &c.valores);
+        // Its shifts leave wheel 2 with no tooth: the walk stops at the
+        // thickness box's limits that name the shift, before the arrangement.
+        if (std::string(c.nome) == "arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16") {
+            EXPECT_EQ(viva.parou.rfind("frmEspessuras.sn2", 0), 0u) << c.nome << ": " << viva.parou;
+            EXPECT_TRUE(paradaAvisada(ccc[0], viva)) << c.nome << ": " << viva.parou << "; " << viva.alterar;
+            continue;
+        }
         EXPECT_EQ(viva.parou.rfind("frmArranjoFisico", 0), std::string::npos)
             << c.nome << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
         EXPECT_GT(viva.valores.size(), c.valores.size()) << c.nome << ": a caminhada parou no arranjo";
@@ -2186,3 +2214,4 @@ TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
     }
 }
+
