@@ -1326,8 +1326,10 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
          {15, 20, 37, 24, 5, 8, 4, 1, 0, 0, 3, 1, 3, 1, 2, 1, 28078.7, 0.02, 100, 0, 12, 2, 2, 0, 0, 140, 0, 0, 462, 75, 390, 1065, 950, 2, 20, 0.5, 2, 1.61208, 0, 38.179, 8, 0, 0, 1.792, -0.3, 1.579, 0.066, 0.1, 0, 0, 36.905, 37.684, 1.408, 0.826, 0.5, 0.5, 0.5, 1.06, 7, 0}},
         {"arranjo 5, L 0: 1 .. 0",
          {17, 15, 29, 24, 6, 2, 4, 0, 1, 3, 0, 0, 0, 0, 0, 50, 18963.7, 1, 100, 0, 3, 1, 2, 0, 0, 210, 0, 0, 300, 37, 494, 303, 401, 0, 28.2025, 1, 0, 0, 180.45, 8, 3, 0, 1.337, 0.411, -0.3, 0.2, 0.311, 0, 1, 10.27, 350.093, 2.983, 0.547, 0.7, 0.7, 0.7, 1.07, 5, 0}},
+        // x1 0 (first found at 0.18, which left wheel 2 no tooth under the
+        // thickness box's floor).
         {"arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16",
-         {80, 80, 20, 24, 6, 1, 4, 0, 0, 3, 0, 2, 2, 1, 0, 41.212000000000003, 1800, 0.02, 100, 12, 8, 0, 1, 0, 0, 701, 0, 0, 673, 230, 430, 1520, 1270, 2, 38.578679999999999, 1.04, 0, 0, 1, 177.28999999999999, 10, 5, 0, 0.17999999999999999, -0.29999999999999999, 0.29099999999999998, 0.20000000000000001, 0.27800000000000002, 0, 0, 7.4900000000000002, 344.089, 11, 1.6339999999999999, 0, 4.1779999999999999, 31, 31, 31, 1, 5, 33}},
+         {80, 80, 20, 24, 6, 1, 4, 0, 0, 3, 0, 2, 2, 1, 0, 41.212, 1800, 0.02, 100, 12, 8, 0, 1, 0, 0, 701, 0, 0, 673, 230, 430, 1520, 1270, 2, 38.57868, 1.04, 0, 0, 1, 177.29, 10, 5, 0, 0, -0.3, 0.291, 0.2, 0.278, 0, 0, 7.28, 344.464, 1.434, 0.001, 31, 31, 31, 1, 5, 33}},
     };
     // The walk up to the arrangement and the step after it (the
     // calculation at its end is not what this asks).
@@ -1341,13 +1343,6 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
     for (const Caso& c : casos) {
         std::mt19937_64 rng(1);
         const Corrida viva = anda(t, rng, &c.valores);
-        // Its shifts leave wheel 2 with no tooth: the walk stops at the
-        // thickness box's limits that name the shift, before the arrangement.
-        if (std::string(c.nome) == "arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16") {
-            EXPECT_EQ(viva.parou.rfind("frmEspessuras.sn2", 0), 0u) << c.nome << ": " << viva.parou;
-            EXPECT_TRUE(paradaAvisada(ccc[0], viva)) << c.nome << ": " << viva.parou << "; " << viva.alterar;
-            continue;
-        }
         EXPECT_EQ(viva.parou.rfind("frmArranjoFisico", 0), std::string::npos)
             << c.nome << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
         EXPECT_GT(viva.valores.size(), c.valores.size()) << c.nome << ": a caminhada parou no arranjo";
