@@ -389,7 +389,11 @@ LimitesEspessuras limitesEspessuras(int roda, bool layoutPar, float campo0)
     sAfastamentoSuperior(0, diametroRefRoda(roda));
     r.teorica = superior;
     r.limiteCalc1 = superior - 2 * gDadosTol.gAfastamentoSup / 1000;
-    const double inferior = std::max<double>(r.limiteCalc1, kEspessuraParMinima);
+    // The gear trains' pairs start at a tooth of some thickness; the complete
+    // geometry and the load capacity keep the band as their files hold it
+    // (a pointed tooth's negative maximum thickness among them).
+    const bool trem = gModulo == "jdr";
+    const double inferior = trem ? std::max<double>(r.limiteCalc1, kEspessuraParMinima) : r.limiteCalc1;
     r.limites = limites(inferior, superior, "##0.000");
     r.alterar = roda == 1 && espessuraTeorica(1) >= kEspessuraParMinima ? kAlterarEspessuraRoda1 : kAlterarEspessuraDesloc;
     return r;

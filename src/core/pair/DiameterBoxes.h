@@ -155,7 +155,7 @@ struct LimitesEspessuras {
     float limiteCalc1 = 0;  // gLimiteCalc1 (pair layout)
     std::string alterar;    // what to change when the limits cross (pair layout)
 };
-// The pair layout offers a thickness above 0 (a thousandth at least): a
+// The gear trains' pair layout offers a thickness above 0 (a thousandth at least): a
 // shift so negative that the theoretical thickness is not above it leaves
 // no tooth, and the limits cross naming the shift; wheel 2's band, which
 // follows wheel 1's field, names that field when its own tooth has room.
