@@ -703,18 +703,6 @@ const Parada kParadasAvisadas[] = {
     {"jdr", 2, "frmEspessuras", "a espessura da roda 1"},
     {"jdr", 6, "frmEspessuras", "o deslocamento de perfil"},
     {"jdr", 6, "frmEspessuras", "a espessura da roda 1"},
-    // The complete geometry (each function) and the load capacity show the
-    // same pair layout of the thickness box, with the same floor.
-    {"cgc", 0, "frmEspessuras", "o deslocamento de perfil"},
-    {"cgc", 0, "frmEspessuras", "a espessura da roda 1"},
-    {"cgc", 1, "frmEspessuras", "o deslocamento de perfil"},
-    {"cgc", 1, "frmEspessuras", "a espessura da roda 1"},
-    {"cgc", 2, "frmEspessuras", "o deslocamento de perfil"},
-    {"cgc", 2, "frmEspessuras", "a espessura da roda 1"},
-    {"cgc", 3, "frmEspessuras", "o deslocamento de perfil"},
-    {"cgc", 3, "frmEspessuras", "a espessura da roda 1"},
-    {"ccc", 0, "frmEspessuras", "o deslocamento de perfil"},
-    {"ccc", 0, "frmEspessuras", "a espessura da roda 1"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {
@@ -1278,27 +1266,16 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         {"dente pontudo da roda 2: dNf s da roda 1 da cabeça útil do passo (folha 2)", 0,
          {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.3, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.89549, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1, 1.106, 0.379, 0.349, 0.067, 1, 0, 12.593, 16.049, 0.221, 2.212, 10.518, 15, 10.518, 3, 1, 21, 4, 2.4, 0, 2.4, 2.4, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
         {"dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)", 1,
-         {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.756700000000002, 1800, 1, 61, 6847.6999999999998, 3890.3200000000002, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.5599999999999, 3, 2, 1, -15.227, 0.41999999999999998, -0.17599999999999999, 12.419, 2.5, 0, 0, 40.856000000000002, 2965.498, 4, 96.066000000000003, 8, 19.931999999999999, 379, 379.90800000000002, 379, 1, 1, 406, 162, 8.1790000000000003, 1, 8.1790000000000003, 8.1790000000000003, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
-        // x1 1.5 (first found at 2.01, which left wheel 2 no tooth under the
-        // thickness box's floor): sn1 82.274 still above the pitch π 18.
+         {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.7567, 1800, 1, 61, 6847.7, 3890.32, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.56, 3, 2, 1, -15.227, 0.42, -0.176, 12.419, 2.5, 0, 0, 40.856, 2965.498, -10.627, 52.301, 379, 379.908, 379, 1, 1, 406, 162, 8.179, 1, 8.179, 8.179, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
+        // x1 1.5 (first found at 2.01, which left wheel 2 a band of negative
+        // thickness): sn1 82.274 still above the pitch π 18.
         {"espessura acima do passo (registro 30)", 0,
          {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.39, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.77048, 173.666, 5, 2, 0, 1.5, 0.217, 0.611, 0, 0, 1, 0, 190.682, 106.21, 82.274, 3.03, 132.903, 540, 266.027, 1, 6, 2700, 887, 221.1, 0, 221.1, 221.1, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
     };
-    // These cases' shifts leave a wheel with no tooth (the thickness box's
-    // band ends below its floor of 0.001): their walks now stop there, at
-    // the limits that name the shift, until data that keep their purpose
-    // with a tooth are found.
-    const std::set<std::string> semDente = {"x2 que a soma deixa acima de 3 (registro 19)",
-                                            "dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)"};
     for (const Caso& c : casos) {
         const Roteiro& t = ccc[c.variante];
         std::mt19937_64 rng(1);
         const Corrida viva = anda(t, rng, &c.valores);
-        if (semDente.count(c.nome)) {
-            EXPECT_EQ(viva.parou.rfind("frmEspessuras.", 0), 0u) << c.nome << ": " << viva.parou;
-            EXPECT_TRUE(paradaAvisada(t, viva)) << c.nome << ": " << viva.parou << "; " << viva.alterar;
-            continue;
-        }
         ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
@@ -1327,8 +1304,8 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
          {15, 20, 37, 24, 5, 8, 4, 1, 0, 0, 3, 1, 3, 1, 2, 1, 28078.7, 0.02, 100, 0, 12, 2, 2, 0, 0, 140, 0, 0, 462, 75, 390, 1065, 950, 2, 20, 0.5, 2, 1.61208, 0, 38.179, 8, 0, 0, 1.792, -0.3, 1.579, 0.066, 0.1, 0, 0, 36.905, 37.684, 1.408, 0.826, 0.5, 0.5, 0.5, 1.06, 7, 0}},
         {"arranjo 5, L 0: 1 .. 0",
          {17, 15, 29, 24, 6, 2, 4, 0, 1, 3, 0, 0, 0, 0, 0, 50, 18963.7, 1, 100, 0, 3, 1, 2, 0, 0, 210, 0, 0, 300, 37, 494, 303, 401, 0, 28.2025, 1, 0, 0, 180.45, 8, 3, 0, 1.337, 0.411, -0.3, 0.2, 0.311, 0, 1, 10.27, 350.093, 2.983, 0.547, 0.7, 0.7, 0.7, 1.07, 5, 0}},
-        // x1 0 (first found at 0.18, which left wheel 2 no tooth under the
-        // thickness box's floor).
+        // x1 0 (first found at 0.18, which left wheel 2 a band of negative
+        // thickness).
         {"arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16",
          {80, 80, 20, 24, 6, 1, 4, 0, 0, 3, 0, 2, 2, 1, 0, 41.212, 1800, 0.02, 100, 12, 8, 0, 1, 0, 0, 701, 0, 0, 673, 230, 430, 1520, 1270, 2, 38.57868, 1.04, 0, 0, 1, 177.29, 10, 5, 0, 0, -0.3, 0.291, 0.2, 0.278, 0, 0, 7.28, 344.464, 1.434, 0.001, 31, 31, 31, 1, 5, 33}},
     };
@@ -2210,4 +2187,3 @@ TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
     }
 }
-
