@@ -478,9 +478,9 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
         if (passo.size() > de + 3)
             p.marcas = {{"chkProtuber", -1, v(de + 3) == 1}};
     };
-    if (janela == "frmFatorKa" && t.opcao == 5) {
+    if (janela == "frmFatorKa" && (t.opcao == 5 || t.opcao == 6)) {
         // The usable tip diameters' window, shown next, warns when the limits
-        // of a variator pair's field cannot be worked out, and shows limits
+        // of a variator pair's or the rack and pinion's field cannot be worked out, and shows limits
         // all the same (the script takes them; the pair's geometry follows).
         r.perguntas = {"Não é possível calcular essa geometria."};
         return false;
@@ -1475,12 +1475,8 @@ struct Pendente {
     const char* caso;
     const char* motivo;
 };
-constexpr Pendente kPendentes[] = {
-    // The rack and pinion: the file written with the rack's thickness below
-    // 0 (record 26, "-0.737", taken by frmEspessuras) is refused on Open;
-    // the rack's refusals are being mended in the trains' and project code.
-    {"jdr 6", "o arquivo salvo é recusado ao abrir (registro 26 negativo da cremalheira)"},
-};
+// (none now: every option of every module walks)
+const std::vector<Pendente> kPendentes = {};
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
 // with its reason: (module, option (-1 every option), live text, reopened text).
