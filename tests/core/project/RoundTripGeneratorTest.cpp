@@ -1773,6 +1773,31 @@ bool analiseReabertaAdmitida(const std::string& nome)
     return std::any_of(std::begin(kAnaliseReaberta), std::end(kAnaliseReaberta),
                        [&](const Admitida& k) { return nome.rfind(k.nome, 0) == 0; });
 }
+
+// The walk of the measured gear m through the analysis' script t: the
+// measurements typed, the roots at the middle of their limits (as the walk
+// types them), and the valid row of the smallest error (the rows in that
+// order until the table takes one).
+Corrida andaMedida(const Roteiro& t, const RodaMedida& m)
+{
+    std::vector<double> fixos;
+    for (const auto& [nome, valor] : m.digitados())
+        fixos.push_back(valor);
+    std::mt19937_64 rng(1);
+    Corrida viva = anda(t, rng, &fixos);
+    for (std::size_t i = 0; i < viva.nomes.size(); ++i)
+        if (viva.nomes[i].starts_with("frmDimRaizes.")) {
+            const Oferta& o = viva.ofertas[i];
+            fixos[i] = std::round((o.inferior + o.superior) / 2 * 10) / 10;
+        }
+    for (int linha = 0; linha < 15; ++linha) {
+        fixos.back() = linha;
+        viva = anda(t, rng, &fixos);
+        if (!viva.parou.starts_with("frmResultAGM: recusado"))
+            break;
+    }
+    return viva;
+}
 } // namespace
 
 // Measured gears: the analysis of one wheel and of a pair, in every
@@ -1788,25 +1813,7 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
             if ((t.opcao != 0) != (m.z2 != 0))
                 continue;
             const auto digitados = m.digitados();
-            std::vector<double> fixos;
-            for (const auto& [nome, valor] : digitados)
-                fixos.push_back(valor);
-            std::mt19937_64 rng(1);
-            // The roots: the middle of their limits, as the walk types them.
-            Corrida viva = anda(t, rng, &fixos);
-            for (std::size_t i = 0; i < viva.nomes.size(); ++i)
-                if (viva.nomes[i].starts_with("frmDimRaizes.")) {
-                    const Oferta& o = viva.ofertas[i];
-                    fixos[i] = std::round((o.inferior + o.superior) / 2 * 10) / 10;
-                }
-            // The valid row of the smallest error: the rows in that order
-            // until the table takes one.
-            for (int linha = 0; linha < 15; ++linha) {
-                fixos.back() = linha;
-                viva = anda(t, rng, &fixos);
-                if (!viva.parou.starts_with("frmResultAGM: recusado"))
-                    break;
-            }
+            Corrida viva = andaMedida(t, m);
             std::vector<std::string> nomes;
             for (const auto& d : digitados)
                 nomes.push_back(d.first);
@@ -1853,22 +1860,7 @@ TEST_F(RoundTripGenerator, AgmOpeningRefusesACentreDistanceNoLaterDialogTakes)
     for (const Roteiro& t : roteirosAGM()) {
         if (t.opcao != 1 || t.variante.rfind("módulo", 0) != 0)
             continue;
-        std::vector<double> fixos;
-        for (const auto& [nome, valor] : m.digitados())
-            fixos.push_back(valor);
-        std::mt19937_64 rng(1);
-        Corrida viva = anda(t, rng, &fixos);
-        for (std::size_t i = 0; i < viva.nomes.size(); ++i)
-            if (viva.nomes[i].starts_with("frmDimRaizes.")) {
-                const Oferta& o = viva.ofertas[i];
-                fixos[i] = std::round((o.inferior + o.superior) / 2 * 10) / 10;
-            }
-        for (int linha = 0; linha < 15; ++linha) {
-            fixos.back() = linha;
-            viva = anda(t, rng, &fixos);
-            if (!viva.parou.starts_with("frmResultAGM: recusado"))
-                break;
-        }
+        Corrida viva = andaMedida(t, m);
         ASSERT_EQ(viva.parou, "") << listaReplay(t, viva.valores);
         project::ProjectSlots slots = project::slotsToSave(*tipo);
         ASSERT_NEAR(num::parseNumber(slots[64]), 90.869, 0.001);
