@@ -1486,6 +1486,67 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
     }
 }
 
+// Gear-train files of kind 2 the steps wrote and the opening refused (lost
+// work), found by this generator at 150 and 300 cases: the opening worked the
+// table of pairs out again from the file's ratio, distance and angles with
+// the transverse pressure angle of a program just started (0), not the one
+// the helix box's OK leaves, and found no pair (record 131, "não tem par") or
+// another pair at the file's row. Each opens, and reopens as it ran.
+TEST_F(RoundTripGenerator, JdrPairFilesReopenWithTheTableTheStepsShowed)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const std::vector<std::vector<double>> casos = {
+        {1, 0.9981, 0.2, 1.2, 0, 45, 2, 0, 1, 1, 3, 0, 2, 0, 0.532, 0.531, 1.378, 1.412, 0.026, 0.011, 1, 0, 0.988,
+         0.873, 0.114, 0.391, 0.1, 4},
+        {0, 50, 49.574, 7164.227, 0, 12, 0, 0, 1, 4, 3, 0, 1, 0, 0.851, 2.668, 432.47, 14255.5, 8.178, 9.9, 1, 0,
+         56.431, 13732.674, 89.511, 99.306, 344.018, 10},
+        {1, 0.9999, 0.2, 1.2, 2, 20, 2, 16.28212, 1, 1, 3, 0, 0, 1, 1.029, 0.822, 1.62, 1.517, 0, 0, 0, 0, 0.285,
+         0.455, 0.224, 0.274, 0.1, 12},
+        {0, 1.0001, 70, 420, 1, 45, 0, 21.94169, 0, 1, 3, 0, 0, 1, 0.587, 0.752, 496.13, 440.019, 0, 0, 0, 1,
+         278.561, 301.661, 77.9, 78.731, 3162.907, 12},
+    };
+    for (const std::vector<double>& valores : casos) {
+        const Roteiro& t = jdr[0];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou << "\n  " << listaReplay(t, valores);
+        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << listaReplay(t, valores) << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, valores);
+    }
+}
+
+// A rack and pinion whose pinion tip radius the thickness step's "r. máx"
+// took (the radius box's "largest" 0 ticked, then the thickness 1.454 gave
+// 0.000275731465): a record holds 12 characters, so the file keeps
+// 0.0002757315, and the reopened calculation took a radius (and a transverse
+// profile value) otherwise than live. Found in 1 case of 300. The largest
+// radius of the file's thicknesses, which writes as the file's text, is the
+// one the opening takes: the file reopens as it ran.
+TEST_F(RoundTripGenerator, JdrRadiusOfTheThicknessStepReopensWithAllItsDigits)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const Roteiro& t = jdr[1];
+    const std::vector<double> valores = {100, 0, 567.56, 2, 12, 0, 5, 0, 0, 45, 267, 3, 0, 0, 3, 3, 0.994, 3.489,
+                                         143.092, 3.316, 0, 0, 1, 0, 138.3, 0.86, 1.454, 1.455, 10, 69.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+    // The radius the walk took has more digits than the record keeps.
+    const float raio = gPerfilRef.gRaioCrista1;
+    ASSERT_EQ(gDadosProjeto[154], "0.0002757315");
+    ASSERT_NE(static_cast<float>(num::parseNumber(gDadosProjeto[154])), raio);
+    const Resultado r = reabre(t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCrista1, raio);
+    EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{});
+}
+
 // Gear-train files whose tool tip radius or thickness lies beyond the bound
 // the opening took before (a quarter pitch, the pitch) where the boxes gave
 // it, each found by the generator and refused on opening: a radius at the
