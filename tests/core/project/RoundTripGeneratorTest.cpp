@@ -419,10 +419,19 @@ const Admitida kDiferencasAdmitidas[] = {
     {"jdr:4 jdr:5", "gDadosProjeto[246]", "the settings line 3 the Save writes from the pair's options"},
     {"jdr:4 jdr:5", "gDadosProjeto[247]", "the settings line 4 the Save writes from the pair's options"},
     {"jdr:4 jdr:5", "gDadosProjeto[317]", "the stock the tooth-height box writes; not in a .jdr, the gear trains' tool has none"},
-    // The thickness allowances: the live steps keep those of the series the
-    // thickness box suggested, the opening derives them from the
-    // thicknesses (the sheets agree; to be followed up with the tolerance tabs).
-    {"jdr:4 jdr:5", "gDadosTol.gAfast", "a ser verificado: afastamentos da série contra os derivados das espessuras"},
+    // The allowance lookups' scratch: live, the last lookup of a box (the
+    // tooth-height box's default series, the thickness box's suggestion)
+    // leaves its allowance and formula value; opened, none ran. Every reader
+    // in a gear train looks its own allowance up first (the epicyclic ring
+    // by its diameter, the fit screen by its series, each box for its
+    // limits), and the sheets print the thicknesses the file keeps. Record 4
+    // holds wheel 1's allowance the tooth-height box looked up, read back
+    // as Asne: only the thickness, span and over-ball modules and the shift
+    // module read Asne, each after its own allowance box, and a module switch
+    // clears the calculation's values.
+    {"jdr:4 jdr:5", "gDadosTol.gAfastTabela", "the formula value of the last allowance lookup, read by none"},
+    {"jdr:4 jdr:5", "gDadosTol.gAfastamentoSup", "the last allowance a box looked up; every reader looks its own up first"},
+    {"jdr:4 jdr:5", "gDadosTol.gAfastamentoAsne", "record 4 keeps wheel 1's default-series allowance; no gear-train window or sheet reads Asne"},
     {"jdr:5", "gEstado.gResultadoDesatualizado", "an opened calculation counts as saved"},
     // The opening asks the kind's result window to search by itself
     // (gSemAvisos -1); the data box's next step clears it.
@@ -1484,6 +1493,101 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
         if (r.abriu)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
     }
+}
+
+// Gear-train files of kind 2 the steps wrote and the opening refused (lost
+// work), found by this generator at 150 and 300 cases: the opening worked the
+// table of pairs out again from the file's ratio, distance and angles with
+// the transverse pressure angle of a program just started (0), not the one
+// the helix box's OK leaves, and found no pair (record 131, "não tem par") or
+// another pair at the file's row. Each opens, and reopens as it ran.
+TEST_F(RoundTripGenerator, JdrPairFilesReopenWithTheTableTheStepsShowed)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const std::vector<std::vector<double>> casos = {
+        {1, 0.9981, 0.2, 1.2, 0, 45, 2, 0, 1, 1, 3, 0, 2, 0, 0.532, 0.531, 1.378, 1.412, 0.026, 0.011, 1, 0, 0.988,
+         0.873, 0.114, 0.391, 0.1, 4},
+        {0, 50, 49.574, 7164.227, 0, 12, 0, 0, 1, 4, 3, 0, 1, 0, 0.851, 2.668, 432.47, 14255.5, 8.178, 9.9, 1, 0,
+         56.431, 13732.674, 89.511, 99.306, 344.018, 10},
+        {1, 0.9999, 0.2, 1.2, 2, 20, 2, 16.28212, 1, 1, 3, 0, 0, 1, 1.029, 0.822, 1.62, 1.517, 0, 0, 0, 0, 0.285,
+         0.455, 0.224, 0.274, 0.1, 12},
+        {0, 1.0001, 70, 420, 1, 45, 0, 21.94169, 0, 1, 3, 0, 0, 1, 0.587, 0.752, 496.13, 440.019, 0, 0, 0, 1,
+         278.561, 301.661, 77.9, 78.731, 3162.907, 12},
+    };
+    for (const std::vector<double>& valores : casos) {
+        const Roteiro& t = jdr[0];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou << "\n  " << listaReplay(t, valores);
+        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << listaReplay(t, valores) << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, valores);
+    }
+}
+
+// A pair of kind 2 whose wheel-1 thickness is the box's lowest, 0.001 mm (a
+// pinion of module 0.2 whose band starts at the floor of the gear trains'
+// box), found by the generator: its file opens; a tenth of that thickness,
+// 0.0001, shows as 0.000, within the thousandth the opening grants a series'
+// thickness beyond the band it shows, and opened. It is refused, naming
+// record 25 and the box's limits.
+TEST_F(RoundTripGenerator, JdrPairThicknessBelowTheBoxFloorIsRefused)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const Roteiro& t = jdr[0];
+    const std::vector<double> valores = {2, 1, 0.2, 25.777, 1, 20, 0, 7.05153, 0, 18, 1, 0, 0, 1, 1.392, 1.391,
+                                         26.361, 26.36, 0, 0, 1, 0, 25.194, 25.193, 0.001, 0.179, 5.118, 12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+    ASSERT_EQ(gDadosProjeto[169], "0.001");
+    const std::string path = (pasta() / "fina.jdr").string();
+    for (const char* texto : {"0.001", "0.0001", "0.0009"}) {
+        gDadosProjeto[169] = texto;
+        const project::SaveResult s = project::saveProjectFile(path, t.modulo);
+        ASSERT_EQ(s.status, project::SaveStatus::Ok) << texto;
+        const project::OpenResult o = project::prepareOpen(s.fileName);
+        if (std::string(texto) == "0.001") {
+            EXPECT_EQ(o.status, project::OpenStatus::Ok) << o.motivo;
+            continue;
+        }
+        EXPECT_EQ(o.status, project::OpenStatus::ValuesRefused) << texto;
+        EXPECT_EQ(o.motivo.rfind("o registro 25 (\"" + std::string(texto) + "\") deve estar entre 0.001 e ", 0), 0u)
+            << o.motivo;
+    }
+}
+
+// A rack and pinion whose pinion tip radius the thickness step's "r. máx"
+// took (the radius box's "largest" 0 ticked, then the thickness 1.454 gave
+// 0.000275731465): a record holds 12 characters, so the file keeps
+// 0.0002757315, and the reopened calculation took a radius (and a transverse
+// profile value) otherwise than live. Found in 1 case of 300. The largest
+// radius of the file's thicknesses, which writes as the file's text, is the
+// one the opening takes: the file reopens as it ran.
+TEST_F(RoundTripGenerator, JdrRadiusOfTheThicknessStepReopensWithAllItsDigits)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const Roteiro& t = jdr[1];
+    const std::vector<double> valores = {100, 0, 567.56, 2, 12, 0, 5, 0, 0, 45, 267, 3, 0, 0, 3, 3, 0.994, 3.489,
+                                         143.092, 3.316, 0, 0, 1, 0, 138.3, 0.86, 1.454, 1.455, 10, 69.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+    // The radius the walk took has more digits than the record keeps.
+    const float raio = gPerfilRef.gRaioCrista1;
+    ASSERT_EQ(gDadosProjeto[154], "0.0002757315");
+    ASSERT_NE(static_cast<float>(num::parseNumber(gDadosProjeto[154])), raio);
+    const Resultado r = reabre(t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCrista1, raio);
+    EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{});
 }
 
 // Gear-train files whose tool tip radius or thickness lies beyond the bound
