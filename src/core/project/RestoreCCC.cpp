@@ -158,6 +158,13 @@ void sPassosGeo(bool rack)
     const float angulo1 = f.gAnguloFerr1, angulo2 = f.gAnguloFerr2;
     const float rk1 = f.gRaioCrista1, rk2 = f.gRaioCrista2;
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    if (!rack) {
+        // The shift's OK: the working pressure angle and the tooth sum of the
+        // distance (the calculation works them out again when it gets there).
+        const dialogs::SomaXCCC soma = dialogs::sCalculaSomaX();
+        g.gAnguloPressaoOper = soma.alfaWt;
+        gAux.gAuxInteiro[1] = soma.somaDentes;
+    }
     sOkAlturasDoArquivo(arquivo);
     f.gAnguloFerr1 = angulo1;
     f.gAnguloFerr2 = angulo2;
@@ -418,6 +425,9 @@ RestoreView sRestauraCCC()
     else cx.rotulo(1, g.gRelacao, "#0.000000");
     cx.aplica();
     sEspectroCarga();  // the time share of label 2
+    // The share of time as the spectrum's OK works it out from its rows: the
+    // file's record of it keeps fewer digits than the rows give it.
+    c.gParcelaTempo = c.gParcelaPercentual / 100;
     cx.rotulo(2, c.gParcelaPercentual / 100.0, "##0%");
     cx.rotulo(3, material(gDadosProjeto[182], gDadosProjeto[146]));
     cx.rotulo(4, material(gDadosProjeto[183], gDadosProjeto[147]));
