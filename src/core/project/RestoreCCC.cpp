@@ -164,6 +164,13 @@ void sPassosGeo(bool rack)
         const dialogs::SomaXCCC soma = dialogs::sCalculaSomaX();
         g.gAnguloPressaoOper = soma.alfaWt;
         gAux.gAuxInteiro[1] = soma.somaDentes;
+        // x2 as that OK leaves it, the sum less x1, where the record holds
+        // it to its digits (a small x2 keeps fewer digits than its single).
+        float x2 = soma.somaX - g.gDesloc1;
+        if (x2 >= -0.0005f && x2 < 0.0005f)
+            x2 = 1e-10f;
+        if (std::fabs(static_cast<double>(x2) - g.gDesloc2) <= 1e-6)
+            g.gDesloc2 = x2;
     }
     sOkAlturasDoArquivo(arquivo);
     f.gAnguloFerr1 = angulo1;

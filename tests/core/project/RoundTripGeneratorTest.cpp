@@ -1238,8 +1238,8 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
         EXPECT_TRUE(d.empty()) << listaReplay(t, viva.valores) << "\n" << junta(d);
     }
 }
-// The load capacity: four cases of each spectrum here (about a second);
-// ZARV_CCC=n runs n locally.
+// The load capacity: four cases of each spectrum here (some six seconds
+// alone); ZARV_CCC=n runs n locally (150: about four minutes).
 TEST_F(RoundTripGenerator, CccReopenEqualsLive)
 {
     idaEVolta(roteirosCCC(), getenv("ZARV_CCC") ? std::strtoull(getenv("ZARV_CCC"), nullptr, 10) : 4);
@@ -1360,7 +1360,8 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
 // where the calculation stops before it works them out), and the share of
 // time the spectrum's OK works out from its rows (its record keeps fewer
 // digits: reopened, the lives and the curves of the sweep differed in their
-// last digits). Found by the generator.
+// last digits), and x2 as the shift's OK leaves it, the sum less x1 (a
+// small x2's record keeps fewer digits). Found by the generator.
 TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
@@ -1375,6 +1376,8 @@ TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
          {15, 80, 20, 24, 5, 8, 4, 1, 1, 2, 2, 1, 3, 1, 1, 0.1, 0.1, 10.06, 100, 0, 0, 0, 2, 0, 0, 210, 0, 0, 210, 64, 217, 1200, 1200, 0, 12, 70, 0, 0, 13602.54, 12, 3, 0, 1.215, 0.055, 0.505, 30.777, 14, 0, 0, 24587.895, 1988.087, 145.012, 83.386, 611, 2048.393, 2100, 1.56, 1, 2247, 0, 24887.7, 0, 24887.699, 24887.699, -1, 50, 30000, 0, 107, 107, 320, 999999, 1}},
         {"parcela de tempo 1.6e-05 (espectro de 3 linhas)", 1,
          {15, 20, 20, 80, 6, 1, 1, 1, 0, 1, 3, 1, 3, 0, 0, 1.0001, 1800, 1, 56, 12506.6, 0.01, 9, 0.1, 26.18, 35, 8, 0, 2, 0, 2, 0, 745, 0, 0, 164, 709, 37, 1100, 1150, 0, 45, 91, 2, 28.53737, 1, 21337.44, 8, 6, 1, 4.55, 0.059, -0.3, 29.271, 106.596, 1, 0, 21423.518, 21168.206, 150.042, -73.064, 2379.908, 2478.201, 2524.836, 1, 1, 4986, 0, 2143.76, 1, 15734.141, 2143.76, 4, -25, 30000, -1, 40, 1, 40, 999999, 4}},
+        {"x2 -0.0026366487 que o registro guarda com menos algarismos", 0,
+         {23, 15, 54, 80, 6, 8, 4, 1, 0, 3, 0, 0, 0, 0, 2, 1, 50000, 6519.51, 100, 0, 7, 2, 1, 0, 0, 277, 2, 0, 223, 109, 1000, 526, 2272, 2, 41.32404, 1.375, 1, 0, 0, 39.999, 3, 4, 1, 0.128, 0.814, 0.819, 0, 0, 1, 1, 37.191, 36.941, 2.115, 2.355, 41, 41, 41, 3, 1, 43, 0, 35.3, 1, 35.3, 35.3, 10, -25, 32, -1, 1, 101, 1, 1, 4}},
     };
     for (const Caso& c : casos) {
         const Roteiro& t = ccc[c.variante];
