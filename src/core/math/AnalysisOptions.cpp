@@ -82,7 +82,9 @@ void sTabelaOpcoesAGM()
                 (2 * std::tan((math::kPi / 2 - alfaN) / 2)));
         else
             gPerfilRef.gRaioCrista2 = static_cast<float>(0.2 * m20);
-        gDadosProjeto[155] = num::generalText(gPerfilRef.gRaioCrista2);
+        // Below 0 where the root leaves no room at 20 degrees; its text fits
+        // the 12-byte record (a general text of -0.0008165788 did not).
+        gDadosProjeto[155] = num::exactText(gPerfilRef.gRaioCrista2);
     }
 
     // 3.-6. Helix angle, reference diameter and quality-scaled deviations of wheel 1 at 20 degrees.

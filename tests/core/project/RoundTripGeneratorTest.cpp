@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "core/analysis/AnalysisSetup.h"
+#include "core/analysis/AnalysisTable.h"
 #include "core/math/Involute.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/numeric/NumberText.h"
@@ -578,8 +579,8 @@ const std::vector<Parada> kParadasConhecidas = {
     {"agm", 1, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 0, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 1, "frmDimRaizes", "medidas incompatíveis ou limites cruzados pela estimativa a 20 graus"},
-    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
-    {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
+    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos, ou cuja geometria se complete"},
+    {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos, ou cuja geometria se complete"},
     // The ratio tables: a tooth range that cannot give the ratio is
     // refused by the search window, which sends the module back to the
     // range (its message), as the module's description has it.
@@ -760,15 +761,9 @@ struct RecusaEncontrada {
     const char* registro;  // the start of the refusal's text
     const char* falha;
 };
-const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The analysis of both wheels with the full root radius (configuration
-    // line 7): the option search works wheel 2's tool tip radius out from
-    // the spans' 20-degree estimate and the roots; where the root leaves no
-    // room it comes out below 0 (-0.0008), which Save refuses to write
-    // (slot 155): the user's Save fails. Found by the measured gears, not
-    // yet mended (the search's radius, or Save's bound).
-    {"agm", 1, "Salvar falhou (1, slot 155", "raio da ferramenta da roda 2 negativo pela pesquisa com raio total"},
-};
+// (none now: the search's tool tip radius of wheel 2 below 0 fits its
+// record and opens)
+const std::vector<RecusaEncontrada> kRecusasEncontradas;
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
     return std::any_of(kRecusasEncontradas.begin(), kRecusasEncontradas.end(), [&](const RecusaEncontrada& k) {
@@ -1845,6 +1840,50 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
     EXPECT_EQ(idas, 8);
     std::cout << "agm medido: " << idas << " idas e voltas, " << conhecidas
               << " diferenças conhecidas (passo diametral)\n";
+}
+
+// The pair analysed with the full root radius, wheel 2's roots typed at the
+// lowest its dialog takes (a pointed tool, as the dialog's lower limit
+// says): the option confirmed, the data box's "Tabela" brings the table back
+// (the search again, Save still on, as the result stands); the file Save
+// then writes opens. The search's tool tip radius of wheel 2 there (the
+// spans' 20-degree estimate, a hair below 0 as the limit is rounded; the
+// geometry of the option works its own radius out) once did not fit its
+// 12-byte record, or was refused on opening.
+TEST_F(RoundTripGenerator, AgmTableAgainAfterAResultSavesAndOpens)
+{
+    // Of the module variant: -0.0032 (refused on opening) and -0.00075 (whose
+    // seven-digit text did not fit the record).
+    const RodaMedida rodas[] = {{20, 40, 0.2, 0.1, 0.1, 0.0}, {20, 40, 0.2, 0.0, 0.073, 0.0}};
+    const project::FileType* tipo = project::fileTypeOf("x.agm");
+    ASSERT_TRUE(tipo);
+    int idas = 0;
+    for (const RodaMedida& m : rodas)
+        for (const Roteiro& t : roteirosAGM()) {
+            if (t.opcao != 1 || t.variante.find("raio total 1") == std::string::npos)
+                continue;
+            Corrida viva = andaMedida(t, m);
+            ASSERT_EQ(viva.parou, "") << listaReplay(t, viva.valores);
+            std::vector<double> fixos = viva.valores;
+            for (std::size_t i = 0; i < viva.nomes.size(); ++i)
+                if (viva.nomes[i] == "frmDimRaizes.Mf2")
+                    fixos[i] = viva.ofertas[i].inferior;
+            std::mt19937_64 rng(1);
+            for (int linha = 0; linha < 15; ++linha) {
+                fixos.back() = linha;
+                viva = anda(t, rng, &fixos);
+                if (!viva.parou.starts_with("frmResultAGM: recusado"))
+                    break;
+            }
+            ASSERT_EQ(viva.parou, "") << listaReplay(t, viva.valores);
+            analysis::sResultadoMostradoAGM();
+            workflow::sMostraTabelaAGM();
+            ASSERT_TRUE(workflow::mainFrame().menuEnabled("mdiArqSalvar")) << "the table again leaves Save on";
+            ++idas;
+            const Resultado r = reabre(t);
+            EXPECT_TRUE(r.abriu) << chaveDe(t) << ": " << r.motivo << "\n  " << listaReplay(t, viva.valores);
+        }
+    EXPECT_EQ(idas, 4);
 }
 
 // The opening check of an analysis replays its measurement dialogs in step
