@@ -107,10 +107,6 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     // The contact width's pre-design starts from the ratio as typed, the
     // file keeps the ratio of the teeth (the load capacity's known
     // difference, being mended with the pre-design's values).
-    // The analysis of both wheels: the root box's limits follow from the
-    // usable tips the tip-thickness step works out at its 20-degree
-    // estimate; reopened they follow from the option chosen.
-    {"agm:1", "frmDimRaizes.Mf", "a ser verificado: limites das raízes do par pela estimativa a 20 graus"},
     {"ccc", "frmLargCont.b sugestão", "the pre-design's width from the ratio as typed; the file keeps the ratio of the teeth"},
 };
 

@@ -199,8 +199,14 @@ project::RestoreView sRestauraAGM()
     caixa.aplica();
 
     // Analysis angles and the tip values.
-    g.gAnguloHeliceOpcaoAGM = g.gAnguloHelice;
+    // The reference helix of the spans' 20-degree estimate, as the search
+    // left it (the roots' step reads it for its limits); the geometry takes
+    // the option's own helix.
+    g.gAnguloHeliceOpcaoAGM = fHeliceOpcaoAGM();
     g.gValorOpcaoAGM = g.gAnguloPressao;
+    // The tool's flank angle is the option's, as the table's OK set it (the
+    // file keeps none; the geometry's fillet of wheel 1 reads it).
+    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
     const double mn = g.gModuloNormal, cb = std::cos(static_cast<double>(g.gAnguloHelice));
     g.gDiamRef1 = static_cast<float>(mn * z1 / cb);
     g.gDiamRef2 = static_cast<float>(mn * z2 / cb);
