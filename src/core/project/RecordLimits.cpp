@@ -244,7 +244,6 @@ const auto kLimites = std::to_array<RecordLimit>({
     // root leaves no room (the opening check of the analysis bounds them by
     // the pitch).
     num(154, -kRaioMax, kRaioMax, "agm"), num(155, -kRaioMax, kRaioMax, "agm"),
-    num(154, 0, kRaioMax), num(155, 0, kRaioMax),
     // The ball box of the measurements: up to three times the largest ball
     // of the wheel's range (their own checks hold it to the box).
     num(83, 0, kBolaMedidaMax), num(84, 0, kBolaMedidaMax),

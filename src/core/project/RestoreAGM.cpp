@@ -199,10 +199,7 @@ project::RestoreView sRestauraAGM()
     caixa.aplica();
 
     // Analysis angles and the tip values.
-    // The reference helix of the spans' 20-degree estimate, as the search
-    // left it (the roots' step reads it for its limits); the geometry takes
-    // the option's own helix.
-    g.gAnguloHeliceOpcaoAGM = fHeliceOpcaoAGM();
+    g.gAnguloHeliceOpcaoAGM = g.gAnguloHelice;
     g.gValorOpcaoAGM = g.gAnguloPressao;
     // The tool's flank angle is the option's, as the table's OK set it (the
     // file keeps none; the geometry's fillet of wheel 1 reads it).
@@ -236,6 +233,11 @@ project::RestoreView sRestauraAGM()
         }
         return Pontas{x.gEspCab, x.gDiamCabeca1, x.gDiamCabeca2};
     });
+    // Then the reference helix of the spans' 20-degree estimate, as the
+    // search left it (the roots' step reads it for its limits); the geometry
+    // takes the option's own helix.
+    if (!fRecusaDivisaoAGM(true))
+        g.gAnguloHeliceOpcaoAGM = fHeliceOpcaoAGM();
     g.gEspCab = pontas.espCab;
     g.gDiamCabeca1 = pontas.da1;
     gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);
