@@ -1834,9 +1834,9 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
 // 12-byte record, or was refused on opening.
 TEST_F(RoundTripGenerator, AgmTableAgainAfterAResultSavesAndOpens)
 {
-    // Of the module variant: -0.0032 (refused on opening) and -0.00075 (whose
-    // seven-digit text did not fit the record).
-    const RodaMedida rodas[] = {{20, 40, 0.2, 0.1, 0.1, 0.0}, {20, 40, 0.2, 0.0, 0.073, 0.0}};
+    // Of the module variant -0.00014: its seven-digit text did not fit the
+    // record, and below 0 the opening refused it.
+    const RodaMedida rodas[] = {{20, 40, 0.2, 0.0, 0.112, 0.0}};
     const project::FileType* tipo = project::fileTypeOf("x.agm");
     ASSERT_TRUE(tipo);
     int idas = 0;
@@ -1865,7 +1865,7 @@ TEST_F(RoundTripGenerator, AgmTableAgainAfterAResultSavesAndOpens)
             const Resultado r = reabre(t);
             EXPECT_TRUE(r.abriu) << chaveDe(t) << ": " << r.motivo << "\n  " << listaReplay(t, viva.valores);
         }
-    EXPECT_EQ(idas, 4);
+    EXPECT_EQ(idas, 2);
 }
 
 // A pair whose option of the smallest error has a pressure angle of 22.5
@@ -1918,6 +1918,26 @@ TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
     const Resultado r = reabre(*par);
     ASSERT_TRUE(r.abriu) << r.motivo;
     confere("reopened");
+}
+
+// One wheel whose allowance rounds to 0 from a hair below it (x1 of some
+// -2e-5 kept to the digits of its record): live and reopened it is 0, not
+// -0 live and 0 reopened.
+TEST_F(RoundTripGenerator, AgmAllowanceRoundingToZeroIsZero)
+{
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const Roteiro& r) { return r.opcao == 0 && r.variante.rfind("módulo", 0) == 0; });
+    ASSERT_NE(t, roteiros.end());
+    const std::vector<double> fixos = {2, 1.29434, 1, 5, 29.151, 617.542, 3, 44.702, 26.99, 3, 0.04, 40.196, 1.796, 14.3, 0};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*t, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+    EXPECT_EQ(gGeo.gAfastamento1, 0);
+    EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "live";
+    const Resultado r = reabre(*t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "reopened";
 }
 
 // A helical pair measured and saved: the roots' step opened again in the
