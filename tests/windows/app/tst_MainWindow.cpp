@@ -394,7 +394,9 @@ private slots:
                      texto.c_str());
             QVERIFY(!WindowRegistry::instance().isLoaded("frmSplash"));
         }
-        QTest::qWait(50);
+        // The refused start unloaded the splash and its timer with it: the
+        // events pending run, and the start never goes on.
+        QCoreApplication::processEvents();
         QVERIFY(!finished);
         if (::geteuid() != 0)
             std::filesystem::permissions(locked, std::filesystem::perms::owner_all);

@@ -6,12 +6,15 @@
 //
 // With ZARV_SCREENSHOT set to a file name, the pair's drawing window is
 // saved there and stays up for a moment (for a look under Xvfb).
+#include <cmath>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest/QtTest>
 
 #include "core/app/Dispatcher.h"
@@ -196,7 +199,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(gDadosDes.gAnguloGiro < 0, 5000);  // the timer's first turns
         QTest::keyClick(w, Qt::Key_End);
         const float parado = gDadosDes.gAnguloGiro;
-        QTest::qWait(350);
+        for (const QTimer* t : w->findChildren<QTimer*>())
+            QVERIFY(!t->isActive());  // the animation stopped
+        QCoreApplication::processEvents();
         QCOMPARE(gDadosDes.gAnguloGiro, parado);
 
         if (qEnvironmentVariableIsSet("ZARV_SCREENSHOT")) {
@@ -237,7 +242,8 @@ private slots:
         QCOMPARE(inteiro("turned to -0.8 rad"), QString());
         QTest::keyClick(w, Qt::Key_Delete);  // the other way
         test::clica(w->button("cmdGiraContinuo"));
-        QTest::qWait(500);
+        const float antes = gDadosDes.gAnguloGiro;
+        QTRY_VERIFY_WITH_TIMEOUT(std::fabs(gDadosDes.gAnguloGiro - antes) >= 0.1f, 5000);  // some turns
         test::clica(w->button("cmdGiraContinuo"));
         QCOMPARE(inteiro("animated"), QString());
         QTest::keyClick(w, Qt::Key_Left);

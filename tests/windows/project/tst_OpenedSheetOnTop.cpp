@@ -71,7 +71,7 @@ private slots:
         }
         mw.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&mw));
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(empilhadas(mw).last(), QString("frmResultGeo"), 5000);
 
         const QStringList pilha = empilhadas(mw);
         QVERIFY2(pilha.contains("frmSelecaoRes"), qPrintable(pilha.join(' ')));
