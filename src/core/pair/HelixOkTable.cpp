@@ -192,6 +192,8 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
         // Their sheets print the hand after the helix angle: the file keeps it.
         slot(61, std::to_string(gGeo.gDirecaoHelice));
     } else if (m == "agm") {
+        // Sheet 4 prints the hand after the helix angle: the file keeps it.
+        slot(61, std::to_string(gGeo.gDirecaoHelice));
         gOpcoes.gTipoTransmissao = 1;
         workflow::sMontaCaixaDadosAGM();
     } else if (m == "tol") {

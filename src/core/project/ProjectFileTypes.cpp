@@ -54,8 +54,10 @@ constexpr std::array<int16_t, 32> kLista_aje{{
     183, 61,
 }};
 
-// ".agm": 83 records
-constexpr std::array<int16_t, 83> kLista_agm{{
+// ".agm": 84 records
+// The last record (the helix hand, which sheet 4 prints after the helix
+// angle) was added later: a file of 83 records still opens, right-handed.
+constexpr std::array<int16_t, 84> kLista_agm{{
     114, 168, 131, 132, 12, 7, 64, 49, 104, 102,
     200, 203, 101, 145, 140, 36, 37, 156, 157, 85,
     86, 237, 238, 239, 240, 241, 242, 243, 17, 22,
@@ -64,7 +66,7 @@ constexpr std::array<int16_t, 83> kLista_agm{{
     290, 291, 292, 293, 294, 295, 296, 303, 308, 309,
     324, 325, 326, 44, 53, 107, 182, 183, 70, 175,
     79, 80, 81, 174, 176, 110, 327, 355, 356, 357,
-    358, 359, 360,
+    358, 359, 360, 61,
 }};
 
 // ".jdr": 160 records. Record 117 was kept empty (slot 332, which no window
@@ -222,7 +224,7 @@ const std::array<FileType, 19> kTipos{{
     {"prj", "ccc", 12, "Zarvell 4  -  Projeto / Comprovação - ", "Projeto\\Comprovação|*.prj", 9, kLista_prj},
     {"cgc", "cgc", 13, "Zarvell 4  -  Cálculo completo de um par - ", "Cálculo geom completo|*.cgc", 11, kLista_cgc},
     {"aje", "Ajuste", 14, "Zarvell 4  -  Ajuste das engrenagens - ", "Ajuste|*.aje", 19, kLista_aje, 1},
-    {"agm", "agm", 15, "Zarvell 4  -  Análise geométrica - ", "Análise geométrica|*.agm", 25, kLista_agm},
+    {"agm", "agm", 15, "Zarvell 4  -  Análise geométrica - ", "Análise geométrica|*.agm", 25, kLista_agm, 1},
     {"jdr", "jdr", 16, "Zarvell 4  -  Jogo de rodas - ", "Jogo de rodas|*.jdr", 27, kLista_jdr},
     {"tol", "tol", 17, "Zarvell 4  -  Tolerâncias do dentado - ", "Tolerâncias|*.tol", 29, kLista_tol, 2},
     {"dcg", "dce", 18, "Zarvell 4  -  Diâmetros conjugados - ", "Diâm conjugados|*.dcg", 12, kLista_dcg},

@@ -11,7 +11,7 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
 {
     struct Row { const char* ext; const char* key; std::size_t count; int button; };
     const Row rows[] = {
-        {"prj", "ccc", 169, 9},  {"cgc", "cgc", 95, 11},      {"aje", "Ajuste", 32, 19},   {"agm", "agm", 83, 25},
+        {"prj", "ccc", 169, 9},  {"cgc", "cgc", 95, 11},      {"aje", "Ajuste", 32, 19},   {"agm", "agm", 84, 25},
         {"jdr", "jdr", 160, 27}, {"tol", "tol", 33, 29},      {"dcg", "dce", 25, 12},      {"dec", "DistCen", 26, 13},
         {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 18, 15}, {"dpf", "DeslPerfil", 23, 16},
         {"grb", "Recobrim", 13, 17}, {"esp", "Espes", 21, 21}, {"diw", "DimW", 23, 22}, {"dim", "DimM", 24, 23},

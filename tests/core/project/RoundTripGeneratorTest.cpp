@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -988,7 +990,9 @@ const SemEfeito kEntradasSemEfeito[] = {
     // seconds whatever format they were typed in.
     {"Ajuste Jogo", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
     {"agm", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
-    {"agm", -1, "frmAngHelice.mão", "nenhuma grandeza da análise depende da mão da hélice"},
+    // One wheel's sheet prints the helix angle without its hand (the
+    // pair's sheet 4 prints it, and the file keeps it for both).
+    {"agm", 0, "frmAngHelice.mão", "a folha de uma roda não imprime a mão da hélice"},
     {"Ajuste Jogo", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
     // The machining time: its sheet prints the angles in degrees, minutes
     // and seconds; shaping prints no hand and none of its times depends on
@@ -1954,9 +1958,6 @@ const Admitida kAnaliseReaberta[] = {
     // keeps none (record 173 is not in an analysis file), no analysis sheet
     // or window prints it, and the modules that print a sum set their own.
     {"agm", "gGeo.gSomaDesloc", "the measurement steps' 20-degree sum of shifts, worked out again by each before reading"},
-    // The hand of the helix: the analysis's file keeps none, and neither its
-    // sheet nor its result window shows it.
-    {"agm", "gGeo.gDirecaoHelice", "the helix hand: no analysis record or sheet holds it"},
 };
 
 namespace {
@@ -2073,6 +2074,55 @@ TEST_F(RoundTripGenerator, AgmTableAgainAfterAResultSavesAndOpens)
             EXPECT_TRUE(r.abriu) << chaveDe(t) << ": " << r.motivo << "\n  " << listaReplay(t, viva.valores);
         }
     EXPECT_EQ(idas, 2);
+}
+
+// A left-handed helical pair: sheet 4 prints " E" after the helix angle
+// live, and the file keeps the hand, so the opened sheet prints it too (it
+// printed " D", the right hand of a fresh program, when the file kept none).
+// A file of the analysis written before the hand was kept (83 records)
+// still opens, right-handed.
+TEST_F(RoundTripGenerator, AgmHelixHandReopensAsTyped)
+{
+    const Roteiro* par = nullptr;
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    for (const Roteiro& t : roteiros)
+        if (t.opcao == 1 && t.variante == "módulo, flanco 2, grupos 3/2, protuberância 0, raio total 1")
+            par = &t;
+    ASSERT_TRUE(par);
+    const std::vector<double> fixos = {0,    7.05013, 1,     5,     1250,  1896.175, 15.474, 1000, 3,      21.749, 12.892,
+                                       1.301, 6,      0.089, 20.187, 3783.241, 0.284, 1.323, 7.2,  3769.7, 0};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*par, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*par, viva.valores);
+    ASSERT_NE(gGeo.gDirecaoHelice, 0) << "the case types the left hand";
+    // The row's texts, from its caption to the "-" that ends it.
+    const auto maoDaHelice = [](const std::string& folha) {
+        const std::size_t i = folha.find("Ângulo de hélice sobre d");
+        const std::size_t fim = folha.find("text 166.00", i);
+        return i == std::string::npos || fim == std::string::npos ? std::string() : folha.substr(i, fim - i);
+    };
+    const std::string linhaViva = maoDaHelice(viva.folha);
+    ASSERT_NE(linhaViva.find("\" E\""), std::string::npos) << linhaViva;
+    const Resultado r = reabre(*par);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(maoDaHelice(r.reaberta.folha), linhaViva);
+    EXPECT_EQ(r.reaberta.folha, viva.folha);
+
+    // The same file less its last record: an analysis written before.
+    const std::string path = (pasta() / "antigo.agm").string();
+    {
+        std::ifstream in(pasta() / ("caso." + par->extensao), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(bytes.size(), 84u * 14u);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, 83 * 14);
+    }
+    resetProgramState();
+    gGeo.gDirecaoHelice = 1;  // the work in hand's hand does not carry over
+    const project::OpenResult o = project::prepareOpen(path);
+    ASSERT_EQ(o.status, project::OpenStatus::Ok) << o.motivo;
+    project::commitProject(*o.project);
+    project::restoreModule(o.project->type->moduleKey);
+    EXPECT_EQ(gGeo.gDirecaoHelice, 0);
 }
 
 // A pair whose option of the smallest error has a pressure angle of 22.5
