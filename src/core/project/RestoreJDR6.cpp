@@ -177,6 +177,10 @@ bool etapasDoPar(const ProjectSlots& slots)
         const float semAngulo = static_cast<float>(num::parseNumber(""));
         dialogs::guardaDiamUtilCab(static_cast<float>(v(53)), static_cast<float>(v(354)), semAngulo, semAngulo, l2.r2);
         dialogs::concluiDiamUtilCab();
+        // The rack's usable tip diameter the OK works out from the height.
+        if (!vazio(slots, 54) && !(std::fabs(v(54) - gGeo.gDiamUtilCab2) <= 0.001))
+            return recusaValor(54, "deve ser o diâmetro útil de cabeça que a altura do registro 142 dá, " +
+                                       num::formatMask(gGeo.gDiamUtilCab2, "0.000"));
     }
 
     // The tool tip radii, from 0 to the largest the geometry allows. A
@@ -257,6 +261,10 @@ bool etapasDoPar(const ProjectSlots& slots)
             if (!dialogs::radiusFits(raio[w], baixado[w]))
                 raio[w] = baixado[w];
         dialogs::sOkDiamPes(pe[0], segundo, rack, rr, raio);
+        // The rack's root diameter the OK works out from its root line.
+        if (!vazio(slots, 51) && !(std::fabs(v(51) - gGeo.gDiamPe2) <= 0.001))
+            return recusaValor(51, "deve ser o diâmetro de pé que a linha de pé do registro 140 dá, " +
+                                       num::formatMask(gGeo.gDiamPe2, "0.000"));
     }
     const std::initializer_list<int> pes = {346, 344, 17, 12, 11, 343, 39, 40, 89, 90, 154, 155, 50, 353};
 

@@ -952,6 +952,17 @@ TEST(DamagedRecords, TheRackAndPinionIsHeldToItsBoxes)
         EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
         EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
     }
+    // What the OKs work out from the values typed and the file keeps beside
+    // them: the tips (17, 18) and addendum differences (136, 137) of the
+    // tooth heights, the rack's usable tip diameter (20) of its height and
+    // its root diameter (24) of its root line. A tenth of each used to open.
+    for (const std::size_t registro : {17u, 18u, 136u, 137u, 20u, 24u}) {
+        const std::string texto = num::generalText(static_cast<float>(num::parseNumber(textoDoRegistro(d.base, registro)) / 10));
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+        const OpenResult r = prepareOpen(d.path);
+        ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
+    }
 }
 
 // The texts a file keeps by their position in a list its dialog offers (the
