@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "core/involutometry/InvSteps.h"
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/RelacaoTransmissao.h"
