@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/involutometry/InvSteps.h"
 #include "core/loadcap/LarguraContato.h"
@@ -298,8 +300,18 @@ bool etapasDoPar(const ProjectSlots& slots)
                 return recusaValor(154 + w, "deve estar entre " + t.lower + " e " + t.upper);
         }
     }
-    gGeo.gEspessura1 = static_cast<float>(v(169));
-    gGeo.gEspessura2 = static_cast<float>(v(170));
+    // The thickness box's OK (its theoretical thicknesses, which the
+    // geometry reads); the radii and series as the file keeps them.
+    {
+        const auto series = std::make_pair(gDadosTol.gSerieAfast1, gDadosTol.gSerieAfast2);
+        dialogs::OkEspessuras ok;
+        ok.sn1 = static_cast<float>(v(169));
+        ok.sn2 = static_cast<float>(v(170));
+        dialogs::sOkEspessuras(ok);
+        gPerfilRef.gRaioCrista1 = static_cast<float>(v(154));
+        gPerfilRef.gRaioCrista2 = static_cast<float>(v(155));
+        std::tie(gDadosTol.gSerieAfast1, gDadosTol.gSerieAfast2) = series;
+    }
     return true;
 }
 
