@@ -528,8 +528,12 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
         // A series' thickness (kept beyond the three decimals a typed one
         // has) the box took may lie a digit beyond the band it shows
         // (wheel 2's band read from wheel 1's rounded value).
+        // A gear train's box starts at a tooth of 0.001 mm whatever the
+        // series: no thickness below it was taken (0.0001 shows as 0.000,
+        // within a thousandth of that lower limit).
         const double s = num::parseNumber(mostrada(169 + roda));
-        const bool daSerie = std::isfinite(s) && std::abs(v(169 + roda) - s) > 1e-6 &&
+        const bool acimaDoPiso = !jdr || v(169 + roda) >= dialogs::kEspessuraParMinima - 1e-6;
+        const bool daSerie = std::isfinite(s) && acimaDoPiso && std::abs(v(169 + roda) - s) > 1e-6 &&
                              s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
                              s <= num::parseNumber(l.limites.texto1) + 0.001 + 1e-9;
         if (!daSerie &&

@@ -510,6 +510,12 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 131, 141},  // the table of pinions follows the crossing angle, which gives the rack's helix
     {"jdr", 17, 79},  // a rack and pinion's tips, which its tooth heights give, follow the shifts
     {"jdr", 18, 80},
+    // A tip radius the thickness step's "r. máx" took follows the roots and
+    // the thicknesses: the opening holds it to the largest they give.
+    {"jdr", 21, 23},
+    {"jdr", 21, 25},
+    {"jdr", 22, 24},
+    {"jdr", 22, 26},
     {"tpo", 14, 37},  // the shaping speeds' box follows the width of cut
 };
 
