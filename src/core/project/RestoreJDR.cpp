@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "core/involutometry/InvSteps.h"
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/RelacaoTransmissao.h"
@@ -24,6 +23,7 @@
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
+#include "core/project/RestoreJDR6.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/state/SolucaoVariador.h"
@@ -485,14 +485,9 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         if (!(dentes(131) && (slots[132] == "2000" || recusaValor(132, "deve ser 2000 (cremalheira)")) && modulo() &&
               acima(346, 1e6) && qualidade()))
             return false;
-        // The rack diameter within the limits its box shows after the tooth
-        // heights (the module and the rack's addendum difference).
-        if (slots[347].empty())
-            return true;
-        project::FileValuesScope arquivo(slots);
-        gModulo = "jdr";
-        const auto l = involutometry::fLimitesMembro(involutometry::Membro::AltCabCar);
-        return l && project::dentroDaCaixa(slots, 347, l->lower, l->upper, "jdr", {118, 349});
+        // Then every step in the order of the data box, each value within
+        // the limits its box shows after the steps before it.
+        return project::fEtapasCremalheiraJDRNasCaixas(slots);
     }
     if (*tipo == 5) {
         // The type and a network it offers, speeds the dialogs take, a pair of

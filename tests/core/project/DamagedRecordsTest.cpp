@@ -168,17 +168,13 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
 // the system of its first window (a script that draws the pair in one walk
 // and the rack in another finds no record its helix and usable tips always
 // take, and its seeds replayed with the helix's suggestion).
-// The gear trains whose kind ends in a complete pair: kind 2. Not yet kind
-// 6: its valid seed now replays within its limits (the rack's root line,
-// record 140, -3.154 within -4.477 .. -2.657, since the root box works its
-// imaginary plane out itself), but its opening check does not yet replay
-// its boxes in step order: damaged files of the seed open outside the
-// limits of the steps before the table (records 13, 131, 132, 134, 141),
-// of the usable tips (19, 142), roots (23, 140) and thicknesses.
+// The gear trains whose kind ends in a complete pair: one stage by ratio
+// and centre distance (kind 2) and the rack and pinion (kind 6), whose
+// opening checks replay their boxes in step order.
 std::vector<Roteiro> roteirosJDRParPorRelacao()
 {
     std::vector<Roteiro> r = roteirosJDRPar();
-    std::erase_if(r, [](const Roteiro& t) { return t.opcao != 2; });
+    std::erase_if(r, [](const Roteiro& t) { return t.opcao != 2 && t.opcao != 6; });
     return r;
 }
 
@@ -507,10 +503,13 @@ struct Dependencia {
 };
 constexpr Dependencia kDependencias[] = {
     {"des", 7, 11},   // the tip's box follows the thickness, whose shift gives its pointed tip
-    {"jdr", 135, 137},  // the rack diameter's box follows the tooth heights
     {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
     {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
     {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
+    {"jdr", 132, 134},  // a rack and pinion's factor C box follows the rack travel per turn
+    {"jdr", 131, 141},  // the table of pinions follows the crossing angle, which gives the rack's helix
+    {"jdr", 17, 79},  // a rack and pinion's tips, which its tooth heights give, follow the shifts
+    {"jdr", 18, 80},
     // A tip radius the thickness step's "r. máx" took follows the roots and
     // the thicknesses: the opening holds it to the largest they give.
     {"jdr", 21, 23},
@@ -915,6 +914,60 @@ TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
             << v->nome;
         EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
         EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+    }
+}
+
+// The rack and pinion (kind 6): every value its steps ask, each within the
+// limits its box shows after the steps before it (the kind's step script
+// replayed on the seed, never the opening check): the rack travel per turn
+// (record 134), the factor C (132), the row of the table of pinions (131),
+// the shifts (79, 80), the tooth heights (15, 16), the usable tips (19 and
+// the rack's height 142), the rack's tip radius (22), the roots (23 and the
+// rack's root line 140) and the thicknesses (25, 26). Just past a limit of
+// its box (a row past the table's last) each used to open, held
+// to the pinion's teeth, module, grade and rack diameter only; it is
+// refused, naming its record and, for the boxes, those limits.
+TEST(DamagedRecords, TheRackAndPinionIsHeldToItsBoxes)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "jdr-kind6-valid", "cremalheira.jdr", d));
+    ASSERT_EQ(d.m->roteiro->opcao, 6);
+    const FileType& tipo = *d.valido->project->type;
+    // The shifts just below their box (above it the shifts' own -3 .. 3 refuses).
+    for (const auto& [registro, abaixo] : std::vector<std::pair<std::size_t, bool>>{
+             {134, false}, {132, false}, {131, false}, {79, true}, {80, true}, {15, false}, {16, false}, {19, false},
+             {142, false}, {22, false}, {23, false}, {140, false}, {25, false}, {26, false}}) {
+        const int slot = tipo.records[registro - 1];
+        const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, d.vistos.end()) << "record " << registro;
+        const bool linha = v->oferta.escolha;
+        const double passo = linha ? 1 : 0.001;
+        const std::string texto = num::generalText(
+            static_cast<float>(abaixo ? v->oferta.inferior - passo : v->oferta.superior + passo));
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+        const OpenResult r = prepareOpen(d.path);
+        ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << v->nome << ": " << r.motivo;
+        if (linha)
+            continue;
+        double inferior = 0, superior = 0;
+        ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
+            r.motivo, "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ", inferior, superior))
+            << v->nome;
+        EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
+        EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+    }
+    // What the OKs work out from the values typed and the file keeps beside
+    // them: the tips (17, 18) and addendum differences (136, 137) of the
+    // tooth heights, the rack's usable tip diameter (20) of its height and
+    // its root diameter (24) of its root line. A tenth of each used to open.
+    for (const std::size_t registro : {17u, 18u, 136u, 137u, 20u, 24u}) {
+        const std::string texto = num::generalText(static_cast<float>(num::parseNumber(textoDoRegistro(d.base, registro)) / 10));
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+        const OpenResult r = prepareOpen(d.path);
+        ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
     }
 }
 

@@ -403,7 +403,9 @@ struct DependenciaRecordLimits {
 };
 constexpr DependenciaRecordLimits kDependenciasRecordLimits[] = {
     {"des", 7, 11, "the tip's box follows the thickness, whose shift gives its pointed tip"},
-    {"jdr", 135, 137, "the rack diameter's box follows the tooth heights, whose addendum difference bounds it"},
+    {"jdr", 132, 134, "a rack and pinion's factor C box follows the rack travel per turn, which bounds it"},
+    {"jdr", 17, 79, "a rack and pinion's tips, which its tooth heights give, follow the shifts"},
+    {"jdr", 18, 80, "a rack and pinion's tips, which its tooth heights give, follow the shifts"},
     {"jdr", 7, 71, "an epicyclic train's module box follows the planet circle, which caps it"},
     {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
 };

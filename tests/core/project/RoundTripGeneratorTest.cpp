@@ -2558,3 +2558,39 @@ TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
     }
 }
+// Rack-and-pinion files the steps wrote that an opening replaying the
+// boxes in step order once refused. Two whose tool tip radius the thickness
+// step's "r. máx" replaced after the roots (the radius box's "máximo"
+// ticked: 0.566 and 1.101 for the rack, where the radius box's upper limit
+// was 0): the root box showed the rack's root line for the radius of then
+// (0.438 within 0.438 .. 1.414; 0.03 within -0.582 .. 0.189), not for the
+// file's radius (1.288 .. 1.578 and 0.032 .. 0.189; record 140 refused).
+// Two whose geometry, which the rack diameter's OK works out, needs the
+// theoretical thicknesses the thickness box's OK leaves (without them it
+// failed: record 135 refused). Each opens and reopens as it ran.
+TEST_F(RoundTripGenerator, JdrRackFilesTheStepsWroteOpen)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const std::vector<double> casos[] = {
+        {100, 1, 572, 1, 20, 0, 5, 0, 2, 99, 346, 3, 3, 0, 1.516, 3, 0.142, 1, 178.924, 1.978, 0, 0, 1, 1, 176.777,
+         0.438, 1.351, 0.696, 3, 30.97},
+        {100, 0, 572, 2, 41.59287, 2, 5, 1, 0, 68.31667, 273, 3, 2, 2, 0, 0, -0.3, 0.877, 174.799, 0.552, 0,
+         0, 0, 1, 174.025, 0.03, 0.919, 0.001, 9, 28.549},
+        {5, 0, 14, 2, 45, 2, 28.49349, 0, 1, 45, 3, 0, 3, 2, 0.36, 1.036, -0.3, -0.3, 4.932, 0.431, 0, 0.1, 1, 1, 4.931,
+         0.713, 1.264, 2.222, 3, 18.239},
+        {67.643, 1, 14, 1, 45, 2, 30, 0, 0, 52.46877, 2, 0, 3, 0, 0.61, -0.61, -0.3, 0.749, 5.555, 0.014, 0.1, 0, 1, 0,
+         5.554, -0.228, 1.854, 0.258, 4, 145.111},
+    };
+    for (const std::vector<double>& valores : casos) {
+        const Roteiro& t = jdr[1];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t, &viva);
+        EXPECT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
+    }
+}
