@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
@@ -246,6 +247,23 @@ bool durezasETensoesNasCaixas(const ProjectSlots& slots)
     {
         const bool cremalheira = slotNumero(slots, 341) == 1;
         const bool cv = e.gPotenciaEmCv != 0;
+        // The shares total exactly 100 %, as the spectrum's OK asks: else
+        // the last share typed is refused.
+        if (!vazio(188)) {
+            loadcap::Espectro espectro{};
+            int ultima = 0;
+            for (int i = 0; i < 6; ++i) {
+                const double parcela = vazio(188 + i) ? 0.0 : slotNumero(slots, 188 + i);
+                espectro[static_cast<std::size_t>(i)] = {static_cast<float>(slotNumero(slots, 148 + i)),
+                                                         static_cast<float>(slotNumero(slots, (cv ? 364 : 124) + i)),
+                                                         static_cast<float>(parcela)};
+                if (parcela != 0)
+                    ultima = i;
+            }
+            const auto erro = loadcap::fErroOkEspectro(espectro, cremalheira, cv);
+            if (erro && std::string_view(erro->mensagem) == loadcap::kMsgSomaExata)
+                return recusaValor(188 + ultima, "deve completar 100 % com as parcelas das outras linhas");
+        }
         for (int i = 0; i < 6; ++i) {
             const int rotacao = 148 + i, potencia = (cv ? 364 : 124) + i;
             const double parcela = slotNumero(slots, 188 + i);
