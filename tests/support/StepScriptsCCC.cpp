@@ -429,8 +429,6 @@ Passo arranjoFisico()
                 o.sugestao = *s;
             return o;
         }
-        if (v[0] <= 2)
-            return lista(0, 0, 0);  // arrangements 1 and 2 have no s: its field shows a disabled 0
         const dialogs::LimitesNum l = dialogs::fLimitesDistS(static_cast<int>(v[0]), gGeo.gLargura1, v[1]);
         return faixa(l.inferior, l.superior, "###0", 0);
     };

@@ -436,6 +436,12 @@ const std::vector<Forma>& formasCCC()
                          const double x = numeroDe(a, 39);
                          return numeroDe(a, 92) == 1 ? x * gGeo.gModuloNormal : x;
                      }});
+        // Arrangements 1 and 2 have no s: its field is disabled and holds 0
+        // (the step script offers 2 to 0.4 L there as for the others): no
+        // value of the file to hold to that box, the replay takes its lower
+        // limit.
+        v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
+                     nullptr});
         // The tip radii typed (a radius taken as the box's largest moves with
         // the thickness typed after it: read as typed).
         v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
@@ -725,7 +731,6 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 36, "/10", kPassosFinaisCCC},
     {"prj-valid", 36, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 36, "acima", kPassosFinaisCCC},
-    {"prj-valid", 37, "acima", kPassosFinaisCCC},
     {"prj-valid", 38, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 39, "/10", kPassosFinaisCCC},
     {"prj-valid", 39, "abaixo", kPassosFinaisCCC},
