@@ -685,8 +685,8 @@ constexpr const char* kGeoAntesCCC =
     "the Geo tab's value is held to its box or to the bound the opening took before (a file that opened once "
     "opens still: the factors as the complete geometry takes them, a root below its tip, a thickness within the pitch)";
 constexpr const char* kPassosFinaisCCC =
-    "the steps after the Geo tab (widths, application factor, arrangement, shaft, rims, oil, roughness, life) "
-    "are not yet replayed on opening";
+    "the widths, the application factor, the arrangement's range, the viscosity, the root roughness and the "
+    "life are not yet replayed on opening (the limits of most live in their windows, not yet in the core)";
 
 const std::vector<Pendente> kPendentes = {
     {"prj-valid", 4, "acima", kDurezaCCC},
@@ -697,7 +697,6 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 13, "abaixo", kDistCentCCC},
     {"prj-valid", 13, "acima", kDistCentCCC},
     {"prj-valid", 13, "x10", kDistCentCCC},
-    {"prj-valid", 14, "abaixo", kDistCentCCC},
     {"prj-valid", 18, "-x", kGeoAnterioresCCC},
     {"prj-valid", 18, "/10", kGeoAnterioresCCC},
     {"prj-valid", 20, "abaixo", kGeoAntesCCC},
@@ -720,36 +719,14 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 32, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 33, "/10", kPassosFinaisCCC},
     {"prj-valid", 33, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 33, "acima", kPassosFinaisCCC},
-    {"prj-valid", 33, "x10", kPassosFinaisCCC},
     {"prj-valid", 34, "/10", kPassosFinaisCCC},
     {"prj-valid", 34, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 34, "acima", kPassosFinaisCCC},
-    {"prj-valid", 34, "x10", kPassosFinaisCCC},
     {"prj-valid", 35, "/10", kPassosFinaisCCC},
     {"prj-valid", 35, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 36, "/10", kPassosFinaisCCC},
-    {"prj-valid", 36, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 36, "acima", kPassosFinaisCCC},
     {"prj-valid", 38, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 39, "/10", kPassosFinaisCCC},
-    {"prj-valid", 39, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 39, "acima", kPassosFinaisCCC},
-    {"prj-valid", 39, "x10", kPassosFinaisCCC},
-    {"prj-valid", 45, "/10", kPassosFinaisCCC},
-    {"prj-valid", 45, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 45, "acima", kPassosFinaisCCC},
-    {"prj-valid", 45, "x10", kPassosFinaisCCC},
-    {"prj-valid", 46, "/10", kPassosFinaisCCC},
-    {"prj-valid", 46, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 46, "acima", kPassosFinaisCCC},
-    {"prj-valid", 46, "x10", kPassosFinaisCCC},
     {"prj-valid", 48, "/10", kPassosFinaisCCC},
     {"prj-valid", 48, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 48, "acima", kPassosFinaisCCC},
-    {"prj-valid", 49, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 49, "acima", kPassosFinaisCCC},
-    {"prj-valid", 49, "x10", kPassosFinaisCCC},
     {"prj-valid", 50, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 50, "acima", kPassosFinaisCCC},
     {"prj-valid", 51, "abaixo", kPassosFinaisCCC},
@@ -1253,4 +1230,54 @@ TEST(DamagedRecords, TheLoadSpectrumsSharesTotalAHundred)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
     const OpenResult semente = prepareOpen(path);
     EXPECT_EQ(semente.status, OpenStatus::Ok) << semente.motivo;
+}
+
+// The load capacity's steps after the Geo tab held to their boxes: the
+// bearing distance L (record 36), the shaft diameter (39), the rim inner
+// diameters (45, 46) and the flank roughness (49), each within the limits
+// its box shows after the steps before it (the step script replayed on the
+// seed, never the opening check). A value one shown digit past either limit
+// used to open; it is refused naming its record and those limits.
+TEST(DamagedRecords, TheLoadCapacitysLastStepsAreHeldToTheirBoxes)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-valid", "carga.prj", d));
+    ASSERT_EQ(d.m->roteiro->modulo, "ccc");
+    const FileType& tipo = *d.valido->project->type;
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    int vistos = 0;
+    for (const std::size_t registro : {36u, 39u, 45u, 46u, 49u}) {
+        const int slot = tipo.records[registro - 1];
+        const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, d.vistos.end()) << "record " << registro;
+        const double passo = std::pow(10.0, -v->oferta.casas);
+        for (const double x : {v->oferta.inferior - passo, v->oferta.superior + passo}) {
+            ++vistos;
+            const std::string texto = num::generalText(static_cast<float>(x));
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+            const OpenResult r = prepareOpen(d.path);
+            ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
+            double inferior = 0, superior = 0;
+            ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
+                r.motivo, "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ", inferior,
+                superior))
+                << v->nome;
+            EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
+            EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+            EXPECT_TRUE(antes.emVigor()) << v->nome << " = " << texto << ": the work in hand changed";
+        }
+        // The limits themselves open (but the shaft's: the rims' boxes
+        // start from it, and at its upper limit the seed's rims lie below).
+        if (registro == 39)
+            continue;
+        for (const double x : {v->oferta.inferior, v->oferta.superior}) {
+            const std::string texto = num::generalText(static_cast<float>(x));
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+            const OpenResult r = prepareOpen(d.path);
+            EXPECT_EQ(r.status, OpenStatus::Ok) << v->nome << " = " << texto << ": " << r.motivo;
+        }
+    }
+    EXPECT_EQ(vistos, 10);
 }
