@@ -671,8 +671,9 @@ constexpr const char* kDurezaCCC =
     "the hardness box shows the material's limits and, once a core class is clicked, the class's: no record tells "
     "whether one was, and the opening takes a hardness within either";
 constexpr const char* kModuloCCC =
-    "the opening holds the module to the pre-design's largest, not yet to the box the spectrum, ratio, stresses "
-    "and angles give (fLimitesModulo in the file's state)";
+    "the opening holds the module to the pre-design's largest: the box (fLimitesModulo) works its limits out from "
+    "the ratio typed, which the file does not keep (the teeth step rewrites records 1 and 87 from the teeth), and "
+    "replayed with the teeth's ratio it refuses files the program wrote (its lower limit moves a module step)";
 constexpr const char* kRelacaoCCC =
     "the file keeps no typed ratio: the teeth step rewrites record 87 as z2/z1; the opening does not yet hold "
     "record 87 to the teeth nor replay the boxes after the ratio from it";
