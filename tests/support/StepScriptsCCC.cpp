@@ -410,7 +410,9 @@ Passo fatorAplicacao()
 }
 
 // frmArranjoFisico: the arrangement (1 to 7), L within its limits for the
-// arrangement, s within the limits of the arrangement for that L.
+// arrangement, s within the limits of the arrangement for that L; for
+// arrangements 1 and 2 the window shows s as 0 in its disabled field, and
+// OK takes that 0.
 Passo arranjoFisico()
 {
     Passo p;
@@ -427,6 +429,11 @@ Passo arranjoFisico()
             Oferta o = textos(num::generalText(l.inferior), num::generalText(l.superior), 0);
             if (const auto s = dialogs::fSugestaoDistL(bmax, gGeo.gModuloNormal).valor)
                 o.sugestao = *s;
+            return o;
+        }
+        if (v[0] <= 2) {
+            Oferta o = textos("0", "0", 0);
+            o.sugestao = 0;
             return o;
         }
         const dialogs::LimitesNum l = dialogs::fLimitesDistS(static_cast<int>(v[0]), gGeo.gLargura1, v[1]);

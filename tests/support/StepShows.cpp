@@ -104,14 +104,18 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     // (the live run's box showed the reopened limits until then); the file
     // keeps no angle of this option.
     {"Angulos:4", "frmX.x1 limites", "the shift box reads the angle its own suggestion set; no angle in the file"},
-    // The contact width's pre-design starts from the ratio as typed, the
-    // file keeps the ratio of the teeth (the load capacity's known
-    // difference, being mended with the pre-design's values).
-    // The analysis of both wheels: the root box's limits follow from the
-    // usable tips the tip-thickness step works out at its 20-degree
-    // estimate; reopened they follow from the option chosen.
-    {"agm:1", "frmDimRaizes.Mf", "a ser verificado: limites das raízes do par pela estimativa a 20 graus"},
+    // The load capacity's pre-design starts from the ratio as typed; the
+    // teeth table's OK writes the ratio of the teeth over it (records 161
+    // and 210), and the boxes work their pre-design out again from the
+    // ratio in force when they show: the module box's limits and suggestion,
+    // the distance box's limits and suggestion and the contact width's
+    // suggestion may show otherwise after Open (a pre-design value shows
+    // otherwise in about one case of sixty).
     {"ccc", "frmLargCont.b sugestão", "the pre-design's width from the ratio as typed; the file keeps the ratio of the teeth"},
+    {"ccc", "frmmodnorm.mn limites", "the pre-design's module from the ratio as typed; the file keeps the ratio of the teeth"},
+    {"ccc", "frmmodnorm.mn sugestão", "the pre-design's module from the ratio as typed; the file keeps the ratio of the teeth"},
+    {"ccc", "frmDistCent.a limites", "the pre-design's distance from the ratio as typed; the file keeps the ratio of the teeth"},
+    {"ccc", "frmDistCent.a sugestão", "the pre-design's distance from the ratio as typed; the file keeps the ratio of the teeth"},
 };
 
 bool nomeia(const char* lista, const Roteiro& t)

@@ -161,6 +161,20 @@ void sPassosGeo(bool rack)
     const float angulo1 = f.gAnguloFerr1, angulo2 = f.gAnguloFerr2;
     const float rk1 = f.gRaioCrista1, rk2 = f.gRaioCrista2;
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    if (!rack) {
+        // The shift's OK: the working pressure angle and the tooth sum of the
+        // distance (the calculation works them out again when it gets there).
+        const dialogs::SomaXCCC soma = dialogs::sCalculaSomaX();
+        g.gAnguloPressaoOper = soma.alfaWt;
+        gAux.gAuxInteiro[1] = soma.somaDentes;
+        // x2 as that OK leaves it, the sum less x1, where the record holds
+        // it to its digits (a small x2 keeps fewer digits than its single).
+        float x2 = soma.somaX - g.gDesloc1;
+        if (x2 >= -0.0005f && x2 < 0.0005f)
+            x2 = 1e-10f;
+        if (std::fabs(static_cast<double>(x2) - g.gDesloc2) <= 1e-6)
+            g.gDesloc2 = x2;
+    }
     sOkAlturasDoArquivo(arquivo);
     f.gAnguloFerr1 = angulo1;
     f.gAnguloFerr2 = angulo2;
@@ -495,6 +509,9 @@ RestoreView sRestauraCCC()
     else cx.rotulo(1, g.gRelacao, "#0.000000");
     cx.aplica();
     sEspectroCarga();  // the time share of label 2
+    // The share of time as the spectrum's OK works it out from its rows: the
+    // file's record of it keeps fewer digits than the rows give it.
+    c.gParcelaTempo = c.gParcelaPercentual / 100;
     cx.rotulo(2, c.gParcelaPercentual / 100.0, "##0%");
     cx.rotulo(3, material(gDadosProjeto[182], gDadosProjeto[146]));
     cx.rotulo(4, material(gDadosProjeto[183], gDadosProjeto[147]));

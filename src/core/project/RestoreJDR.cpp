@@ -13,11 +13,14 @@
 #include "core/loadcap/RelacaoTransmissao.h"
 #include "core/machining/ChangeGears.h"
 #include "core/machining/MachineChoice.h"
+#include "core/math/PairDiameters.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
 #include "core/pair/Qualidade.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
@@ -105,6 +108,26 @@ bool geometria(char janela, bool salvarPelaFolha = true)
     return true;
 }
 
+// A tool tip radius the thickness step's "r. máx" took is a single of more
+// digits than a record holds (12 characters: 0.000275731465 is kept as
+// 0.0002757315): the largest radius worked out again for the file's
+// thicknesses and roots, where it writes as the file's text, is the one the
+// calculation took. Any other radius stays as read.
+void raiosDoMaximoComoCalculados()
+{
+    const std::array<float, 2> maiores = dialogs::provisional([] {
+        sCalculaDiametros();  // the reference radii, as the steps before left them
+        dialogs::gravaFatoresRaioCrista();
+        gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = -1;
+        dialogs::raiosCristaEspessuras();
+        return std::array<float, 2>{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
+    });
+    float* raios[2] = {&gPerfilRef.gRaioCrista1, &gPerfilRef.gRaioCrista2};
+    for (std::size_t w = 0; w < 2; ++w)
+        if (*raios[w] != maiores[w] && gDadosProjeto[154 + w] == dialogs::slotText(maiores[w]))
+            *raios[w] = maiores[w];
+}
+
 // Rows 4 to 17 of a stage's box (frmJDR2 and frmJDR4 alike): angles, tip
 // factors, diameters, thicknesses, face width and quality grade.
 void rotulosDoPar(project::CaixaRestauro& c)
@@ -148,6 +171,7 @@ void restauraPar()
     // chosen with it: the ratio says which wheel drives (the final sheet's
     // note, the ratio window's markers).
     loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(g.gRelacao));
+    raiosDoMaximoComoCalculados();
     project::deriveThicknessAllowances();
     geometria('4');
 }
@@ -212,6 +236,7 @@ void restauraCremalheira()
     // The file keeps factor C in record 344 only; its OK, replayed, takes it
     // as the width too and the bearing distance's default from it, as live.
     dialogs::sOkLargCont(gEntCap.gLarguraContato, dialogs::UsoLargCont::FatorC, dialogs::PreProjetoLargura{});
+    raiosDoMaximoComoCalculados();
     // A pair whose geometry fails is taken back to its tooth-height step, as
     // after the last step of the kind.
     if (!geometria('4'))

@@ -81,6 +81,11 @@ TabelaPares fTabelaPares()
     const double alfaN = g.gAnguloPressao, beta = g.gAnguloHelice;
     if (!(mn > 0) || !(a > 0) || !(up >= 1) || !std::isfinite(u))
         return t;
+    // The tooth-sum solve reads the transverse pressure angle: the one of
+    // the table's own angles from the first target on (as the helix box's
+    // OK leaves it), never the one some earlier box or calculation left, so
+    // that the table worked out again on opening a file is the one shown.
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(alfaN, beta));
     float anteriorZ1 = -1, anteriorZ2 = -1;
     for (int i = 0; i <= 100; ++i) {
         const float alvo = static_cast<float>((100 - i) / 10.0 - 2);

@@ -638,6 +638,12 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
     {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
     {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
+    // A tip radius the thickness step's "r. máx" took follows the roots and
+    // the thicknesses: the opening holds it to the largest they give.
+    {"jdr", 21, 23},
+    {"jdr", 21, 25},
+    {"jdr", 22, 24},
+    {"jdr", 22, 26},
     {"tpo", 14, 37},  // the shaping speeds' box follows the width of cut
 };
 

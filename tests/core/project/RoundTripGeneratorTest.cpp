@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "core/analysis/AnalysisSetup.h"
+#include "core/analysis/AnalysisTable.h"
 #include "core/math/Involute.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/numeric/NumberText.h"
@@ -419,10 +420,19 @@ const Admitida kDiferencasAdmitidas[] = {
     {"jdr:4 jdr:5", "gDadosProjeto[246]", "the settings line 3 the Save writes from the pair's options"},
     {"jdr:4 jdr:5", "gDadosProjeto[247]", "the settings line 4 the Save writes from the pair's options"},
     {"jdr:4 jdr:5", "gDadosProjeto[317]", "the stock the tooth-height box writes; not in a .jdr, the gear trains' tool has none"},
-    // The thickness allowances: the live steps keep those of the series the
-    // thickness box suggested, the opening derives them from the
-    // thicknesses (the sheets agree; to be followed up with the tolerance tabs).
-    {"jdr:4 jdr:5", "gDadosTol.gAfast", "a ser verificado: afastamentos da série contra os derivados das espessuras"},
+    // The allowance lookups' scratch: live, the last lookup of a box (the
+    // tooth-height box's default series, the thickness box's suggestion)
+    // leaves its allowance and formula value; opened, none ran. Every reader
+    // in a gear train looks its own allowance up first (the epicyclic ring
+    // by its diameter, the fit screen by its series, each box for its
+    // limits), and the sheets print the thicknesses the file keeps. Record 4
+    // holds wheel 1's allowance the tooth-height box looked up, read back
+    // as Asne: only the thickness, span and over-ball modules and the shift
+    // module read Asne, each after its own allowance box, and a module switch
+    // clears the calculation's values.
+    {"jdr:4 jdr:5", "gDadosTol.gAfastTabela", "the formula value of the last allowance lookup, read by none"},
+    {"jdr:4 jdr:5", "gDadosTol.gAfastamentoSup", "the last allowance a box looked up; every reader looks its own up first"},
+    {"jdr:4 jdr:5", "gDadosTol.gAfastamentoAsne", "record 4 keeps wheel 1's default-series allowance; no gear-train window or sheet reads Asne"},
     {"jdr:5", "gEstado.gResultadoDesatualizado", "an opened calculation counts as saved"},
     // The opening asks the kind's result window to search by itself
     // (gSemAvisos -1); the data box's next step clears it.
@@ -531,6 +541,84 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Des", "gGeo.gResultadoCabeca1", "the chamfer depth the chamfer-start box works out for its limits"},
     {"Des", "gGeo.gEspessuraCabeca1", "the tip thickness the chamfer-start box works out for its limits"},
     {"Des", "gGeo.gDiamUtilCalc", "the usable tip the chamfer-start box works out for its lower limit"},
+    // The load capacity (each reopened sheet and calculation agree). The
+    // save writes the configuration's lines into their records; the live
+    // run keeps them in the setup lines, which come back.
+    {"ccc", "gDadosProjeto[211]", "setup line 1 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[212]", "setup line 2 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[213]", "setup line 3 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[214]", "setup line 4 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[215]", "setup line 5 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[216]", "setup line 6 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[217]", "setup line 7 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[218]", "setup line 8 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[219]", "setup line 9 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[220]", "setup line 10 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[221]", "setup line 11 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[222]", "setup line 12 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[223]", "setup line 13 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[224]", "setup line 14 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[225]", "setup line 15 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[226]", "setup line 16 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[227]", "setup line 17 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[228]", "setup line 18 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[229]", "setup line 19 of the load capacity, written into its record by the save"},
+    {"ccc", "gDadosProjeto[341]", "setup line 20 of the load capacity (the system), written into its record by the save"},
+    {"ccc", "gDadosProjeto[351]", "setup line 22 of the load capacity (the chamfer), written into its record by the save"},
+    {"ccc", "gDadosProjeto[371]", "setup line 23 of the load capacity (the power unit), written into its record by the save"},
+    // Records of other modules the opening converts from their empty texts.
+    {"ccc", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"ccc", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"ccc", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a load-capacity file"},
+    // The pre-design of the ratio as typed: the teeth table's OK writes the
+    // ratio of the teeth over it (records 161 and 210), so the file keeps no
+    // typed ratio; the driven speed, the pre-design's module, distance and
+    // width factors and the life factors the module box suggests with follow
+    // from it. Only the boxes' limits and suggestions read them (admitted
+    // apart where they show otherwise); no sheet, result or calculation.
+    {"ccc", "gEntCap.gRotacaoMovida", "pre-design driven speed from the ratio as typed, not in the file"},
+    {"ccc", "gEntCap.gPreModulo", "pre-design factor of the ratio as typed, read by the module box only"},
+    {"ccc", "gEntCap.gPreDistCentros", "pre-design factor of the ratio as typed, read by the distance box only"},
+    {"ccc", "gEntCap.gPreLargura", "pre-design factor of the ratio as typed, read by the width box's suggestion only"},
+    {"ccc", "gEntCap.gFatorVidaSug", "the pre-design's life factor, written for the boxes, read by none"},
+    {"ccc", "gEntCap.gInclinacaoVidaSug", "the pre-design's life factor, written for the boxes, read by none"},
+    {"ccc", "gEntCap.gEstaticoVidaSug", "the pre-design's life factor, written for the boxes, read by none"},
+    {"ccc", "gEntCap.gFatorVidaFlancoSug", "the module box's life factor, written when it shows, read by none"},
+    {"ccc", "gEntCap.gFatorSugestao", "the module box's suggestion, worked out again when it shows"},
+    {"ccc", "gGeo.gModuloSugerido", "the module box's suggestion, worked out again when it shows (helix box after it)"},
+    {"ccc", "gPerfilRef.gModuloFerr", "the tool module the module box sets; its readers take mn where it is 0"},
+    // What the boxes write for their own limits and nothing reads after
+    // them: the hardness box's limits and the table hardness of the bending
+    // stress box (each box works its limits out when it shows), the scratch
+    // largest radius of the radius and root boxes, the upper allowance of the
+    // last table lookup (each reader looks it up first).
+    {"ccc", "gEntCap.gDurezaMin[", "the hardness box's limits, written by its OK, read by none"},
+    {"ccc", "gEntCap.gDurezaMax[", "the hardness box's limits, written by its OK, read by none"},
+    {"ccc", "gEntCap.gDurezaMinTab[", "the bending stress box's table hardness, written by its OK, read by none"},
+    {"ccc", "gEntCap.gDurezaMaxTab[", "the bending stress box's table hardness, written by its OK, read by none"},
+    {"ccc", "gAux.gLimiteCalc2", "a scratch limit the radius and root boxes work out before they read it"},
+    {"ccc", "gDadosTol.gAfastamentoSup", "the allowance of the last table lookup; each reader looks it up first"},
+    {"ccc", "gDadosTol.gAfastTabela", "the formula value of the last allowance lookup, read by none"},
+    // The sum of the shifts as the teeth table rounds it: the shift box and
+    // the calculation take the sum of the distance, the geometry tab x1 + x2.
+    {"ccc", "gGeo.gSomaDesloc", "the teeth table's rounded sum of shifts; no box, sheet or result of the module reads it"},
+    // The "largest" ticks of the tip radii have no record: the radius the
+    // tick gave is in the file and the calculation takes it.
+    {"ccc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; the radius they gave is kept"},
+    // The theoretical thicknesses the restore works out from the records
+    // (the tooth-height OK from the shifts as typed): the last digits of a
+    // single, beyond the three decimals sheet 3 prints.
+    {"ccc", "gGeo.gEspessuraTeorica", "worked out again from the records, beyond the digits shown"},
+    // The extension factor of the graphs: every run of the sweep works it
+    // out from the extension (record 352) first; the restore's only when its
+    // calculation goes through.
+    {"ccc", "gEntCap.gFatorExtensao", "worked out from record 352 by each run before the sweep reads it"},
+    // Window states: the result window the geometry tab shows (the restore
+    // sets it, live the window when it shows), the router's selector of the
+    // thickness box and the field of a two-wheel box last in focus.
+    {"ccc", "gEstado.gJanelaResultado", "the result window shown, set by the window (live) or the restore"},
+    {"ccc", "gEstado.gEspessurasLayout", "the router's selector of the thickness box, set again before its step shows"},
+    {"ccc", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
 };
 // What a reopened analysis gives otherwise than the live one (defined with
 // its list below).
@@ -538,7 +626,7 @@ bool analiseReabertaAdmitida(const std::string& nome);
 
 bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
-    if (modulo == "agm" && analiseReabertaAdmitida(nome))
+    if (modulo == "agm" && analiseReabertaAdmitida(nome) && !getenv("ZARV_TUDO"))
         return true;
     for (const Admitida& k : kDiferencasAdmitidas)
         if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos ||
@@ -578,8 +666,8 @@ const std::vector<Parada> kParadasConhecidas = {
     {"agm", 1, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 0, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 1, "frmDimRaizes", "medidas incompatíveis ou limites cruzados pela estimativa a 20 graus"},
-    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
-    {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
+    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos, ou cuja geometria se complete"},
+    {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos, ou cuja geometria se complete"},
     // The ratio tables: a tooth range that cannot give the ratio is
     // refused by the search window, which sends the module back to the
     // range (its message), as the module's description has it.
@@ -727,27 +815,9 @@ struct Conhecida {
     int opcao;
     const char* falha;
 };
-const Conhecida kDiferencasConhecidas[] = {
-    // The analysis of both wheels: of the cases reopened, a few (4 of 24 in
-    // seeds 1 to 20) differ in the reference diameters and the sheet (in
-    // diametral pitch the module 25.4 / P kept as a single and worked
-    // back), or in the chamfer and profile overlap of wheel 2; a ser
-    // verificado.
-    {"agm", 1, "a ser verificado: passo diametral e chanfro da roda 2"},
-    // The load capacity: the sheet, the result and the records come back;
-    // what still differs are values no sheet reads: the boxes' own limits
-    // and suggestions worked out again when they show (hardness limits, the
-    // module box's series and suggestion, gLimiteCalc2), the "largest" tick
-    // of the tip radii (the radius it gave is kept), the pre-design values
-    // of the ratio as typed (the file keeps the ratio of the teeth: driven
-    // speed, pre-design width and life factors), the setup lines the save
-    // writes into records 211 to 229, 341, 351, 371 (the live run keeps them
-    // in the setup lines, which come back) and the sum of shifts the teeth
-    // table rounds (gSomaDesloc). (The usable tip dNa of sheet 2 once
-    // differed in its last digit: the geometry leaves a tip radius of 0 as
-    // 0.001, and the run after the restore's started from it.)
-    {"ccc", 0, "limites e sugestões das caixas, marca de raio máximo, pré-projeto da relação digitada, linhas de configuração nos registros, soma dos deslocamentos arredondada"},
-};
+// (none now: every reopened case equals its live run, or each value that
+// differs stands in the admitted lists with its reason)
+const std::vector<Conhecida> kDiferencasConhecidas;
 // (none now: a file the program wrote always opens)
 const std::vector<Conhecida> kRecusasConhecidas;
 // Refusals this generator found that the opening checks of those branches
@@ -760,15 +830,9 @@ struct RecusaEncontrada {
     const char* registro;  // the start of the refusal's text
     const char* falha;
 };
-const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The analysis of both wheels with the full root radius (configuration
-    // line 7): the option search works wheel 2's tool tip radius out from
-    // the spans' 20-degree estimate and the roots; where the root leaves no
-    // room it comes out below 0 (-0.0008), which Save refuses to write
-    // (slot 155): the user's Save fails. Found by the measured gears, not
-    // yet mended (the search's radius, or Save's bound).
-    {"agm", 1, "Salvar falhou (1, slot 155", "raio da ferramenta da roda 2 negativo pela pesquisa com raio total"},
-};
+// (none now: the search's tool tip radius of wheel 2 below 0 fits its
+// record and opens)
+const std::vector<RecusaEncontrada> kRecusasEncontradas;
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
     return std::any_of(kRecusasEncontradas.begin(), kRecusasEncontradas.end(), [&](const RecusaEncontrada& k) {
@@ -874,9 +938,13 @@ protected:
             d.push_back("a folha impressa: " + primeiraDiferenca(viva.folha, reaberta.folha));
         if (viva.tela != reaberta.tela)
             d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
-        for (const std::string& l : viva.estado.diferencas(reaberta.estado))
+        for (const std::string& l : viva.estado.diferencas(reaberta.estado)) {
+            // A zero kept with its sign (a single's -0) is the same number.
+            if (l.ends_with(": -0 -> 0") || l.ends_with(": 0 -> -0"))
+                continue;
             if (!diferencaAdmitida(t.modulo, t.opcao, l.substr(0, l.find(':'))))
                 d.push_back(l);
+        }
         return d;
     }
 };
@@ -1033,7 +1101,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
             const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
             if (d.empty())
                 continue;
-            if (conhecida(std::begin(kDiferencasConhecidas), std::end(kDiferencasConhecidas), t)) {
+            if (conhecida(kDiferencasConhecidas.data(), kDiferencasConhecidas.data() + kDiferencasConhecidas.size(), t)) {
                 ++diferencasConhecidas[chave];
                 continue;
             }
@@ -1169,8 +1237,8 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
         EXPECT_TRUE(d.empty()) << listaReplay(t, viva.valores) << "\n" << junta(d);
     }
 }
-// The load capacity: four cases of each spectrum here (about a second);
-// ZARV_CCC=n runs n locally.
+// The load capacity: four cases of each spectrum here (some six seconds
+// alone); ZARV_CCC=n runs n locally (150: about four minutes).
 TEST_F(RoundTripGenerator, CccReopenEqualsLive)
 {
     idaEVolta(roteirosCCC(), getenv("ZARV_CCC") ? std::strtoull(getenv("ZARV_CCC"), nullptr, 10) : 4);
@@ -1193,7 +1261,7 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
         const char* modulo;  // as the file keeps it
     };
     const Caso casos[] = {
-        {0, {28, 15, 80, 33, 6, 1, 4, 0, 0, 1, 0, 0, 3, 0, 1, 0.9852, 0.1, 1, 100, 2, 0, 0, 1, 0, 0, 283, 0, 0, 280, 134, 220, 537, 260, 1, 12, 91, 2, 45, 0, 5886.917, 8, 3, 1, 141.05, 2.078, 2.325, 0, 0, 0, 0, 5604.076, 5163.311, 202.905, 96.7, 11.5, 2730, 11.5, 1, 1, 13650, 2, 561.8, 1, 3183.687, 4542, -1, -6, 1258, 1, 6, 320, 214, 148343, 7},
+        {0, {28, 15, 80, 33, 6, 1, 4, 0, 0, 1, 0, 0, 3, 0, 1, 0.9852, 0.1, 1, 100, 2, 0, 0, 1, 0, 0, 283, 0, 0, 280, 134, 220, 537, 260, 1, 12, 91, 2, 45, 0, 5886.917, 8, 3, 1, 141.05, 2.078, 2.325, 0, 0, 0, 0, 5604.076, 5163.311, 202.905, 96.7, 11.5, 2730, 11.5, 1, 1, 13650, 0, 561.8, 1, 3183.687, 4542, -1, -6, 1258, 1, 6, 320, 214, 148343, 7},
          "91"},
         {1, {15, 20, 25, 30, 6, 1, 4, 1, 0, 2, 0, 0, 0, 0, 0, 1.0001, 1800, 1, 1, 0.1, 0.01, 98, 0.1, 26.18, 1, 0, 12, 2, 0, 0, 0, 280, 0, 0, 288, 192, 230, 530, 650, 0, 45, 84.539, 1, 45, 1, 425.87, 6, 0, 0, 0.039, 0.743, -0.3, 7.764, 0, 0, 0, 532.253, 213.119, 138.728, 25.439, 2536, 2536, 2536, 3, 7, 8947, 3273, 122.28, 0, 122.28, 122.28, -1, 62, 8822, -1, 16, 30, 1, 974705, 1},
          "84.539"},
@@ -1241,22 +1309,22 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
     };
     const Caso casos[] = {
         {"x2 que a soma deixa acima de 3 (registro 19)", 1,
-         {80, 46, 20, 20, 5, 8, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0.9999, 0.1, 8.62, 1, 50000, 3276.21, 8, 0.1, 0.01, 91, 0, 8, 0, 2, 0, 0, 140, 0, 0, 620, 37, 554, 260, 2240, 2, 45, 60, 2, 45, 0, 11498.983, 7, 0, 0, -0.85, 0.772, 0.735, 0, 0, 0, 0, 11161.626, 11637.052, -7.752, 450.383, 1800, 1800, 1800, 3, 1, 7939, 2, 1117.56, 0, 1117.56, 11208, 10, -19, 30000, -1, 4, 30, 30, 41848, 4}},
+         {80, 46, 20, 20, 5, 8, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0.9999, 0.1, 8.62, 1, 50000, 3276.21, 8, 0.1, 0.01, 91, 0, 8, 0, 2, 0, 0, 140, 0, 0, 620, 37, 554, 260, 2240, 2, 45, 60, 2, 45, 0, 11498.983, 7, 0, 0, -0.85, 0.772, 0.735, 0, 0, 0, 0, 11161.626, 11637.052, -7.752, 450.383, 1800, 1800, 1800, 3, 1, 7939, 0, 1117.56, 0, 1117.56, 11208, 10, -19, 30000, -1, 4, 30, 30, 41848, 4}},
         {"fator ka mais baixo da caixa: a cabeça fora do círculo de base (registros 24, 25)", 0,
          {80, 80, 80, 20, 6, 1, 1, 0, 1, 0, 0, 2, 2, 0, 2, 1, 0.1, 26.18, 100, 0, 8, 1, 1, 0, 0, 210, 1, 2, 56, 220, 2009, 851, 1846, 2, 20, 70, 1, 0, 2336.866, 9, 2, 0, -1.2, 0.205, 0.836, 14, 0, 0, 0, 1949.766, 2343.665, 47.169, 191.485, 2100, 2100, 2100, 3, 7, 10500, 1984, 981.9, 1, 981.9, 981.9, -1, 108, 30000, -1, 25, 125, 53, 999999, 2}},
         {"raio da ferramenta acima de um quarto do passo (registro 26)", 0,
          {28, 45, 20, 80, 4, 1, 4, 0, 0, 0, 0, 2, 3, 1, 2, 1, 0.1, 0.02, 100, 0, 6, 0, 0, 0, 0, 280, 0, 0, 210, 220, 160, 260, 571, 1, 20, 46.8, 2, 0, 0, 12080.742, 8, 1, 0, 0.836, -0.3, 0.036, 24.479, 15.568, 1, 1, 12030.968, 12109.408, 101.994, 102.063, 1403, 1403.424, 1403, 1, 5, 1501, 703, 2601.053, 1, 2601.053, 11795, -1, -25, 32, -1, 16, 30, 60, 317119, 4}},
         {"diâmetro de pé no limite da caixa, acima de 0 (registro 29)", 0,
-         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.1, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.4, 0, 27.73764, 0, 1510.12, 3, 4, 0, 0.6, 1.299, 1.467, 0.783, 12.5, 0, 0, 2684.101, 0.001, 125.272, 43.514, 21.3, 21.3, 1872, 3, 1, 2003, 737, 2033.995, 0, 2033.995, 2033.995, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
+         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.1, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.4, 0, 27.73764, 0, 1510.12, 3, 4, 0, 0.6, 1.299, 1.467, 0.783, 12.5, 0, 0, 2684.101, 0.001, 125.272, 43.514, 21.3, 21.3, 1872, 3, 1, 2003, 0, 2033.995, 0, 2033.995, 2033.995, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
         // A tool tip radius of 0 (wheel 2's, the radius box's largest) the
         // geometry works as 0.001 and leaves so: the restore's run and the
         // result's run after it printed the usable tip dNa 2.131 as 2.130.
         {"raio da ferramenta 0, que a geometria toma como 0.001 (dNa na folha 2)", 0,
-         {15, 23, 80, 80, 5, 8, 4, 1, 1, 3, 0, 0, 3, 0, 2, 1, 1800, 0.01, 100, 6, 8, 2, 1, 0, 0, 210, 2, 2, 745, 460, 310, 570, 1100, 0, 20, 0.5, 2, 21.49956, 2.01, 8, 0, 1, 0.5, 0.198, 1.053, 0.217, 0, 1, 1, 2.016, 0.426, 1.149, 0.35, 0.5, 11.931, 0.5, 3, 1, 73, 2, 1.115, 0, 1.115, 1.115, -1, 50, 30000, -1, 5, 1, 201, 999999, 4}},
+         {15, 23, 80, 80, 5, 8, 4, 1, 1, 3, 0, 0, 3, 0, 2, 1, 1800, 0.01, 100, 6, 8, 2, 1, 0, 0, 210, 2, 2, 745, 460, 310, 570, 1100, 0, 20, 0.5, 2, 21.49956, 2.01, 8, 0, 1, 0.5, 0.198, 1.053, 0.217, 0, 1, 1, 2.016, 0.426, 1.149, 0.35, 0.5, 11.931, 0.5, 3, 1, 73, 0, 1.115, 0, 1.115, 1.115, -1, 50, 30000, -1, 5, 1, 201, 999999, 4}},
         // Case-hardened steel, core class 2 (56 to 72 HRc), in HV: the
         // hardness box offers up to 1155, which the opening once held to 1000.
         {"dureza de 1155 HV da classe de núcleo 2 (registro 4)", 0,
-         {80, 69, 74, 80, 6, 1, 4, 1, 1, 0, 2, 0, 0, 1, 0, 1.0001, 13880.3, 2190.1, 100, 8, 0, 0, 0, 2, 2, 1155, 0, 0, 141, 310, 37, 1100, 260, 2, 12, 32.923, 0, 40.40286, 166.581, 4, 0, 1, -39.508, 1.877, -0.3, 6.6, 0, 0, 1, 109.548, 104.675, 34.75, 66.516, 987, 987, 987, 3, 2, 4938, 1975, 217.4, 0, 217.4, 217.4, -1, -25, 32, -1, 6, 111, 30, 999999, 1}},
+         {80, 69, 74, 80, 6, 1, 4, 1, 1, 0, 2, 0, 0, 1, 0, 1.0001, 13880.3, 2190.1, 100, 8, 0, 0, 0, 2, 2, 1155, 0, 0, 141, 310, 37, 1100, 260, 2, 12, 32.923, 0, 40.40286, 166.581, 4, 0, 1, -39.508, 1.877, -0.3, 6.6, 0, 0, 1, 109.548, 104.675, 34.75, 66.516, 987, 987, 987, 3, 2, 4938, 0, 217.4, 0, 217.4, 217.4, -1, -25, 32, -1, 6, 111, 30, 999999, 1}},
         // A pointed tooth of wheel 2 (its tip thickness below 0): the
         // geometry takes its usable tip as the tip after it worked out the
         // root form diameter of wheel 1 from the usable tip the tooth-height
@@ -1264,9 +1332,9 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         // started from the tip (17.851) and printed dNf s of wheel 1 as
         // 13.516, not 13.545.
         {"dente pontudo da roda 2: dNf s da roda 1 da cabeça útil do passo (folha 2)", 0,
-         {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.3, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.89549, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1, 1.106, 0.379, 0.349, 0.067, 1, 0, 12.593, 16.049, 0.221, 2.212, 10.518, 15, 10.518, 3, 1, 21, 4, 2.4, 0, 2.4, 2.4, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
+         {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.3, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.89549, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1, 1.106, 0.379, 0.349, 0.067, 1, 0, 12.593, 16.049, 0.221, 2.212, 10.518, 15, 10.518, 3, 1, 21, 0, 2.4, 0, 2.4, 2.4, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
         {"dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)", 1,
-         {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.7567, 1800, 1, 61, 6847.7, 3890.32, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.56, 3, 2, 1, -15.227, 0.42, -0.176, 12.419, 2.5, 0, 0, 40.856, 2965.498, -10.627, 52.301, 379, 379.908, 379, 1, 1, 406, 162, 8.179, 1, 8.179, 8.179, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
+         {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.7567, 1800, 1, 61, 6847.7, 3890.32, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.56, 3, 2, 1, -15.227, 0.42, -0.176, 12.419, 2.5, 0, 0, 40.856, 2965.498, -10.627, 52.301, 379, 379.908, 379, 1, 1, 406, 0, 8.179, 1, 8.179, 8.179, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
         // x1 1.5 (first found at 2.01, which left wheel 2 a band of negative
         // thickness): sn1 82.274 still above the pitch π 18.
         {"espessura acima do passo (registro 30)", 0,
@@ -1282,6 +1350,44 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
         EXPECT_EQ(r.reaberta.tela, viva.tela) << c.nome;
         EXPECT_EQ(primeiraDiferenca(viva.folha, r.reaberta.folha), "") << c.nome;
+    }
+}
+
+// What the steps of the load capacity worked out that the file keeps
+// otherwise, reopened as the live run left it: the working pressure angle
+// and tooth sum the shift's OK takes from the centre distance (reopened 0
+// where the calculation stops before it works them out), and the share of
+// time the spectrum's OK works out from its rows (its record keeps fewer
+// digits: reopened, the lives and the curves of the sweep differed in their
+// last digits), and x2 as the shift's OK leaves it, the sum less x1 (a
+// small x2's record keeps fewer digits). Found by the generator.
+TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    struct Caso {
+        const char* nome;
+        std::size_t variante;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"a geometria falha: o ângulo de pressão de operação do deslocamento", 0,
+         {15, 80, 20, 24, 5, 8, 4, 1, 1, 2, 2, 1, 3, 1, 1, 0.1, 0.1, 10.06, 100, 0, 0, 0, 2, 0, 0, 210, 0, 0, 210, 64, 217, 1200, 1200, 0, 12, 70, 0, 0, 13602.54, 12, 3, 0, 1.215, 0.055, 0.505, 30.777, 14, 0, 0, 24587.895, 1988.087, 145.012, 83.386, 611, 2048.393, 2100, 1.56, 1, 2247, 0, 24887.7, 0, 24887.699, 24887.699, -1, 50, 30000, 0, 107, 107, 320, 999999, 1}},
+        {"parcela de tempo 1.6e-05 (espectro de 3 linhas)", 1,
+         {15, 20, 20, 80, 6, 1, 1, 1, 0, 1, 3, 1, 3, 0, 0, 1.0001, 1800, 1, 56, 12506.6, 0.01, 9, 0.1, 26.18, 35, 8, 0, 2, 0, 2, 0, 745, 0, 0, 164, 709, 37, 1100, 1150, 0, 45, 91, 2, 28.53737, 1, 21337.44, 8, 6, 1, 4.55, 0.059, -0.3, 29.271, 106.596, 1, 0, 21423.518, 21168.206, 150.042, -73.064, 2379.908, 2478.201, 2524.836, 1, 1, 4986, 0, 2143.76, 1, 15734.141, 2143.76, 4, -25, 30000, -1, 40, 1, 40, 999999, 4}},
+        {"x2 -0.0026366487 que o registro guarda com menos algarismos", 0,
+         {23, 15, 54, 80, 6, 8, 4, 1, 0, 3, 0, 0, 0, 0, 2, 1, 50000, 6519.51, 100, 0, 7, 2, 1, 0, 0, 277, 2, 0, 223, 109, 1000, 526, 2272, 2, 41.32404, 1.375, 1, 0, 0, 39.999, 3, 4, 1, 0.128, 0.814, 0.819, 0, 0, 1, 1, 37.191, 36.941, 2.115, 2.355, 41, 41, 41, 3, 1, 43, 0, 35.3, 1, 35.3, 35.3, 10, -25, 32, -1, 1, 101, 1, 1, 4}},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = ccc[c.variante];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        ASSERT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
+        const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
+        EXPECT_TRUE(d.empty()) << c.nome << "\n" << junta(d);
     }
 }
 
@@ -1417,7 +1523,7 @@ TEST(RoundTripScripts, LoadCapacityWalksEveryStepOfItsRouterForTwoWheels)
 TEST_F(RoundTripGenerator, TempoReopenEqualsLive) { idaEVolta(roteirosTempo(), 20); }
 TEST_F(RoundTripGenerator, TempoEveryEnteredValueCounts) { cadaValorConta(roteirosTempo(), 3); }
 
-TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), 20); }
+TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), getenv("ZARV_AGM") ? std::strtoull(getenv("ZARV_AGM"), nullptr, 10) : 20); }
 TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteirosAGM(), 3); }
 
 TEST_F(RoundTripGenerator, JdrReopenEqualsLive) { idaEVolta(roteirosJDR(), 20); }
@@ -1484,6 +1590,101 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
         if (r.abriu)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
     }
+}
+
+// Gear-train files of kind 2 the steps wrote and the opening refused (lost
+// work), found by this generator at 150 and 300 cases: the opening worked the
+// table of pairs out again from the file's ratio, distance and angles with
+// the transverse pressure angle of a program just started (0), not the one
+// the helix box's OK leaves, and found no pair (record 131, "não tem par") or
+// another pair at the file's row. Each opens, and reopens as it ran.
+TEST_F(RoundTripGenerator, JdrPairFilesReopenWithTheTableTheStepsShowed)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const std::vector<std::vector<double>> casos = {
+        {1, 0.9981, 0.2, 1.2, 0, 45, 2, 0, 1, 1, 3, 0, 2, 0, 0.532, 0.531, 1.378, 1.412, 0.026, 0.011, 1, 0, 0.988,
+         0.873, 0.114, 0.391, 0.1, 4},
+        {0, 50, 49.574, 7164.227, 0, 12, 0, 0, 1, 4, 3, 0, 1, 0, 0.851, 2.668, 432.47, 14255.5, 8.178, 9.9, 1, 0,
+         56.431, 13732.674, 89.511, 99.306, 344.018, 10},
+        {1, 0.9999, 0.2, 1.2, 2, 20, 2, 16.28212, 1, 1, 3, 0, 0, 1, 1.029, 0.822, 1.62, 1.517, 0, 0, 0, 0, 0.285,
+         0.455, 0.224, 0.274, 0.1, 12},
+        {0, 1.0001, 70, 420, 1, 45, 0, 21.94169, 0, 1, 3, 0, 0, 1, 0.587, 0.752, 496.13, 440.019, 0, 0, 0, 1,
+         278.561, 301.661, 77.9, 78.731, 3162.907, 12},
+    };
+    for (const std::vector<double>& valores : casos) {
+        const Roteiro& t = jdr[0];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou << "\n  " << listaReplay(t, valores);
+        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << listaReplay(t, valores) << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, valores);
+    }
+}
+
+// A pair of kind 2 whose wheel-1 thickness is the box's lowest, 0.001 mm (a
+// pinion of module 0.2 whose band starts at the floor of the gear trains'
+// box), found by the generator: its file opens; a tenth of that thickness,
+// 0.0001, shows as 0.000, within the thousandth the opening grants a series'
+// thickness beyond the band it shows, and opened. It is refused, naming
+// record 25 and the box's limits.
+TEST_F(RoundTripGenerator, JdrPairThicknessBelowTheBoxFloorIsRefused)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const Roteiro& t = jdr[0];
+    const std::vector<double> valores = {2, 1, 0.2, 25.777, 1, 20, 0, 7.05153, 0, 18, 1, 0, 0, 1, 1.392, 1.391,
+                                         26.361, 26.36, 0, 0, 1, 0, 25.194, 25.193, 0.001, 0.179, 5.118, 12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+    ASSERT_EQ(gDadosProjeto[169], "0.001");
+    const std::string path = (pasta() / "fina.jdr").string();
+    for (const char* texto : {"0.001", "0.0001", "0.0009"}) {
+        gDadosProjeto[169] = texto;
+        const project::SaveResult s = project::saveProjectFile(path, t.modulo);
+        ASSERT_EQ(s.status, project::SaveStatus::Ok) << texto;
+        const project::OpenResult o = project::prepareOpen(s.fileName);
+        if (std::string(texto) == "0.001") {
+            EXPECT_EQ(o.status, project::OpenStatus::Ok) << o.motivo;
+            continue;
+        }
+        EXPECT_EQ(o.status, project::OpenStatus::ValuesRefused) << texto;
+        EXPECT_EQ(o.motivo.rfind("o registro 25 (\"" + std::string(texto) + "\") deve estar entre 0.001 e ", 0), 0u)
+            << o.motivo;
+    }
+}
+
+// A rack and pinion whose pinion tip radius the thickness step's "r. máx"
+// took (the radius box's "largest" 0 ticked, then the thickness 1.454 gave
+// 0.000275731465): a record holds 12 characters, so the file keeps
+// 0.0002757315, and the reopened calculation took a radius (and a transverse
+// profile value) otherwise than live. Found in 1 case of 300. The largest
+// radius of the file's thicknesses, which writes as the file's text, is the
+// one the opening takes: the file reopens as it ran.
+TEST_F(RoundTripGenerator, JdrRadiusOfTheThicknessStepReopensWithAllItsDigits)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    const Roteiro& t = jdr[1];
+    const std::vector<double> valores = {100, 0, 567.56, 2, 12, 0, 5, 0, 0, 45, 267, 3, 0, 0, 3, 3, 0.994, 3.489,
+                                         143.092, 3.316, 0, 0, 1, 0, 138.3, 0.86, 1.454, 1.455, 10, 69.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+    // The radius the walk took has more digits than the record keeps.
+    const float raio = gPerfilRef.gRaioCrista1;
+    ASSERT_EQ(gDadosProjeto[154], "0.0002757315");
+    ASSERT_NE(static_cast<float>(num::parseNumber(gDadosProjeto[154])), raio);
+    const Resultado r = reabre(t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCrista1, raio);
+    EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{});
 }
 
 // Gear-train files whose tool tip radius or thickness lies beyond the bound
@@ -1727,11 +1928,6 @@ const Admitida kAnaliseReaberta[] = {
     {"agm", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"agm", "gPerfilRef.gModuloFerr", "the tool module the module box sets; the analysis asks no module"},
     {"agm", "gOpcoes.gTipoTransmissao", "the teeth box's transmission type; the analysis reads none"},
-    // Not yet judged (found by this test; the reopened sheet agrees): the
-    // sum of the shifts, the tool's profile angle, the transverse value of
-    // the drawing and the largest module of the search are left as the
-    // restore finds them; whether the tooth drawing opened from the analysis
-    // reads them is to be followed up.
     {"agm", "gGeo.gAnguloHeliceOpcoes", "the table of options of the search"},
     {"agm", "gGeo.gPassosDiametrais", "the table of options of the search (diametral pitches)"},
     // The width's default wheel temperature (50 degC): the reopened pair
@@ -1743,25 +1939,21 @@ const Admitida kAnaliseReaberta[] = {
     // thickness of wheel 2 are worked out again from their records.
     {"agm", "gGeo.gDesloc1", "a shift below 0.001 keeps the digits its 12-byte record holds"},
     {"agm", "gGeo.gDesloc2", "a shift below 0.001 keeps the digits its 12-byte record holds"},
-    // One wheel: the profile generation of the sheet also works out wheel
-    // 2's tip-radius centre from its empty records (live 0, opened -1e-5
-    // from the tool tip radius the opening leaves); nothing of one wheel
-    // reads it. A ser verificado.
-    {"agm", "gGeo.gAlturaCentroRaio2", "a ser verificado: roda 2 de uma análise de uma roda, sem leitura"},
-    {"agm", "gGeo.gAnguloHeliceOpcaoAGM", "worked out again from the records, beyond the digits shown"},
+    // One wheel: the sheet's profile generation works wheel 2's tip-radius
+    // centre out from its empty records before it draws wheel 1 alone (live
+    // 0 from a tool tip radius of 0, opened -1e-5 from the 1e-5 the
+    // generation itself left in record 155); the generation of one wheel,
+    // its sheet (wheel 2 "---") and its report never read it, and a module
+    // after it works its own out from its own steps.
+    {"agm", "gGeo.gAlturaCentroRaio2", "one wheel: wheel 2's tip-radius centre, which nothing of one wheel reads"},
     {"agm", "gGeo.gEspessuraCabeca2", "worked out again from the records, beyond the digits shown"},
     {"agm", "gGeo.gEspCab", "worked out again from the records, beyond the digits shown"},
-    {"agm", "gGeo.gSomaDesloc", "a ser verificado: soma dos deslocamentos não restaurada"},
-    {"agm", "gPerfilRef.gAnguloFerr1", "a ser verificado: ângulo do perfil da ferramenta não restaurado"},
-    {"agm", "gDadosDes.gValorTransversal1", "a ser verificado: valor transversal do desenho"},
-    // The complete geometry works the thickness allowances out (its step 3)
-    // from the pressure angle in force before it sets the option's own (its
-    // step 5.1): live that is the 20-degree estimate the tip-thickness step
-    // left, reopened the option's angle the file keeps; no analysis sheet
-    // shows them, the backlash limits of the fit follow from them.
-    {"agm", "gGeo.gAfastamento", "a ser verificado: afastamentos do passo 3 da geometria com o ângulo de pressão anterior"},
-    {"agm", "gDadosAjuste.gJogoMin", "a ser verificado: segue dos afastamentos (passo 3 da geometria)"},
-    {"agm", "gDadosAjuste.gJogoMax", "a ser verificado: segue dos afastamentos (passo 3 da geometria)"},
+    // The sum of the shifts at the 20-degree estimate: a scratch value of the
+    // pair's measurement steps (tip thickness, roots), each of which works
+    // it out again from the centre distance before it reads it; the file
+    // keeps none (record 173 is not in an analysis file), no analysis sheet
+    // or window prints it, and the modules that print a sum set their own.
+    {"agm", "gGeo.gSomaDesloc", "the measurement steps' 20-degree sum of shifts, worked out again by each before reading"},
     // The hand of the helix: the analysis's file keeps none, and neither its
     // sheet nor its result window shows it.
     {"agm", "gGeo.gDirecaoHelice", "the helix hand: no analysis record or sheet holds it"},
@@ -1807,7 +1999,7 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
     const RodaMedida rodas[] = {
         {20, 40, 0.2, 0.1, 0.1, 0.0}, {18, 35, 0.3, -0.1, 0.15, 0.0}, {24, 0, 0.1, 0, 0, 15.0}, {30, 0, 0, 0, 0, 0.0},
     };
-    int idas = 0, conhecidas = 0;
+    int idas = 0;
     for (const RodaMedida& m : rodas)
         for (const Roteiro& t : roteirosAGM()) {
             if ((t.opcao != 0) != (m.z2 != 0))
@@ -1832,19 +2024,156 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
                 return std::any_of(std::begin(kAnaliseReaberta), std::end(kAnaliseReaberta),
                                    [&](const Admitida& k) { return l.rfind(k.nome, 0) == 0; });
             });
-            // Found by this test, not yet mended: the analysis in diametral
-            // pitch reopens with other thickness allowances (gAfastamento1/2)
-            // and so another sheet; counted apart until it is.
-            if (!d.empty() && t.variante.starts_with("diametral pitch")) {
-                ++conhecidas;
-                continue;
-            }
             EXPECT_TRUE(d.empty()) << chaveDe(t) << ": reaberto difere do vivo\n  " << listaReplay(t, viva.valores)
                                    << "\n" << junta(d);
         }
     EXPECT_EQ(idas, 8);
-    std::cout << "agm medido: " << idas << " idas e voltas, " << conhecidas
-              << " diferenças conhecidas (passo diametral)\n";
+    std::cout << "agm medido: " << idas << " idas e voltas\n";
+}
+
+// The pair analysed with the full root radius, wheel 2's roots typed at the
+// lowest its dialog takes (a pointed tool, as the dialog's lower limit
+// says): the option confirmed, the data box's "Tabela" brings the table back
+// (the search again, Save still on, as the result stands); the file Save
+// then writes opens. The search's tool tip radius of wheel 2 there (the
+// spans' 20-degree estimate, a hair below 0 as the limit is rounded; the
+// geometry of the option works its own radius out) once did not fit its
+// 12-byte record, or was refused on opening.
+TEST_F(RoundTripGenerator, AgmTableAgainAfterAResultSavesAndOpens)
+{
+    // Of the module variant -0.00014: its seven-digit text did not fit the
+    // record, and below 0 the opening refused it.
+    const RodaMedida rodas[] = {{20, 40, 0.2, 0.0, 0.112, 0.0}};
+    const project::FileType* tipo = project::fileTypeOf("x.agm");
+    ASSERT_TRUE(tipo);
+    int idas = 0;
+    for (const RodaMedida& m : rodas)
+        for (const Roteiro& t : roteirosAGM()) {
+            if (t.opcao != 1 || t.variante.find("raio total 1") == std::string::npos)
+                continue;
+            Corrida viva = andaMedida(t, m);
+            ASSERT_EQ(viva.parou, "") << listaReplay(t, viva.valores);
+            std::vector<double> fixos = viva.valores;
+            for (std::size_t i = 0; i < viva.nomes.size(); ++i)
+                if (viva.nomes[i] == "frmDimRaizes.Mf2")
+                    fixos[i] = viva.ofertas[i].inferior;
+            std::mt19937_64 rng(1);
+            for (int linha = 0; linha < 15; ++linha) {
+                fixos.back() = linha;
+                viva = anda(t, rng, &fixos);
+                if (!viva.parou.starts_with("frmResultAGM: recusado"))
+                    break;
+            }
+            ASSERT_EQ(viva.parou, "") << listaReplay(t, viva.valores);
+            analysis::sResultadoMostradoAGM();
+            workflow::sMostraTabelaAGM();
+            ASSERT_TRUE(workflow::mainFrame().menuEnabled("mdiArqSalvar")) << "the table again leaves Save on";
+            ++idas;
+            const Resultado r = reabre(t);
+            EXPECT_TRUE(r.abriu) << chaveDe(t) << ": " << r.motivo << "\n  " << listaReplay(t, viva.valores);
+        }
+    EXPECT_EQ(idas, 2);
+}
+
+// A pair whose option of the smallest error has a pressure angle of 22.5
+// degrees (jn 1.018 mm): its thicknesses are the option's nominal ones less
+// half the backlash, so each thickness allowance is 509 um whatever was
+// confirmed before, and the tool that cut the pair has the option's flank
+// angle, from either grid; the opened file gives the same.
+TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
+{
+    const Roteiro* par = nullptr;
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    for (const Roteiro& t : roteiros)
+        if (t.opcao == 1 && t.variante.rfind("módulo", 0) == 0)
+            par = &t;
+    ASSERT_TRUE(par);
+    const std::vector<double> fixos = {2,    0,    0,     1349,  1614,  1037.082, 1,     151,    323.847, 321.78,
+                                       1.018, 3,   0.091, 945.97, 1130.993, 0.072, 0.057, 942.8,  1127.8,  14};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*par, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*par, viva.valores);
+    const float alfa = static_cast<float>(22.5 * 3.141592654 / 180);
+    ASSERT_NEAR(gGeo.gValorOpcaoAGM, alfa, 1e-6);
+    auto confere = [&](const char* quando) {
+        EXPECT_EQ(gGeo.gAfastamento1, 509) << quando;
+        EXPECT_EQ(gGeo.gAfastamento2, 509) << quando;
+        EXPECT_NEAR(gPerfilRef.gAnguloFerr1, alfa, 1e-6) << quando;
+    };
+    confere("live, the first option confirmed");
+    // The table again and the same option: the allowances of the option.
+    workflow::sMostraTabelaAGM();
+    std::vector<analysis::LinhaTabelaAGM> linhas = analysis::fLinhasTabelaAGM();
+    const analysis::LinhaTabelaAGM linha = linhas[9];
+    ASSERT_EQ(analysis::fEscolheLinhaAGM(linha, false), analysis::EscolhaAGM::Valida);
+    ASSERT_TRUE(analysis::sConfirmaOpcaoAGM(linha, std::nullopt));
+    confere("live, the option confirmed a second time");
+    // An exact-module row sets the tool's flank angle to its angle too.
+    bool exata = false;
+    for (int e = 0; e < 15 && !exata; ++e) {
+        gPerfilRef.gAnguloFerr1 = 0;
+        const analysis::LinhaTabelaAGM l = analysis::fLinhaExataAGM(e);
+        exata = analysis::fEscolheLinhaAGM(l, true) == analysis::EscolhaAGM::Valida &&
+                analysis::sConfirmaOpcaoAGM(l, std::nullopt);
+        if (exata)
+            EXPECT_NEAR(gPerfilRef.gAnguloFerr1, gGeo.gAngulosPressaoOpcoes[e] * 3.141592654 / 180, 1e-6)
+                << "the exact-module row of option " << e;
+    }
+    EXPECT_TRUE(exata) << "no exact-module row confirmed";
+    ASSERT_EQ(analysis::fEscolheLinhaAGM(linha, false), analysis::EscolhaAGM::Valida);
+    ASSERT_TRUE(analysis::sConfirmaOpcaoAGM(linha, std::nullopt));
+    const Resultado r = reabre(*par);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    confere("reopened");
+}
+
+// One wheel whose allowance rounds to 0 from a hair below it (x1 of some
+// -2e-5 kept to the digits of its record): live and reopened it is 0, not
+// -0 live and 0 reopened.
+TEST_F(RoundTripGenerator, AgmAllowanceRoundingToZeroIsZero)
+{
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const Roteiro& r) { return r.opcao == 0 && r.variante.rfind("módulo", 0) == 0; });
+    ASSERT_NE(t, roteiros.end());
+    const std::vector<double> fixos = {2, 1.29434, 1, 5, 29.151, 617.542, 3, 44.702, 26.99, 3, 0.04, 40.196, 1.796, 14.3, 0};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*t, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+    EXPECT_EQ(gGeo.gAfastamento1, 0);
+    EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "live";
+    const Resultado r = reabre(*t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "reopened";
+}
+
+// A helical pair measured and saved: the roots' step opened again in the
+// reopened program shows the limits it showed live (they follow from the
+// reference helix of the spans' 20-degree estimate, which the search left).
+TEST_F(RoundTripGenerator, AgmReopenedRootStepOfAHelicalPairShowsTheLiveLimits)
+{
+    // z 437 / 887, a helix of 17.72559 degrees measured at dh 2786.849.
+    const std::vector<double> fixos = {2,      17.72559, 0,     437,    887,      4161.053, 2786.849,
+                                       1,      51,       934.45, 916.737, 2.585,   12,       0.2,
+                                       2758.522, 5587.535, 3.691, 2.922, 2731.5,   5560.6,   0};
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const Roteiro& r) { return r.opcao == 1 && r.variante.rfind("módulo", 0) == 0; });
+    ASSERT_NE(t, roteiros.end());
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*t, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+    const Resultado r = reabre(*t, &viva);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    auto raizes = [](const std::vector<Mostra>& v) {
+        std::vector<std::string> s;
+        for (const Mostra& x : v)
+            if (x.nome.starts_with("frmDimRaizes."))
+                s.push_back(x.nome + ": " + x.texto);
+        return s;
+    };
+    EXPECT_FALSE(raizes(r.mostraViva).empty());
+    EXPECT_EQ(raizes(r.mostraReaberta), raizes(r.mostraViva));
 }
 
 // The opening check of an analysis replays its measurement dialogs in step
