@@ -1242,8 +1242,9 @@ TEST(DamagedRecords, TheLoadCapacitysFirstStepsAreHeldToTheirBoxes)
         const OpenResult r = prepareOpen(path);
         EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << c.registro << " = " << c.texto << " opened";
         EXPECT_TRUE(nomeiaRegistro(r.motivo, c.registro)) << c.registro << ": " << r.motivo;
-        if (*c.limites)
+        if (*c.limites) {
             EXPECT_NE(r.motivo.find(std::string("deve estar entre ") + c.limites), std::string::npos) << r.motivo;
+        }
         EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
     }
     // The seed's own values, and the limits themselves, open.

@@ -1591,8 +1591,9 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
         ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
         EXPECT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
-        if (r.abriu)
+        if (r.abriu) {
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
+        }
     }
 }
 
@@ -1624,8 +1625,9 @@ TEST_F(RoundTripGenerator, JdrPairFilesReopenWithTheTableTheStepsShowed)
         ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
         EXPECT_TRUE(r.abriu) << listaReplay(t, valores) << ": " << r.motivo;
-        if (r.abriu)
+        if (r.abriu) {
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, valores);
+        }
     }
 }
 
@@ -1745,8 +1747,9 @@ TEST_F(RoundTripGenerator, JdrPairFilesOfTheBoxesOwnLimitsOpen)
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
         EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
-        if (r.abriu)
+        if (r.abriu) {
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome;
+        }
     }
 }
 
@@ -1800,8 +1803,9 @@ TEST_F(RoundTripGenerator, RackPinionFilesTheBoxesOfferOpen)
         // refused it (the walk stops there); or the walk stopped before it.
         const bool recusado = viva.parou.find(": recusado: ") != std::string::npos && !viva.inicios.empty() &&
                               c.valor >= viva.inicios.back();
-        if (viva.valores.size() > c.valor && !recusado)
+        if (viva.valores.size() > c.valor && !recusado) {
             EXPECT_NE(viva.valores[c.valor], c.valores[c.valor]) << c.nome << ": " << replay;
+        }
         if (!viva.parou.empty()) {
             EXPECT_TRUE(paradaConhecida(t, viva.parou) || paradaAvisada(t, viva))
                 << c.nome << ": " << viva.parou << "; " << replay;
@@ -2554,8 +2558,9 @@ TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
             continue;
         const Resultado r = reabre(t);
         EXPECT_TRUE(r.abriu) << c.falha << ": " << r.motivo;
-        if (r.abriu)
+        if (r.abriu) {
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
+        }
     }
 }
 // Rack-and-pinion files the steps wrote that an opening replaying the
@@ -2590,7 +2595,8 @@ TEST_F(RoundTripGenerator, JdrRackFilesTheStepsWroteOpen)
         ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t, &viva);
         EXPECT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
-        if (r.abriu)
+        if (r.abriu) {
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
+        }
     }
 }
