@@ -2169,9 +2169,10 @@ TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
         const analysis::LinhaTabelaAGM l = analysis::fLinhaExataAGM(e);
         exata = analysis::fEscolheLinhaAGM(l, true) == analysis::EscolhaAGM::Valida &&
                 analysis::sConfirmaOpcaoAGM(l, std::nullopt);
-        if (exata)
+        if (exata) {
             EXPECT_NEAR(gPerfilRef.gAnguloFerr1, gGeo.gAngulosPressaoOpcoes[e] * 3.141592654 / 180, 1e-6)
                 << "the exact-module row of option " << e;
+        }
     }
     EXPECT_TRUE(exata) << "no exact-module row confirmed";
     ASSERT_EQ(analysis::fEscolheLinhaAGM(linha, false), analysis::EscolhaAGM::Valida);
