@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
@@ -26,6 +27,7 @@
 #include "core/loadcap/Durezas.h"
 #include "core/loadcap/GeometriaCCC.h"
 #include "core/loadcap/LarguraContato.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/Materiais.h"
 #include "core/loadcap/NiveisCarga.h"
@@ -36,6 +38,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/ProvisionalState.h"
@@ -260,6 +263,23 @@ bool durezasETensoesNasCaixas(const ProjectSlots& slots)
     {
         const bool cremalheira = slotNumero(slots, 341) == 1;
         const bool cv = e.gPotenciaEmCv != 0;
+        // The shares total exactly 100 %, as the spectrum's OK asks: else
+        // the last share typed is refused.
+        if (!vazio(188)) {
+            loadcap::Espectro espectro{};
+            int ultima = 0;
+            for (int i = 0; i < 6; ++i) {
+                const double parcela = vazio(188 + i) ? 0.0 : slotNumero(slots, 188 + i);
+                espectro[static_cast<std::size_t>(i)] = {static_cast<float>(slotNumero(slots, 148 + i)),
+                                                         static_cast<float>(slotNumero(slots, (cv ? 364 : 124) + i)),
+                                                         static_cast<float>(parcela)};
+                if (parcela != 0)
+                    ultima = i;
+            }
+            const auto erro = loadcap::fErroOkEspectro(espectro, cremalheira, cv);
+            if (erro && std::string_view(erro->mensagem) == loadcap::kMsgSomaExata)
+                return recusaValor(188 + ultima, "deve completar 100 % com as parcelas das outras linhas");
+        }
         for (int i = 0; i < 6; ++i) {
             const int rotacao = 148 + i, potencia = (cv ? 364 : 124) + i;
             const double parcela = slotNumero(slots, 188 + i);
@@ -300,6 +320,60 @@ bool durezasETensoesNasCaixas(const ProjectSlots& slots)
             if (!slotEntre(slots, slot, l.inferior, l.superior))
                 return false;
         }
+    return true;
+}
+
+// The steps after the Geo tab whose boxes the core works out, in the order
+// the data box runs them: the bearing distance L and the distance s
+// (frmArranjoFisico; arrangements 1 and 2 ask no s), the shaft diameter
+// (frmDiamEixo), the rim inner diameters (frmDiamAro: from the shaft up; a
+// rack has no rim), the flank roughness (frmAcabFlancos, by the quality and
+// module). Each within the limits its box shows, asked through the box's
+// own limit function with the file's values before it. A step not reached
+// leaves its records empty.
+bool passosFinaisNasCaixas(const ProjectSlots& slots, bool cremalheira)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    const auto& g = gGeo;
+    auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
+    auto caixa = [&](int slot, double inferior, double superior, const char* mascara, std::initializer_list<int> origem) {
+        if (vazio(slot))
+            return true;
+        const dialogs::ShownLimits l = dialogs::showLimits(inferior, superior, mascara);
+        return dentroDaCaixa(slots, slot, l.lower, l.upper, "ccc", origem);
+    };
+    const int arranjo = static_cast<int>(slotNumero(slots, 26));
+    if (!vazio(26) && !vazio(70)) {
+        const float bmax = std::max(g.gLargura1, g.gLargura2);
+        const dialogs::LimitesNum l = dialogs::fLimitesDistL(bmax, g.gModuloNormal, arranjo, g.gLargura1);
+        if (!dentroDaCaixa(slots, 70, num::generalText(l.inferior), num::generalText(l.superior), "ccc",
+                           {104, 105, 118, 26}))
+            return false;
+        if (arranjo > 2) {
+            const dialogs::LimitesNum s = dialogs::fLimitesDistS(arranjo, g.gLargura1, slotNumero(slots, 70));
+            if (!caixa(71, s.inferior, s.superior, "###0", {26, 70, 104}))
+                return false;
+        }
+    }
+    const dialogs::LimitesDiamEixo eixo = dialogs::fLimitesDiamEixo();
+    if (!caixa(48, eixo.inferior, eixo.superior, "#####0.000", {44, 50}))
+        return false;
+    if (!vazio(48)) {
+        const float dsh = gEntCap.gDiamEixo;
+        if (!caixa(41, dsh, dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, g.gDiamCabeca2, dsh), "#####0.000",
+                   {48, 64, 118, 45}))
+            return false;
+        if (!cremalheira &&
+            !caixa(42, dsh, dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, g.gDiamCabeca1, dsh), "#####0.000",
+                   {48, 64, 118, 44}))
+            return false;
+    }
+    if (!vazio(0)) {
+        const dialogs::LimitesRugosidade rz = dialogs::fLimitesRugosidadeFlanco(gDadosTol.gQualidade, g.gModuloNormal);
+        if (!dentroDaCaixa(slots, 0, std::to_string(rz.inferior), std::to_string(rz.superior), "ccc", {145, 118}))
+            return false;
+    }
     return true;
 }
 
@@ -388,7 +462,7 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
         if (!naCaixa(slot, caixas.espessura[static_cast<std::size_t>(w)], std::isfinite(s) && s > 0 && s < passo))
             return false;
     }
-    return true;
+    return passosFinaisNasCaixas(slots, cremalheira);
 }
 
 workflow::UiEdits fPaineisCCC()

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/loadcap/GeometriaCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
@@ -72,6 +73,8 @@ struct Mapeado {
     ProjectSlots fim{};                        // what the walk wrote
     std::vector<std::vector<std::map<int, bool>>> candidatos;  // per step, per value: the slots that held it
     std::set<int> primeiroPasso;                                // the slots the first step's OK wrote
+    // Per step, the fields of another number of values than the first walk's.
+    std::map<std::size_t, std::map<std::size_t, std::vector<Campo>>> outrosQuantos;
     // The records the module's first window or the first step writes
     // whatever the values drawn (its option, its function): a file of the
     // script holds them so.
@@ -87,6 +90,19 @@ struct Mapeado {
 bool mapaPelasLinhas(const std::string& modulo) { return modulo == "cgc" || modulo == "ccc"; }
 
 bool perto(double a, double b) { return std::fabs(a - b) <= 2e-6 * std::max(1.0, std::fabs(b)); }
+
+// A value of degrees as an angle dialog keeps it: in radians, typed in any of
+// its formats (degrees-minutes-seconds keeps whole seconds, radians the
+// digits its field shows), so that the angle's record is found whatever
+// format the walk drew.
+std::vector<double> comoAngulo(double graus)
+{
+    std::vector<double> r{graus * kPi / 180};
+    for (int formato = 0; formato < 3; ++formato)
+        if (const std::optional<float> a = comuns::anguloDigitado(formato, graus))
+            r.push_back(*a);
+    return r;
+}
 
 std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
 {
@@ -135,13 +151,15 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
                     m.primeiroPasso.insert(static_cast<int>(s));
         std::vector<Campo> campos(v.size());
         std::vector<std::map<int, bool>> candidatos(v.size());  // every slot that holds the value (in radians?)
-        for (std::size_t i = 0; i < v.size(); ++i)
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::vector<double> radianos = comoAngulo(v[i]);
             for (std::size_t s = 0; s < antes.size(); ++s) {
                 const double lido = num::parseNumber(depois[s]);
                 if (depois[s] != antes[s] && std::isfinite(lido) &&
-                    (perto(lido, v[i]) || perto(lido, v[i] * kPi / 180)))
+                    (perto(lido, v[i]) || std::any_of(radianos.begin(), radianos.end(), [&](double r) { return perto(lido, r); })))
                     candidatos[i][static_cast<int>(s)] = !perto(lido, v[i]);
             }
+        }
         std::set<int> tomados;
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t s = 0; s < antes.size(); ++s) {
@@ -189,7 +207,7 @@ const std::vector<Mapeado>& mapeados()
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
                            roteirosDCE, roteirosAjuste, roteirosJogo, roteirosAGM, roteirosJDR, roteirosJDRParPorRelacao,
                            roteirosJDRSistemas, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv, roteirosTol,
-                           roteirosDes, roteirosCGCPorSistema})
+                           roteirosDes, roteirosCGCPorSistema, roteirosCCC})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
@@ -256,26 +274,39 @@ const std::vector<Mapeado>& mapeados()
                 return tipoDoRoteiro && std::find(tipoDoRoteiro->records.begin(), tipoDoRoteiro->records.end(),
                                                   slot) != tipoDoRoteiro->records.end();
             };
-            for (std::size_t k = 0; k < m.campos.size(); ++k) {
+            // The slots of step k's values as walk `ref` took them.
+            auto camposDoPasso = [&](const Mapeado& ref, std::size_t k) {
+                std::vector<Campo> campos(ref.candidatos[k].size());
                 std::set<int> tomados;
-                for (std::size_t i = 0; i < m.campos[k].size(); ++i) {
-                    m.campos[k][i] = {};
-                    std::vector<std::pair<int, bool>> ordem(m.candidatos[k][i].begin(), m.candidatos[k][i].end());
+                for (std::size_t i = 0; i < campos.size(); ++i) {
+                    std::vector<std::pair<int, bool>> ordem(ref.candidatos[k][i].begin(), ref.candidatos[k][i].end());
                     std::stable_partition(ordem.begin(), ordem.end(),
                                           [&](const std::pair<int, bool>& c) { return guardaSlot(c.first); });
                     for (const auto& [slot, radianos] : ordem) {
                         bool sempre = !tomados.count(slot) && !opcao.count(slot);
                         for (const Mapeado& outro : andados)
-                            if (outro.candidatos.size() == m.candidatos.size() &&
-                                outro.candidatos[k].size() == m.candidatos[k].size())
+                            if (outro.candidatos.size() == ref.candidatos.size() &&
+                                outro.candidatos[k].size() == ref.candidatos[k].size())
                                 sempre = sempre && outro.candidatos[k][i].count(slot) > 0;
                         if (sempre) {
-                            m.campos[k][i] = {slot, radianos};
+                            campos[i] = {slot, radianos};
                             tomados.insert(slot);
                             break;
                         }
                     }
                 }
+                return campos;
+            };
+            for (std::size_t k = 0; k < m.campos.size(); ++k) {
+                m.campos[k] = camposDoPasso(m, k);
+                // A step whose number of values follows an earlier choice
+                // (the helix's hand, which a herringbone lacks): the slots
+                // of each other number as the first walk with it took them.
+                for (const Mapeado& outro : andados)
+                    if (outro.candidatos.size() == m.candidatos.size() &&
+                        outro.candidatos[k].size() != m.candidatos[k].size() &&
+                        !m.outrosQuantos[k].count(outro.candidatos[k].size()))
+                        m.outrosQuantos[k][outro.candidatos[k].size()] = camposDoPasso(outro, k);
             }
         }
         // A value no walk of its script could choose (its box offers one
@@ -332,6 +363,15 @@ const std::vector<Mapeado>& mapeados()
                     if (fixo)
                         m.slotsFixos[static_cast<int>(s)] = m.fim[s];
                 }
+            if (std::getenv("ZARV_DANO_ROTEIROS")) {
+                std::string campos;
+                for (std::size_t k = 0; k < m.campos.size(); ++k)
+                    for (std::size_t i = 0; i < m.campos[k].size(); ++i)
+                        campos += " " + m.roteiro->passos[k].janela + "." + m.roteiro->passos[k].nomes[i] + "=" +
+                                  std::to_string(m.campos[k][i].slot) + (m.campos[k][i].radianos ? "r" : "");
+                std::printf("%s %d %s (%zu walks):%s\n", m.roteiro->modulo.c_str(), m.roteiro->opcao,
+                            m.roteiro->variante.c_str(), andados.size(), campos.c_str());
+            }
             v.push_back(std::move(m));
         }
         return v;
@@ -347,6 +387,77 @@ std::optional<double> valorDoArquivo(const ProjectSlots& f, const Campo& c)
     if (texto.empty() || !std::isfinite(x))
         return std::nullopt;
     return c.radianos ? x * 180 / kPi : x;
+}
+
+// The values of "ccc" its file keeps in another form than the dialog takes
+// them, which the walks cannot find by their text: read from the records as
+// the program reads them back (a value a later step works out again is read
+// as the file keeps it, which is what the opened program computes with).
+struct Forma {
+    std::string janela;
+    std::string nome;
+    // The slot the file keeps the value in (read as typed), or the value
+    // worked out from the records in the replay's state (none: the file
+    // holds none the dialog offers).
+    std::function<int(const ProjectSlots&)> slot;
+    std::function<std::optional<double>(const ProjectSlots&)> valor;
+};
+double numeroDe(const ProjectSlots& f, int slot) { return num::parseNumber(f[static_cast<std::size_t>(slot)]); }
+const std::vector<Forma>& formasCCC()
+{
+    static const std::vector<Forma> f = [] {
+        std::vector<Forma> v;
+        // The wheel that drives is the side of 1 of the ratio kept (record
+        // 87), as the ratio's dialog reads it back: below 1 the larger wheel
+        // (1), above it the smaller (0), 1 equal wheels (2).
+        v.push_back({"frmccc2", "arranjo", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const double u = numeroDe(a, 210);
+                         if (!std::isfinite(u))
+                             return std::nullopt;
+                         return u < 1 ? 1.0 : u > 1 ? 0.0 : 2.0;
+                     }});
+        // The power of each row in the unit of the configuration (slot 117:
+        // 1 cv, slots 364 on; else kW, slots 124 on).
+        for (int r = 0; r < 6; ++r)
+            v.push_back({"frmccc4", "N" + std::to_string(r + 1), [r](const ProjectSlots& a) { return (numeroDe(a, 117) == 1 ? 364 : 124) + r; },
+                         nullptr});
+        // The row of the teeth table the file's teeth are (the table as the
+        // dialog shows it after the steps before).
+        v.push_back({"frmNumDentes", "opção", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const dialogs::OpcoesNumDentes t = dialogs::sNumDentes();
+                         for (std::size_t k = 0; k < t.opcoes.size(); ++k)
+                             if (num::parseNumber(t.opcoes[k].textoZT) == numeroDe(a, 131) &&
+                                 num::parseNumber(t.opcoes[k].textoZG) == numeroDe(a, 132))
+                                 return static_cast<double>(k);
+                         return std::nullopt;
+                     }});
+        // x1 is kept as a factor (record 18) also when typed in mm (slot 92).
+        v.push_back({"frmDeslocPerf", "x1", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const double x = numeroDe(a, 39);
+                         return numeroDe(a, 92) == 1 ? x * gGeo.gModuloNormal : x;
+                     }});
+        // Arrangements 1 and 2 have no s: its field is disabled and holds 0
+        // (the step script offers 2 to 0.4 L there as for the others): no
+        // value of the file to hold to that box, the replay takes its lower
+        // limit.
+        v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
+                     nullptr});
+        // The tip radii typed (a radius taken as the box's largest moves with
+        // the thickness typed after it: read as typed).
+        v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
+        v.push_back({"frmRaiosCristas", "rk2", [](const ProjectSlots&) { return 155; }, nullptr});
+        return v;
+    }();
+    return f;
+}
+const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
+{
+    if (t.modulo != "ccc")
+        return nullptr;
+    for (const Forma& f : formasCCC())
+        if (janela == f.janela && nome == f.nome)
+            return &f;
+    return nullptr;
 }
 
 // A field of the replay: its slot, and the limits its dialog showed.
@@ -371,15 +482,22 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
             p.seleciona();
         Valores v;
         const int n = p.quantos();
-        if (static_cast<std::size_t>(n) != m.campos[k].size())
+        const std::vector<Campo>* campos = &m.campos[k];
+        if (const auto o = m.outrosQuantos.find(k); o != m.outrosQuantos.end())
+            if (const auto q = o->second.find(static_cast<std::size_t>(n)); q != o->second.end())
+                campos = &q->second;
+        if (static_cast<std::size_t>(n) != campos->size())
             return p.janela + ": a janela pede " + std::to_string(n) + " valores, o roteiro mapeou " +
-                   std::to_string(m.campos[k].size());
+                   std::to_string(campos->size());
         for (int i = 0; i < n; ++i) {
             const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
             const std::optional<Oferta> o = p.oferta(i, v);
             if (!o)
                 return nome + ": a janela não mostra limites";
-            const Campo& c = m.campos[k][static_cast<std::size_t>(i)];
+            Campo c = (*campos)[static_cast<std::size_t>(i)];
+            const Forma* forma = formaDe(t, p.janela, p.nomes[static_cast<std::size_t>(i)]);
+            if (forma && forma->slot)
+                c = {forma->slot(f), false};
             std::ostringstream s;
             s.precision(9);
             if (!(o->inferior <= o->superior)) {
@@ -387,7 +505,16 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 return s.str();
             }
             double x;
-            if (c.slot < 0 || !guardados.count(c.slot) || f[static_cast<std::size_t>(c.slot)].empty()) {
+            if (forma && forma->valor) {
+                const std::optional<double> lido = forma->valor(f);
+                if (!lido)
+                    return nome + ": o arquivo não guarda um valor que a janela ofereça";
+                x = *lido;
+                if (x < o->inferior || x > o->superior) {
+                    s << nome << " = " << x << " fora de " << o->inferior << " .. " << o->superior;
+                    return s.str();
+                }
+            } else if (c.slot < 0 || !guardados.count(c.slot) || f[static_cast<std::size_t>(c.slot)].empty()) {
                 // Kept in no record of the file (an older file without its
                 // later records, a setup line the file leaves empty): the
                 // dialog's suggestion, else its lower limit.
@@ -543,16 +670,81 @@ struct Pendente {
     const char* dano;
     const char* motivo;
 };
+// ccc: the boxes its opening does not yet replay in step order (the
+// replay of its step script finds them; each leaves the list when the
+// opening replays the box through the dialog's own limit function).
+constexpr const char* kDurezaCCC =
+    "the hardness box shows the material's limits and, once a core class is clicked, the class's: no record tells "
+    "whether one was, and the opening takes a hardness within either";
+constexpr const char* kModuloCCC =
+    "the opening holds the module to the pre-design's largest: the box (fLimitesModulo) works its limits out from "
+    "the ratio typed, which the file does not keep (the teeth step rewrites records 1 and 87 from the teeth), and "
+    "replayed with the teeth's ratio it refuses files the program wrote (its lower limit moves a module step)";
+constexpr const char* kRelacaoCCC =
+    "the file keeps no typed ratio: the teeth step rewrites record 87 as z2/z1; the opening does not yet hold "
+    "record 87 to the teeth nor replay the boxes after the ratio from it";
+constexpr const char* kDistCentCCC =
+    "the centre distance and quality box (sLimitesDistCent, sLimitesQualid) is not yet replayed on opening";
+constexpr const char* kGeoAnterioresCCC =
+    "the Geo tab's boxes are replayed from the file's own later values (fCaixasGeo), not yet from an earlier "
+    "record damaged (angle, helix, shift) through every step between";
+constexpr const char* kGeoAntesCCC =
+    "the Geo tab's value is held to its box or to the bound the opening took before (a file that opened once "
+    "opens still: the factors as the complete geometry takes them, a root below its tip, a thickness within the pitch)";
+constexpr const char* kPassosFinaisCCC =
+    "the widths, the application factor, the arrangement's range, the viscosity, the root roughness and the "
+    "life are not yet replayed on opening (the limits of most live in their windows, not yet in the core)";
+
 const std::vector<Pendente> kPendentes = {
-    // DistCen: the opening is right here, the replay short. The step
-    // script's mapping finds no record for the angle boxes of DistCen
-    // (frmAngHelice.beta and frmAngPressao.alfa map to no slot), so the
-    // replay takes their suggestions: a helix of 0 degrees, for which the
-    // sum box starts at -1.228. At the file's 15 degrees (record 9) the box
-    // shows from -1.356, and the opening, replaying the box with the helix
-    // the file holds, takes -1.229 rightly. Leaves the list when the
-    // mapping finds the angle's record.
-    {"dec-valid", 12, "abaixo", "the replay maps the helix box to no record and takes 0 degrees (sum from -1.228); at the file's 15 degrees the box shows from -1.356"},
+    {"prj-valid", 4, "acima", kDurezaCCC},
+    {"prj-valid", 5, "acima", kDurezaCCC},
+    {"prj-valid", 10, "abaixo", kGeoAnterioresCCC},
+    {"prj-valid", 12, "/10", kGeoAnterioresCCC},
+    {"prj-valid", 13, "/10", kDistCentCCC},
+    {"prj-valid", 13, "abaixo", kDistCentCCC},
+    {"prj-valid", 13, "acima", kDistCentCCC},
+    {"prj-valid", 13, "x10", kDistCentCCC},
+    {"prj-valid", 18, "-x", kGeoAnterioresCCC},
+    {"prj-valid", 18, "/10", kGeoAnterioresCCC},
+    {"prj-valid", 20, "abaixo", kGeoAntesCCC},
+    {"prj-valid", 21, "abaixo", kGeoAntesCCC},
+    {"prj-valid", 21, "acima", kGeoAntesCCC},
+    {"prj-valid", 26, "acima", kGeoAntesCCC},
+    {"prj-valid", 27, "acima", kGeoAntesCCC},
+    {"prj-valid", 28, "/10", kGeoAntesCCC},
+    {"prj-valid", 28, "abaixo", kGeoAntesCCC},
+    {"prj-valid", 28, "acima", kGeoAntesCCC},
+    {"prj-valid", 29, "/10", kGeoAntesCCC},
+    {"prj-valid", 29, "abaixo", kGeoAntesCCC},
+    {"prj-valid", 29, "acima", kGeoAntesCCC},
+    {"prj-valid", 30, "/10", kGeoAntesCCC},
+    {"prj-valid", 30, "abaixo", kGeoAntesCCC},
+    {"prj-valid", 30, "acima", kGeoAntesCCC},
+    {"prj-valid", 31, "/10", kGeoAntesCCC},
+    {"prj-valid", 31, "abaixo", kGeoAntesCCC},
+    {"prj-valid", 31, "acima", kGeoAntesCCC},
+    {"prj-valid", 32, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 33, "/10", kPassosFinaisCCC},
+    {"prj-valid", 33, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 34, "/10", kPassosFinaisCCC},
+    {"prj-valid", 34, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 35, "/10", kPassosFinaisCCC},
+    {"prj-valid", 35, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 38, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 48, "/10", kPassosFinaisCCC},
+    {"prj-valid", 48, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 48, "acima", kPassosFinaisCCC},
+    {"prj-valid", 50, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 50, "acima", kPassosFinaisCCC},
+    {"prj-valid", 51, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 51, "acima", kPassosFinaisCCC},
+    {"prj-valid", 52, "abaixo", kPassosFinaisCCC},
+    {"prj-valid", 68, "x10", kModuloCCC},
+    {"prj-valid", 74, "/10", kModuloCCC},
+    {"prj-valid", 87, "/10", kRelacaoCCC},
+    {"prj-valid", 87, "abaixo", kRelacaoCCC},
+    {"prj-valid", 87, "acima", kRelacaoCCC},
+    {"prj-valid", 87, "x10", kRelacaoCCC},
     // cgc, sound as they are:
     // - The tips (records 16, 17) are what the tooth-height step worked out
     //   from the shifts and helix of then. The data box goes back to any
@@ -1008,4 +1200,91 @@ TEST(DamagedRecords, TheLoadCapacitysFirstStepsAreHeldToTheirBoxes)
         const OpenResult r = prepareOpen(path);
         EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
     }
+}
+
+// The shares of the load spectrum total exactly 100 %, as the spectrum's OK
+// asks: the seed's one row of 100 % cut to 99, 10 or 0 (what is missing no
+// other row takes), or raised to 101, used to open, the determining level
+// then worked out from a spectrum the dialog never took. Refused naming the
+// share, the work in hand unchanged; 100 opens.
+TEST(DamagedRecords, TheLoadSpectrumsSharesTotalAHundred)
+{
+    test::TestEnvironment env;
+    const std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 80), "100");
+    ASSERT_EQ(textoDoRegistro(base, 81), "0");
+    const std::string path = (fs::path(env.root) / "espectro.prj").string();
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    for (const char* texto : {"99", "10", "101", "0"}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 80, texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "share " << texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, 80)) << texto << ": " << r.motivo;
+        EXPECT_TRUE(antes.emVigor()) << texto << ": the work in hand changed";
+    }
+    // A second row that takes the rest: 60 + 40 (at the first row's speed
+    // and power) opens; 60 + 30 is refused naming the last share.
+    std::string dois = comRegistro(comRegistro(base, 80, "60"), 81, "40");
+    dois = comRegistro(comRegistro(dois, 69, "1450"), 75, "10");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << dois;
+    const OpenResult certo = prepareOpen(path);
+    EXPECT_EQ(certo.status, OpenStatus::Ok) << certo.motivo;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(dois, 81, "30");
+    const OpenResult falta = prepareOpen(path);
+    EXPECT_EQ(falta.status, OpenStatus::ValuesRefused) << "60 + 30 opened";
+    EXPECT_TRUE(nomeiaRegistro(falta.motivo, 81)) << falta.motivo;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
+    const OpenResult semente = prepareOpen(path);
+    EXPECT_EQ(semente.status, OpenStatus::Ok) << semente.motivo;
+}
+
+// The load capacity's steps after the Geo tab held to their boxes: the
+// bearing distance L (record 36), the shaft diameter (39), the rim inner
+// diameters (45, 46) and the flank roughness (49), each within the limits
+// its box shows after the steps before it (the step script replayed on the
+// seed, never the opening check). A value one shown digit past either limit
+// used to open; it is refused naming its record and those limits.
+TEST(DamagedRecords, TheLoadCapacitysLastStepsAreHeldToTheirBoxes)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-valid", "carga.prj", d));
+    ASSERT_EQ(d.m->roteiro->modulo, "ccc");
+    const FileType& tipo = *d.valido->project->type;
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    int vistos = 0;
+    for (const std::size_t registro : {36u, 39u, 45u, 46u, 49u}) {
+        const int slot = tipo.records[registro - 1];
+        const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, d.vistos.end()) << "record " << registro;
+        const double passo = std::pow(10.0, -v->oferta.casas);
+        for (const double x : {v->oferta.inferior - passo, v->oferta.superior + passo}) {
+            ++vistos;
+            const std::string texto = num::generalText(static_cast<float>(x));
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+            const OpenResult r = prepareOpen(d.path);
+            ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
+            double inferior = 0, superior = 0;
+            ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
+                r.motivo, "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ", inferior,
+                superior))
+                << v->nome;
+            EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
+            EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+            EXPECT_TRUE(antes.emVigor()) << v->nome << " = " << texto << ": the work in hand changed";
+        }
+        // The limits themselves open (but the shaft's: the rims' boxes
+        // start from it, and at its upper limit the seed's rims lie below).
+        if (registro == 39)
+            continue;
+        for (const double x : {v->oferta.inferior, v->oferta.superior}) {
+            const std::string texto = num::generalText(static_cast<float>(x));
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+            const OpenResult r = prepareOpen(d.path);
+            EXPECT_EQ(r.status, OpenStatus::Ok) << v->nome << " = " << texto << ": " << r.motivo;
+        }
+    }
+    EXPECT_EQ(vistos, 10);
 }
