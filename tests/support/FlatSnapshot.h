@@ -5,8 +5,10 @@
 // the names are built only for the values that differ. The project record's
 // texts are compared without their "written by this calculation" mark (an
 // opened file writes every record).
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -27,8 +29,16 @@ class FotoPlana {
 public:
     static FotoPlana tira()
     {
+        // Made as large as the last one at once: grown value by value, the
+        // tens of thousands of values already taken were moved again at
+        // every growth (half of a generator's time).
+        thread_local std::size_t folhas = 0, nos = 0;
         FotoPlana f;
+        f.folhas_.reserve(folhas);
+        f.nos_.reserve(nos);
         visitaGlobais([&](const char* nome, const auto& v) { f.grava(-1, nome, -1, v); });
+        folhas = std::max(folhas, f.folhas_.size());
+        nos = std::max(nos, f.nos_.size());
         return f;
     }
 

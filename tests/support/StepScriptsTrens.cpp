@@ -408,9 +408,55 @@ std::vector<analysis::LinhaTabelaAGM> linhasPorErro()
     return linhas;
 }
 
+// The OK of the table with row `linha` (and the adjustment's angle for a
+// helical gear), as the window's OK runs it.
+bool confirmaLinhaAGM(const analysis::LinhaTabelaAGM& linha)
+{
+    analysis::fEscolheLinhaAGM(linha, false);
+    std::optional<std::string> helice;
+    if (gGeo.gAnguloHelice != 0) {
+        const analysis::AjusteHeliceAGM a = analysis::fAjusteHeliceAGM(linha);
+        helice = analysis::fAnguloAjusteAGM(a, a.posicao);
+    }
+    return analysis::sConfirmaOpcaoAGM(linha, helice);
+}
+
+// Whether the option's geometry completes, the calculation's data put back
+// afterwards: a geometry that ends early (no usable tip of wheel 1 found,
+// the roots of wheel 2 too small, the tips incompatible) shows its message
+// and leaves Save off, and the user chooses another row.
+bool geometriaDaLinhaCompletaAGM(const analysis::LinhaTabelaAGM& linha)
+{
+    const GeometriaPar geo = gGeo;
+    const PerfilReferencia perfil = gPerfilRef;
+    const EntradasCapacidade cap = gEntCap;
+    const ResultadosGerais ger = gResGer;
+    const DadosTolerancia tol = gDadosTol;
+    const DadosAjuste ajuste = gDadosAjuste;
+    const DadosJogoRodas jogo = gDadosJogo;
+    const DadosDesenho des = gDadosDes;
+    const EstadoPrograma estado = gEstado;
+    const AuxiliaresCalculo aux = gAux;
+    const RegistroProjeto projeto = gDadosProjeto;
+    const bool completa = confirmaLinhaAGM(linha);
+    gGeo = geo;
+    gPerfilRef = perfil;
+    gEntCap = cap;
+    gResGer = ger;
+    gDadosTol = tol;
+    gDadosAjuste = ajuste;
+    gDadosJogo = jogo;
+    gDadosDes = des;
+    gEstado = estado;
+    gAux = aux;
+    gDadosProjeto = projeto;
+    return completa;
+}
+
 // frmResultAGM: a row of the table of options (sorted by error) (refused when the row lies
-// outside the acceptance index or the shifts), confirmed with the row's own
-// helix angle (the adjustment window's starting position).
+// outside the acceptance index or the shifts, or when its geometry does not
+// complete), confirmed with the row's own helix angle (the adjustment
+// window's starting position).
 Passo opcaoAGM()
 {
     Passo p;
@@ -428,20 +474,15 @@ Passo opcaoAGM()
         const auto& linha = linhas[static_cast<std::size_t>(v[0])];
         const analysis::EscolhaAGM e =
             dialogs::provisional([&] { return analysis::fEscolheLinhaAGM(linha, false); });
-        if (e == analysis::EscolhaAGM::Valida)
-            return std::nullopt;
-        return std::string(analysis::fMensagemEscolhaAGM(e));
+        if (e != analysis::EscolhaAGM::Valida)
+            return std::string(analysis::fMensagemEscolhaAGM(e));
+        if (!geometriaDaLinhaCompletaAGM(linha))
+            return std::string("a geometria da opção não se completa (Salvar desligado)");
+        return std::nullopt;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const auto linhas = linhasPorErro();
-        const auto& linha = linhas[static_cast<std::size_t>(v[0])];
-        analysis::fEscolheLinhaAGM(linha, false);
-        std::optional<std::string> helice;
-        if (gGeo.gAnguloHelice != 0) {
-            const analysis::AjusteHeliceAGM a = analysis::fAjusteHeliceAGM(linha);
-            helice = analysis::fAnguloAjusteAGM(a, a.posicao);
-        }
-        analysis::sConfirmaOpcaoAGM(linha, helice);
+        confirmaLinhaAGM(linhas[static_cast<std::size_t>(v[0])]);
     };
     return p;
 }

@@ -42,6 +42,8 @@
 #include "core/workflow/ProvisionalState.h"
 #include "core/workflow/Routers.h"
 
+#include "support/FlatSnapshot.h"
+
 namespace zarv::test::roteiros {
 
 using namespace comuns;
@@ -237,14 +239,54 @@ Passo rotacoes()
     return p;
 }
 
+// The last search run, with every program-wide value it started from and
+// the records it left (the current pair's: geometry and auxiliaries).
+struct BuscaGuardada {
+    test::FotoPlana antes;
+    trains::BuscaVariador busca;
+    GeometriaPar geo;
+    AuxiliaresCalculo aux;
+};
+
+std::optional<BuscaGuardada>& ultimaBusca()
+{
+    static std::optional<BuscaGuardada> b;
+    return b;
+}
+
+// Whether a search changed nothing but the records kept with it.
+bool soMudouOGuardado(const test::FotoPlana& antes, const test::FotoPlana& depois)
+{
+    const std::vector<std::string> d = antes.diferencas(depois);
+    return std::all_of(d.begin(), d.end(),
+                       [](const std::string& x) { return x.starts_with("gGeo.") || x.starts_with("gAux."); });
+}
+
 // The search of frmResJDR5 over the band of two scroll values, as
-// "&Processar" runs it (the band as its labels show it).
+// "&Processar" runs it (the band as its labels show it). The search reads
+// the program-wide values alone, and a case asks it three times with the
+// same ones (the step's offer, its refusal, its OK), the longest work of a
+// variator's case: while every program-wide value is still the one the last
+// search started from, its solutions are given again and the records it
+// changed are set as it left them, what running it again gives. A search
+// that changed anything else is not kept.
 trains::BuscaVariador buscaVariador(const Valores& v)
 {
     trains::sFaixaRelacaoPar(static_cast<float>(num::parseNumber(trains::fTextoAmpliacao(static_cast<int>(v[0])))),
                              static_cast<float>(num::parseNumber(trains::fTextoReducao(static_cast<int>(v[1])))));
-    return trains::fPesquisaVariador(trains::fEntradaVariador(), gDadosJogo.gRelacaoMinPar,
-                                     gDadosJogo.gRelacaoMaxPar);
+    std::optional<BuscaGuardada>& guardada = ultimaBusca();
+    if (guardada && guardada->antes.emVigor()) {
+        gGeo = guardada->geo;
+        gAux = guardada->aux;
+        return guardada->busca;
+    }
+    guardada.reset();
+    test::FotoPlana antes = test::FotoPlana::tira();
+    trains::BuscaVariador b =
+        trains::fPesquisaVariador(trains::fEntradaVariador(), gDadosJogo.gRelacaoMinPar, gDadosJogo.gRelacaoMaxPar);
+    if (soMudouOGuardado(antes, test::FotoPlana::tira()))
+        guardada = BuscaGuardada{std::move(antes), b, gGeo, gAux};
+    return b;
 }
 
 // frmResJDR5: the band ("Ampliação máxima" 1 to 4, "Redução máxima" 1 to 9,

@@ -104,10 +104,6 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     // (the live run's box showed the reopened limits until then); the file
     // keeps no angle of this option.
     {"Angulos:4", "frmX.x1 limites", "the shift box reads the angle its own suggestion set; no angle in the file"},
-    // The analysis of both wheels: the root box's limits follow from the
-    // usable tips the tip-thickness step works out at its 20-degree
-    // estimate; reopened they follow from the option chosen.
-    {"agm:1", "frmDimRaizes.Mf", "a ser verificado: limites das raízes do par pela estimativa a 20 graus"},
     // The load capacity's pre-design starts from the ratio as typed; the
     // teeth table's OK writes the ratio of the teeth over it (records 161
     // and 210), and the boxes work their pre-design out again from the

@@ -62,6 +62,12 @@ void sDesviosMedidosAGM()
     t.gFp1 = static_cast<float>((0.315 * (m20 + 0.25 * std::sqrt(d1)) + 4) * fQ / 1000);
 }
 
+float fHeliceOpcaoAGM()
+{
+    const auto& g = gGeo;
+    return static_cast<float>(helice((g.gWk - g.gWkMenos1) / (kCos20 * math::kPi)));
+}
+
 void sTabelaOpcoesAGM()
 {
     auto& g = gGeo;
@@ -82,11 +88,13 @@ void sTabelaOpcoesAGM()
                 (2 * std::tan((math::kPi / 2 - alfaN) / 2)));
         else
             gPerfilRef.gRaioCrista2 = static_cast<float>(0.2 * m20);
-        gDadosProjeto[155] = num::generalText(gPerfilRef.gRaioCrista2);
+        // Below 0 where the root leaves no room at 20 degrees; its text fits
+        // the 12-byte record (a general text of -0.0008165788 did not).
+        gDadosProjeto[155] = num::exactText(gPerfilRef.gRaioCrista2);
     }
 
     // 3.-6. Helix angle, reference diameter and quality-scaled deviations of wheel 1 at 20 degrees.
-    g.gAnguloHeliceOpcaoAGM = static_cast<float>(helice(m20));
+    g.gAnguloHeliceOpcaoAGM = fHeliceOpcaoAGM();
     g.gDiamRef1 = static_cast<float>(z1 * m20 / std::cos(g.gAnguloHeliceOpcaoAGM));
     sDesviosMedidosAGM();
 
@@ -190,9 +198,11 @@ void sModuloMaxBuscaAGM()
 void sAplicaOpcaoAGM(const std::array<std::string, 7>& colunas)
 {
     auto& g = gGeo;
-    const bool gradeExata = g.gAvisoPendenteAGM != 0;
     g.gValorOpcaoAGM = static_cast<float>(num::parseNumber(fGMSParaRad(colunas[1])));
-    if (!gradeExata) gPerfilRef.gAnguloFerr1 = g.gValorOpcaoAGM;
+    // The tool that cut the gear has the option's flank angle, from either
+    // grid (the exact-module row does not leave the flank angle of an
+    // earlier option, or none).
+    gPerfilRef.gAnguloFerr1 = g.gValorOpcaoAGM;
     const float coluna2 = static_cast<float>(num::parseNumber(colunas[2]));
     sDefineModuloNormal(g.gSistemaAGM == 1 ? static_cast<float>(25.4 / coluna2) : coluna2);
     g.gDesloc1 = static_cast<float>(num::parseNumber(colunas[3]));

@@ -15,6 +15,10 @@ void sTabelaOpcoesAGM();
 // pitch (gDesvioQualidade1, gFp1) that the table works out first; the restore
 // of an analysis works them out again, for the backlash the sheets print.
 void sDesviosMedidosAGM();
+// The reference helix angle of the spans' 20-degree module estimate (0 for
+// a spur gear): the search's gAnguloHeliceOpcaoAGM, which the roots' step
+// reads for its limits; the restore of an analysis leaves it so too.
+float fHeliceOpcaoAGM();
 // The upper bound of the module grid (gWkAGM) as the option search leaves
 // it: for a pair the largest module its last row (45 degrees) allows at the
 // measured centre distance; for one wheel the bound the W(k-1) step set from

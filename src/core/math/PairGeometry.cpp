@@ -106,9 +106,14 @@ void passoDiamCabeca2Anterior(Contexto& c)
 void passoAfastamentosRaios(Contexto& c)
 {
     auto& g = gGeo;
-    const double mn = g.gModuloNormal, tanAlfa = std::tan(g.gAnguloPressao);
+    // The stored pressure angle; the analysis's option gives its own (the
+    // angle in force before it is the 20-degree estimate of the measurement
+    // steps, or the angle of an option confirmed earlier, which would make
+    // the allowances of an option depend on what was confirmed before it).
+    const double mn = g.gModuloNormal, tanAlfa = std::tan(c.agm ? c.alfaN : g.gAnguloPressao);
     auto afastamento = [&](double x, double sn) {
-        return static_cast<float>(num::roundHalfEven(((2 * tanAlfa * x + math::kPi / 2) * mn - sn) * 1000));
+        // Whole micrometres; a hair below 0 rounds to 0, not to -0.
+        return static_cast<float>(num::roundHalfEven(((2 * tanAlfa * x + math::kPi / 2) * mn - sn) * 1000)) + 0.0f;
     };
     g.gAfastamento1 = afastamento(g.gDesloc1, g.gEspessura1);
     g.gAfastamento2 = afastamento(g.gDesloc2, g.gEspessura2);

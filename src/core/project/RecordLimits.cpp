@@ -239,7 +239,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     // geometry gives for the thickness ("r. máx"), which their checks hold
     // to the radius box.
     num(154, 0, kEspessuraCaixaMax, "cgc jdr"), num(155, 0, kEspessuraCaixaMax, "cgc jdr"),
-    num(154, 0, kRaioMax), num(155, 0, kRaioMax),
+    // The analysis's radii with the full root radius: the geometry's of
+    // wheel 1 and the search's estimate of wheel 2 come out below 0 where the
+    // root leaves no room (the opening check of the analysis bounds them by
+    // the pitch).
+    num(154, -kRaioMax, kRaioMax, "agm"), num(155, -kRaioMax, kRaioMax, "agm"),
     // The ball box of the measurements: up to three times the largest ball
     // of the wheel's range (their own checks hold it to the box).
     num(83, 0, kBolaMedidaMax), num(84, 0, kBolaMedidaMax),

@@ -201,6 +201,9 @@ project::RestoreView sRestauraAGM()
     // Analysis angles and the tip values.
     g.gAnguloHeliceOpcaoAGM = g.gAnguloHelice;
     g.gValorOpcaoAGM = g.gAnguloPressao;
+    // The tool's flank angle is the option's, as the table's OK set it (the
+    // file keeps none; the geometry's fillet of wheel 1 reads it).
+    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
     const double mn = g.gModuloNormal, cb = std::cos(static_cast<double>(g.gAnguloHelice));
     g.gDiamRef1 = static_cast<float>(mn * z1 / cb);
     g.gDiamRef2 = static_cast<float>(mn * z2 / cb);
@@ -230,6 +233,11 @@ project::RestoreView sRestauraAGM()
         }
         return Pontas{x.gEspCab, x.gDiamCabeca1, x.gDiamCabeca2};
     });
+    // Then the reference helix of the spans' 20-degree estimate, as the
+    // search left it (the roots' step reads it for its limits); the geometry
+    // takes the option's own helix.
+    if (!fRecusaDivisaoAGM(true))
+        g.gAnguloHeliceOpcaoAGM = fHeliceOpcaoAGM();
     g.gEspCab = pontas.espCab;
     g.gDiamCabeca1 = pontas.da1;
     gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);

@@ -376,12 +376,15 @@ bool passosFinaisNasCaixas(const ProjectSlots& slots, bool cremalheira)
     const dialogs::LimitesDiamEixo eixo = dialogs::fLimitesDiamEixo();
     if (!caixa(48, eixo.inferior, eixo.superior, "#####0.000", {44, 50}))
         return false;
+    // A rim of 0 is the start value (a full disc to the calculation), which
+    // files whose rims were set without their box keep: it opens.
+    auto semAro = [&](int slot) { return !vazio(slot) && slotNumero(slots, slot) == 0; };
     if (!vazio(48)) {
         const float dsh = gEntCap.gDiamEixo;
-        if (!caixa(41, dsh, dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, g.gDiamCabeca2, dsh), "#####0.000",
+        if (!semAro(41) && !caixa(41, dsh, dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, g.gDiamCabeca2, dsh), "#####0.000",
                    {48, 64, 118, 45}))
             return false;
-        if (!cremalheira &&
+        if (!cremalheira && !semAro(42) &&
             !caixa(42, dsh, dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, g.gDiamCabeca1, dsh), "#####0.000",
                    {48, 64, 118, 44}))
             return false;

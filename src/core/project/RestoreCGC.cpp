@@ -731,9 +731,13 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     // The tool tip radius the search works out: 0.2 modules, or with the
     // full root radius (configuration line 7, record 28) the radius that
     // fills the root, which may pass a quarter of the pitch (no dialog takes
-    // it): then from 0 up to ten pitches.
+    // it) and comes out below 0 where the root leaves no room (the search's
+    // estimate at 20 degrees; the geometry works its own out and stops on a
+    // negative one of wheel 2): then within ten pitches either side of 0.
     const bool raioTotal = valorSlot(slots, 243) == 1;
-    auto raio = [&](int slot) { return entre(slots, slot, 0, raioTotal ? 10 * passo : passo / 4); };
+    auto raio = [&](int slot) {
+        return raioTotal ? entre(slots, slot, -10 * passo, 10 * passo) : entre(slots, slot, 0, passo / 4);
+    };
     auto diametro = [&](int slot) { return slotAcima(slots, slot, 0, analysis::kDiametroMax); };
     for (int roda = 0; roda < (par ? 2 : 1); ++roda)
         if (!entre(slots, 36 + roda, analysis::kDiametroMin, analysis::kDiametroMax) || !vazioOu(39 + roda, desloc) ||

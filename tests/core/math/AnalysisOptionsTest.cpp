@@ -112,7 +112,8 @@ TEST(ApplyOption, OneWheelAndDiametralPitch)
     EXPECT_EQ(gGeo.gModuloNormal, 2.5f);
     EXPECT_EQ(gGeo.gDesloc2, 0.1f);
     EXPECT_EQ(gDadosProjeto[170], "3.1");
-    EXPECT_EQ(gPerfilRef.gAnguloFerr1, 0) << "the grid of computed modules leaves the tool angle";
+    EXPECT_NEAR(gPerfilRef.gAnguloFerr1, 20 * 3.141592654 / 180, 1e-6)
+        << "the grid of computed modules sets the tool's flank angle too";
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "core/analysis/AnalysisSetup.h"
+#include "core/analysis/AnalysisTable.h"
 #include "core/math/Involute.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/numeric/NumberText.h"
@@ -625,7 +626,7 @@ bool analiseReabertaAdmitida(const std::string& nome);
 
 bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
-    if (modulo == "agm" && analiseReabertaAdmitida(nome))
+    if (modulo == "agm" && analiseReabertaAdmitida(nome) && !getenv("ZARV_TUDO"))
         return true;
     for (const Admitida& k : kDiferencasAdmitidas)
         if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos ||
@@ -665,8 +666,8 @@ const std::vector<Parada> kParadasConhecidas = {
     {"agm", 1, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 0, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 1, "frmDimRaizes", "medidas incompatíveis ou limites cruzados pela estimativa a 20 graus"},
-    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
-    {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
+    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos, ou cuja geometria se complete"},
+    {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos, ou cuja geometria se complete"},
     // The ratio tables: a tooth range that cannot give the ratio is
     // refused by the search window, which sends the module back to the
     // range (its message), as the module's description has it.
@@ -814,14 +815,9 @@ struct Conhecida {
     int opcao;
     const char* falha;
 };
-const Conhecida kDiferencasConhecidas[] = {
-    // The analysis of both wheels: of the cases reopened, a few (4 of 24 in
-    // seeds 1 to 20) differ in the reference diameters and the sheet (in
-    // diametral pitch the module 25.4 / P kept as a single and worked
-    // back), or in the chamfer and profile overlap of wheel 2; a ser
-    // verificado.
-    {"agm", 1, "a ser verificado: passo diametral e chanfro da roda 2"},
-};
+// (none now: every reopened case equals its live run, or each value that
+// differs stands in the admitted lists with its reason)
+const std::vector<Conhecida> kDiferencasConhecidas;
 // (none now: a file the program wrote always opens)
 const std::vector<Conhecida> kRecusasConhecidas;
 // Refusals this generator found that the opening checks of those branches
@@ -834,15 +830,9 @@ struct RecusaEncontrada {
     const char* registro;  // the start of the refusal's text
     const char* falha;
 };
-const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The analysis of both wheels with the full root radius (configuration
-    // line 7): the option search works wheel 2's tool tip radius out from
-    // the spans' 20-degree estimate and the roots; where the root leaves no
-    // room it comes out below 0 (-0.0008), which Save refuses to write
-    // (slot 155): the user's Save fails. Found by the measured gears, not
-    // yet mended (the search's radius, or Save's bound).
-    {"agm", 1, "Salvar falhou (1, slot 155", "raio da ferramenta da roda 2 negativo pela pesquisa com raio total"},
-};
+// (none now: the search's tool tip radius of wheel 2 below 0 fits its
+// record and opens)
+const std::vector<RecusaEncontrada> kRecusasEncontradas;
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
     return std::any_of(kRecusasEncontradas.begin(), kRecusasEncontradas.end(), [&](const RecusaEncontrada& k) {
@@ -1111,7 +1101,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
             const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
             if (d.empty())
                 continue;
-            if (conhecida(std::begin(kDiferencasConhecidas), std::end(kDiferencasConhecidas), t)) {
+            if (conhecida(kDiferencasConhecidas.data(), kDiferencasConhecidas.data() + kDiferencasConhecidas.size(), t)) {
                 ++diferencasConhecidas[chave];
                 continue;
             }
@@ -1557,7 +1547,7 @@ TEST(RoundTripScripts, LoadCapacityWalksEveryStepOfItsRouterForTwoWheels)
 TEST_F(RoundTripGenerator, TempoReopenEqualsLive) { idaEVolta(roteirosTempo(), 20); }
 TEST_F(RoundTripGenerator, TempoEveryEnteredValueCounts) { cadaValorConta(roteirosTempo(), 3); }
 
-TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), 20); }
+TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), getenv("ZARV_AGM") ? std::strtoull(getenv("ZARV_AGM"), nullptr, 10) : 20); }
 TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteirosAGM(), 3); }
 
 TEST_F(RoundTripGenerator, JdrReopenEqualsLive) { idaEVolta(roteirosJDR(), 20); }
@@ -1962,11 +1952,6 @@ const Admitida kAnaliseReaberta[] = {
     {"agm", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"agm", "gPerfilRef.gModuloFerr", "the tool module the module box sets; the analysis asks no module"},
     {"agm", "gOpcoes.gTipoTransmissao", "the teeth box's transmission type; the analysis reads none"},
-    // Not yet judged (found by this test; the reopened sheet agrees): the
-    // sum of the shifts, the tool's profile angle, the transverse value of
-    // the drawing and the largest module of the search are left as the
-    // restore finds them; whether the tooth drawing opened from the analysis
-    // reads them is to be followed up.
     {"agm", "gGeo.gAnguloHeliceOpcoes", "the table of options of the search"},
     {"agm", "gGeo.gPassosDiametrais", "the table of options of the search (diametral pitches)"},
     // The width's default wheel temperature (50 degC): the reopened pair
@@ -1978,25 +1963,21 @@ const Admitida kAnaliseReaberta[] = {
     // thickness of wheel 2 are worked out again from their records.
     {"agm", "gGeo.gDesloc1", "a shift below 0.001 keeps the digits its 12-byte record holds"},
     {"agm", "gGeo.gDesloc2", "a shift below 0.001 keeps the digits its 12-byte record holds"},
-    // One wheel: the profile generation of the sheet also works out wheel
-    // 2's tip-radius centre from its empty records (live 0, opened -1e-5
-    // from the tool tip radius the opening leaves); nothing of one wheel
-    // reads it. A ser verificado.
-    {"agm", "gGeo.gAlturaCentroRaio2", "a ser verificado: roda 2 de uma análise de uma roda, sem leitura"},
-    {"agm", "gGeo.gAnguloHeliceOpcaoAGM", "worked out again from the records, beyond the digits shown"},
+    // One wheel: the sheet's profile generation works wheel 2's tip-radius
+    // centre out from its empty records before it draws wheel 1 alone (live
+    // 0 from a tool tip radius of 0, opened -1e-5 from the 1e-5 the
+    // generation itself left in record 155); the generation of one wheel,
+    // its sheet (wheel 2 "---") and its report never read it, and a module
+    // after it works its own out from its own steps.
+    {"agm", "gGeo.gAlturaCentroRaio2", "one wheel: wheel 2's tip-radius centre, which nothing of one wheel reads"},
     {"agm", "gGeo.gEspessuraCabeca2", "worked out again from the records, beyond the digits shown"},
     {"agm", "gGeo.gEspCab", "worked out again from the records, beyond the digits shown"},
-    {"agm", "gGeo.gSomaDesloc", "a ser verificado: soma dos deslocamentos não restaurada"},
-    {"agm", "gPerfilRef.gAnguloFerr1", "a ser verificado: ângulo do perfil da ferramenta não restaurado"},
-    {"agm", "gDadosDes.gValorTransversal1", "a ser verificado: valor transversal do desenho"},
-    // The complete geometry works the thickness allowances out (its step 3)
-    // from the pressure angle in force before it sets the option's own (its
-    // step 5.1): live that is the 20-degree estimate the tip-thickness step
-    // left, reopened the option's angle the file keeps; no analysis sheet
-    // shows them, the backlash limits of the fit follow from them.
-    {"agm", "gGeo.gAfastamento", "a ser verificado: afastamentos do passo 3 da geometria com o ângulo de pressão anterior"},
-    {"agm", "gDadosAjuste.gJogoMin", "a ser verificado: segue dos afastamentos (passo 3 da geometria)"},
-    {"agm", "gDadosAjuste.gJogoMax", "a ser verificado: segue dos afastamentos (passo 3 da geometria)"},
+    // The sum of the shifts at the 20-degree estimate: a scratch value of the
+    // pair's measurement steps (tip thickness, roots), each of which works
+    // it out again from the centre distance before it reads it; the file
+    // keeps none (record 173 is not in an analysis file), no analysis sheet
+    // or window prints it, and the modules that print a sum set their own.
+    {"agm", "gGeo.gSomaDesloc", "the measurement steps' 20-degree sum of shifts, worked out again by each before reading"},
     // The hand of the helix: the analysis's file keeps none, and neither its
     // sheet nor its result window shows it.
     {"agm", "gGeo.gDirecaoHelice", "the helix hand: no analysis record or sheet holds it"},
@@ -2042,7 +2023,7 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
     const RodaMedida rodas[] = {
         {20, 40, 0.2, 0.1, 0.1, 0.0}, {18, 35, 0.3, -0.1, 0.15, 0.0}, {24, 0, 0.1, 0, 0, 15.0}, {30, 0, 0, 0, 0, 0.0},
     };
-    int idas = 0, conhecidas = 0;
+    int idas = 0;
     for (const RodaMedida& m : rodas)
         for (const Roteiro& t : roteirosAGM()) {
             if ((t.opcao != 0) != (m.z2 != 0))
@@ -2067,19 +2048,156 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
                 return std::any_of(std::begin(kAnaliseReaberta), std::end(kAnaliseReaberta),
                                    [&](const Admitida& k) { return l.rfind(k.nome, 0) == 0; });
             });
-            // Found by this test, not yet mended: the analysis in diametral
-            // pitch reopens with other thickness allowances (gAfastamento1/2)
-            // and so another sheet; counted apart until it is.
-            if (!d.empty() && t.variante.starts_with("diametral pitch")) {
-                ++conhecidas;
-                continue;
-            }
             EXPECT_TRUE(d.empty()) << chaveDe(t) << ": reaberto difere do vivo\n  " << listaReplay(t, viva.valores)
                                    << "\n" << junta(d);
         }
     EXPECT_EQ(idas, 8);
-    std::cout << "agm medido: " << idas << " idas e voltas, " << conhecidas
-              << " diferenças conhecidas (passo diametral)\n";
+    std::cout << "agm medido: " << idas << " idas e voltas\n";
+}
+
+// The pair analysed with the full root radius, wheel 2's roots typed at the
+// lowest its dialog takes (a pointed tool, as the dialog's lower limit
+// says): the option confirmed, the data box's "Tabela" brings the table back
+// (the search again, Save still on, as the result stands); the file Save
+// then writes opens. The search's tool tip radius of wheel 2 there (the
+// spans' 20-degree estimate, a hair below 0 as the limit is rounded; the
+// geometry of the option works its own radius out) once did not fit its
+// 12-byte record, or was refused on opening.
+TEST_F(RoundTripGenerator, AgmTableAgainAfterAResultSavesAndOpens)
+{
+    // Of the module variant -0.00014: its seven-digit text did not fit the
+    // record, and below 0 the opening refused it.
+    const RodaMedida rodas[] = {{20, 40, 0.2, 0.0, 0.112, 0.0}};
+    const project::FileType* tipo = project::fileTypeOf("x.agm");
+    ASSERT_TRUE(tipo);
+    int idas = 0;
+    for (const RodaMedida& m : rodas)
+        for (const Roteiro& t : roteirosAGM()) {
+            if (t.opcao != 1 || t.variante.find("raio total 1") == std::string::npos)
+                continue;
+            Corrida viva = andaMedida(t, m);
+            ASSERT_EQ(viva.parou, "") << listaReplay(t, viva.valores);
+            std::vector<double> fixos = viva.valores;
+            for (std::size_t i = 0; i < viva.nomes.size(); ++i)
+                if (viva.nomes[i] == "frmDimRaizes.Mf2")
+                    fixos[i] = viva.ofertas[i].inferior;
+            std::mt19937_64 rng(1);
+            for (int linha = 0; linha < 15; ++linha) {
+                fixos.back() = linha;
+                viva = anda(t, rng, &fixos);
+                if (!viva.parou.starts_with("frmResultAGM: recusado"))
+                    break;
+            }
+            ASSERT_EQ(viva.parou, "") << listaReplay(t, viva.valores);
+            analysis::sResultadoMostradoAGM();
+            workflow::sMostraTabelaAGM();
+            ASSERT_TRUE(workflow::mainFrame().menuEnabled("mdiArqSalvar")) << "the table again leaves Save on";
+            ++idas;
+            const Resultado r = reabre(t);
+            EXPECT_TRUE(r.abriu) << chaveDe(t) << ": " << r.motivo << "\n  " << listaReplay(t, viva.valores);
+        }
+    EXPECT_EQ(idas, 2);
+}
+
+// A pair whose option of the smallest error has a pressure angle of 22.5
+// degrees (jn 1.018 mm): its thicknesses are the option's nominal ones less
+// half the backlash, so each thickness allowance is 509 um whatever was
+// confirmed before, and the tool that cut the pair has the option's flank
+// angle, from either grid; the opened file gives the same.
+TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
+{
+    const Roteiro* par = nullptr;
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    for (const Roteiro& t : roteiros)
+        if (t.opcao == 1 && t.variante.rfind("módulo", 0) == 0)
+            par = &t;
+    ASSERT_TRUE(par);
+    const std::vector<double> fixos = {2,    0,    0,     1349,  1614,  1037.082, 1,     151,    323.847, 321.78,
+                                       1.018, 3,   0.091, 945.97, 1130.993, 0.072, 0.057, 942.8,  1127.8,  14};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*par, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*par, viva.valores);
+    const float alfa = static_cast<float>(22.5 * 3.141592654 / 180);
+    ASSERT_NEAR(gGeo.gValorOpcaoAGM, alfa, 1e-6);
+    auto confere = [&](const char* quando) {
+        EXPECT_EQ(gGeo.gAfastamento1, 509) << quando;
+        EXPECT_EQ(gGeo.gAfastamento2, 509) << quando;
+        EXPECT_NEAR(gPerfilRef.gAnguloFerr1, alfa, 1e-6) << quando;
+    };
+    confere("live, the first option confirmed");
+    // The table again and the same option: the allowances of the option.
+    workflow::sMostraTabelaAGM();
+    std::vector<analysis::LinhaTabelaAGM> linhas = analysis::fLinhasTabelaAGM();
+    const analysis::LinhaTabelaAGM linha = linhas[9];
+    ASSERT_EQ(analysis::fEscolheLinhaAGM(linha, false), analysis::EscolhaAGM::Valida);
+    ASSERT_TRUE(analysis::sConfirmaOpcaoAGM(linha, std::nullopt));
+    confere("live, the option confirmed a second time");
+    // An exact-module row sets the tool's flank angle to its angle too.
+    bool exata = false;
+    for (int e = 0; e < 15 && !exata; ++e) {
+        gPerfilRef.gAnguloFerr1 = 0;
+        const analysis::LinhaTabelaAGM l = analysis::fLinhaExataAGM(e);
+        exata = analysis::fEscolheLinhaAGM(l, true) == analysis::EscolhaAGM::Valida &&
+                analysis::sConfirmaOpcaoAGM(l, std::nullopt);
+        if (exata)
+            EXPECT_NEAR(gPerfilRef.gAnguloFerr1, gGeo.gAngulosPressaoOpcoes[e] * 3.141592654 / 180, 1e-6)
+                << "the exact-module row of option " << e;
+    }
+    EXPECT_TRUE(exata) << "no exact-module row confirmed";
+    ASSERT_EQ(analysis::fEscolheLinhaAGM(linha, false), analysis::EscolhaAGM::Valida);
+    ASSERT_TRUE(analysis::sConfirmaOpcaoAGM(linha, std::nullopt));
+    const Resultado r = reabre(*par);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    confere("reopened");
+}
+
+// One wheel whose allowance rounds to 0 from a hair below it (x1 of some
+// -2e-5 kept to the digits of its record): live and reopened it is 0, not
+// -0 live and 0 reopened.
+TEST_F(RoundTripGenerator, AgmAllowanceRoundingToZeroIsZero)
+{
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const Roteiro& r) { return r.opcao == 0 && r.variante.rfind("módulo", 0) == 0; });
+    ASSERT_NE(t, roteiros.end());
+    const std::vector<double> fixos = {2, 1.29434, 1, 5, 29.151, 617.542, 3, 44.702, 26.99, 3, 0.04, 40.196, 1.796, 14.3, 0};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*t, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+    EXPECT_EQ(gGeo.gAfastamento1, 0);
+    EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "live";
+    const Resultado r = reabre(*t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "reopened";
+}
+
+// A helical pair measured and saved: the roots' step opened again in the
+// reopened program shows the limits it showed live (they follow from the
+// reference helix of the spans' 20-degree estimate, which the search left).
+TEST_F(RoundTripGenerator, AgmReopenedRootStepOfAHelicalPairShowsTheLiveLimits)
+{
+    // z 437 / 887, a helix of 17.72559 degrees measured at dh 2786.849.
+    const std::vector<double> fixos = {2,      17.72559, 0,     437,    887,      4161.053, 2786.849,
+                                       1,      51,       934.45, 916.737, 2.585,   12,       0.2,
+                                       2758.522, 5587.535, 3.691, 2.922, 2731.5,   5560.6,   0};
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const Roteiro& r) { return r.opcao == 1 && r.variante.rfind("módulo", 0) == 0; });
+    ASSERT_NE(t, roteiros.end());
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*t, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+    const Resultado r = reabre(*t, &viva);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    auto raizes = [](const std::vector<Mostra>& v) {
+        std::vector<std::string> s;
+        for (const Mostra& x : v)
+            if (x.nome.starts_with("frmDimRaizes."))
+                s.push_back(x.nome + ": " + x.texto);
+        return s;
+    };
+    EXPECT_FALSE(raizes(r.mostraViva).empty());
+    EXPECT_EQ(raizes(r.mostraReaberta), raizes(r.mostraViva));
 }
 
 // The opening check of an analysis replays its measurement dialogs in step

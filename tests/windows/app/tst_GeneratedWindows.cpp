@@ -400,37 +400,80 @@ struct PassoReal {
     std::string perguntaNao;
 };
 
-// ---- "jdr": its windows as the user works them ---------------------------------------
+// ---- scroll bars ---------------------------------------------------------------
 
-// A scroll bar set as the user sets it from the keyboard: a click on its
-// arrow gives it the keyboard, Home takes it to one end, the pages and the
-// arrows to the value.
-void poeBarra(QScrollBar* b, int valor, const char* onde)
+// How the user moves a scroll bar (moveBarra).
+enum class PelaBarra {
+    // The keys, the keyboard given by a click on its arrow: Home takes it to
+    // one end (the highest value where the bar runs from right to left) and
+    // an arrow shows which way the values go.
+    Teclas,
+    // The keys, the bar reached with Tab: Home or End at its ends, else the
+    // values rise with Right and PageDown; it stops where the bar stops (a
+    // bar another one bounds).
+    TeclasTab,
+    // Clicks on its trough (a page at a time) and on its arrows (one).
+    Cliques,
+};
+
+// A scroll bar moved to `valor` as the user moves it (`como`): a page at a
+// time while the value is a page or more away, then a line at a time, each
+// key or click leaving it nearer the value, until the bar shows the value
+// (but for TeclasTab, which stops where the bar stops).
+void moveBarra(QScrollBar* b, int valor, const char* onde, PelaBarra como)
 {
     QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
-    QVERIFY2(valor >= b->minimum() && valor <= b->maximum(),
-             qPrintable(QString("%1: %2 fora de %3 .. %4").arg(onde).arg(valor).arg(b->minimum()).arg(b->maximum())));
-    const int lado = std::min(b->width(), b->height()) / 2;
-    test::clica(b, QPoint(lado, lado));
-    test::confereFoco(b, onde);
-    // Home takes it to one end (the highest value where the bar runs from
-    // right to left); an arrow shows which way the values go.
-    test::tecla(Qt::Key_Home);
-    const int ponta = b->value();
-    test::tecla(Qt::Key_Down);
-    const bool desceSobe = b->value() > ponta || (b->value() == ponta && ponta == b->maximum());
-    const Qt::Key mais = desceSobe ? Qt::Key_Down : Qt::Key_Up, menos = desceSobe ? Qt::Key_Up : Qt::Key_Down;
-    const Qt::Key paginaMais = desceSobe ? Qt::Key_PageDown : Qt::Key_PageUp;
-    const Qt::Key paginaMenos = desceSobe ? Qt::Key_PageUp : Qt::Key_PageDown;
-    for (int i = 0; i < 4000 && b->value() != valor; ++i) {
-        const int falta = valor - b->value();
-        if (std::abs(falta) >= b->pageStep())
-            test::tecla(falta > 0 ? paginaMais : paginaMenos);
-        else
-            test::tecla(falta > 0 ? mais : menos);
+    // The keys of each way: a line less, a line more, a page less, a page more.
+    std::array<Qt::Key, 4> teclas{Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown};
+    int vezes = 40;
+    if (como == PelaBarra::Teclas) {
+        QVERIFY2(valor >= b->minimum() && valor <= b->maximum(),
+                 qPrintable(QString("%1: %2 fora de %3 .. %4").arg(onde).arg(valor).arg(b->minimum()).arg(b->maximum())));
+        const int lado = std::min(b->width(), b->height()) / 2;
+        test::clica(b, QPoint(lado, lado));
+        test::confereFoco(b, onde);
+        test::tecla(Qt::Key_Home);
+        const int ponta = b->value();
+        test::tecla(Qt::Key_Down);
+        const bool desceSobe = b->value() > ponta || (b->value() == ponta && ponta == b->maximum());
+        teclas = desceSobe ? std::array{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}
+                           : std::array{Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp};
+        vezes = 4000;
+    } else if (como == PelaBarra::TeclasTab) {
+        b->setFocus(Qt::TabFocusReason);
+        test::confereFoco(b, onde);
+        if (QTest::currentTestFailed())
+            return;
+        if (valor <= b->minimum() || valor >= b->maximum()) {
+            test::tecla(valor <= b->minimum() ? Qt::Key_Home : Qt::Key_End);
+            return;
+        }
+        vezes = 60;
     }
-    QVERIFY2(b->value() == valor, qPrintable(QString("%1: as teclas deixam %2, não %3").arg(onde).arg(b->value()).arg(valor)));
+    for (int i = 0; i < vezes && b->value() != valor; ++i) {
+        const int antes = b->value(), falta = valor - antes;
+        const bool pagina = std::abs(falta) >= b->pageStep();
+        if (como == PelaBarra::Cliques) {
+            const QStyle::SubControl parte = falta > 0
+                                                 ? (pagina ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarAddLine)
+                                                 : (pagina ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarSubLine);
+            test::clica(b, test::pontoDaBarra(b, parte));
+            QVERIFY2(std::abs(valor - b->value()) < std::abs(falta),
+                     qPrintable(QString("%1: o clique afasta a barra de %2 (%3)").arg(onde).arg(valor).arg(b->value())));
+        } else {
+            test::tecla(teclas[(pagina ? 2 : 0) + (falta > 0 ? 1 : 0)]);
+            if (como == PelaBarra::TeclasTab && b->value() == antes)
+                break;
+        }
+    }
+    if (como == PelaBarra::Teclas)
+        QVERIFY2(b->value() == valor,
+                 qPrintable(QString("%1: as teclas deixam %2, não %3").arg(onde).arg(b->value()).arg(valor)));
+    else if (como == PelaBarra::Cliques)
+        QVERIFY2(b->value() == valor, qPrintable(QString("%1: os cliques não chegam a %2").arg(onde).arg(valor)));
 }
+
+// ---- "jdr": its windows as the user works them ---------------------------------------
 
 // A row of a grid clicked as the user clicks it (scrolled into view first).
 void clicaLinha(QTableWidget* g, int linha, int coluna, const char* onde)
@@ -503,8 +546,8 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
             somas.push_back(v(i) == 0 ? std::string() : std::to_string(v(i)));
         r.antes = [w, rigor, maximo, somas] {
             ui::Window* j = test::janela(w);
-            poeBarra(j->ctl<QScrollBar>("brhRigorDiv"), rigor, "brhRigorDiv");
-            poeBarra(j->ctl<QScrollBar>("brhNMaxResDiv"), maximo, "brhNMaxResDiv");
+            moveBarra(j->ctl<QScrollBar>("brhRigorDiv"), rigor, "brhRigorDiv", PelaBarra::Teclas);
+            moveBarra(j->ctl<QScrollBar>("brhNMaxResDiv"), maximo, "brhNMaxResDiv", PelaBarra::Teclas);
             const char* campos[] = {"txtZ1Z2", "txtZ3Z4"};
             for (std::size_t i = 0; i < somas.size() && i < 2; ++i) {
                 QLineEdit* c = j->textBox(campos[i]);
@@ -532,10 +575,10 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
         r.antes = [div, dif, rigor, avanco] {
             ui::Window* j = test::janela("frmResultJDR");
             // The differential's bars show for a helical wheel only.
-            poeBarra(j->findChild<QScrollBar*>("brhNMaxResDiv"), div, "brhNMaxResDiv");
+            moveBarra(j->findChild<QScrollBar*>("brhNMaxResDiv"), div, "brhNMaxResDiv", PelaBarra::Teclas);
             for (const auto& [barra, valor] : {std::pair{"brhNMaxResDif", dif}, std::pair{"brhRigorDif", rigor}})
                 if (QScrollBar* b = j->findChild<QScrollBar*>(barra); b && b->isVisible())
-                    poeBarra(b, valor, barra);
+                    moveBarra(b, valor, barra, PelaBarra::Teclas);
             if (QRadioButton* o = j->option("optAvAxial", avanco); o && o->isVisible() && !o->isChecked())
                 test::clica(o);
         };
@@ -587,8 +630,8 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
         const int amp = v(0), red = v(1), linha = v(2) - 1;
         r.antes = [amp, red, linha] {
             ui::Window* j = test::janela("frmResJDR5");
-            poeBarra(j->ctl<QScrollBar>("brhRTAmp"), amp, "brhRTAmp");
-            poeBarra(j->ctl<QScrollBar>("brhRTRed"), red, "brhRTRed");
+            moveBarra(j->ctl<QScrollBar>("brhRTAmp"), amp, "brhRTAmp", PelaBarra::Teclas);
+            moveBarra(j->ctl<QScrollBar>("brhRTRed"), red, "brhRTRed", PelaBarra::Teclas);
             if (QTest::currentTestFailed())
                 return;
             test::clica(j->button("cmdRes5Ok"));
@@ -699,35 +742,6 @@ void escolhaDoAssistenteDes(const rt::Roteiro& t, test::passos::Passo& p)
 
 // ---- the fit, backlash, machining-time and tolerance modules ----------------
 
-// A scroll bar moved to `alvo` with the keys, as the user moves it: the bar
-// reached with Tab, then Home or End at its ends, else pages and arrows
-// toward the value; it stops where the bar stops (a bar another one bounds).
-void moveBarra(QScrollBar* b, int alvo, const char* onde)
-{
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
-    b->setFocus(Qt::TabFocusReason);
-    test::confereFoco(b, onde);
-    if (QTest::currentTestFailed())
-        return;
-    if (alvo <= b->minimum()) {
-        test::tecla(Qt::Key_Home);
-        return;
-    }
-    if (alvo >= b->maximum()) {
-        test::tecla(Qt::Key_End);
-        return;
-    }
-    for (int i = 0; i < 60 && b->value() != alvo; ++i) {
-        const int antes = b->value(), falta = alvo - antes;
-        if (std::abs(falta) >= b->pageStep())
-            test::tecla(falta > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
-        else
-            test::tecla(falta > 0 ? Qt::Key_Right : Qt::Key_Left);
-        if (b->value() == antes)
-            break;
-    }
-}
-
 // The choices of frmTempoFuncao past the operation, by the configuration's
 // variant (the options marked when the window opens, 0 of each group, left
 // as they are).
@@ -777,9 +791,9 @@ bool passoDeEscolhas(const rt::Roteiro& t, const std::vector<Valor>& passo, Pass
         const int tcMax = v(0), tcMd = v(1), trMd = v(2);
         r.antes = [tcMax, tcMd, trMd] {
             ui::Window* w = test::janela("frmDifTemperat");
-            moveBarra(w->ctl<QScrollBar>("sbhTCmax"), tcMax, "frmDifTemperat.sbhTCmax");
-            moveBarra(w->ctl<QScrollBar>("sbhTCmd"), tcMd, "frmDifTemperat.sbhTCmd");
-            moveBarra(w->ctl<QScrollBar>("sbhTRmd"), trMd, "frmDifTemperat.sbhTRmd");
+            moveBarra(w->ctl<QScrollBar>("sbhTCmax"), tcMax, "frmDifTemperat.sbhTCmax", PelaBarra::TeclasTab);
+            moveBarra(w->ctl<QScrollBar>("sbhTCmd"), tcMd, "frmDifTemperat.sbhTCmd", PelaBarra::TeclasTab);
+            moveBarra(w->ctl<QScrollBar>("sbhTRmd"), trMd, "frmDifTemperat.sbhTRmd", PelaBarra::TeclasTab);
         };
         p.opcoes = {{"optMatRoda1", v(3)}, {"optMatRoda2", v(4)}, {"optMatCx", v(5)}};
         p.botao = "cmdJogoOk";
@@ -804,7 +818,7 @@ bool passoDeEscolhas(const rt::Roteiro& t, const std::vector<Valor>& passo, Pass
         const int mestre = v(1);
         r.antes = [mestre] {
             ui::Window* w = test::janela("frmTOLFuncao");
-            moveBarra(w->ctl<QScrollBar>("brhMaster"), mestre, "frmTOLFuncao.brhMaster");
+            moveBarra(w->ctl<QScrollBar>("brhMaster"), mestre, "frmTOLFuncao.brhMaster", PelaBarra::TeclasTab);
         };
         p.opcoes = {{"optgrf", t.opcao}, {"optgre", v(0)}};
         p.botao = "cmdTOLFuncao";
@@ -939,24 +953,6 @@ void escolhe(QRadioButton* o, const char* onde)
     QVERIFY2(o->isChecked(), qPrintable(QString("%1: o clique não escolhe a opção").arg(onde)));
 }
 
-// A scroll bar moved to `valor` with clicks on its trough (a page at a
-// time) and on its arrows (one).
-void clicaNaBarra(QScrollBar* b, int valor, const char* onde)
-{
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
-    for (int i = 0; i < 40 && b->value() != valor; ++i) {
-        const int falta = std::abs(valor - b->value());
-        const bool pagina = falta >= b->pageStep();
-        const QStyle::SubControl parte = b->value() < valor
-                                             ? (pagina ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarAddLine)
-                                             : (pagina ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarSubLine);
-        test::clica(b, test::pontoDaBarra(b, parte));
-        QVERIFY2(std::abs(valor - b->value()) < falta,
-                 qPrintable(QString("%1: o clique afasta a barra de %2 (%3)").arg(onde).arg(valor).arg(b->value())));
-    }
-    QVERIFY2(b->value() == valor, qPrintable(QString("%1: os cliques não chegam a %2").arg(onde).arg(valor)));
-}
-
 // A slider moved to `valor` as the user moves it: a click gives it the
 // keyboard, the arrows move it.
 void moveSlider(QSlider* s, int valor, const char* onde)
@@ -1007,7 +1003,7 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
             const char* barras[] = {"brvsfmin1", "brvshmin1", "brvsfmax", "brvshmax", "brvfatrec1", "brvnumrodas1",
                                     "brvMaster"};
             for (std::size_t i = 0; i < 7 && !QTest::currentTestFailed(); ++i)
-                clicaNaBarra(w->ctl<QScrollBar>(barras[i]), c[i], barras[i]);
+                moveBarra(w->ctl<QScrollBar>(barras[i]), c[i], barras[i], PelaBarra::Cliques);
             marca(w->check("chkLimiteVida"), c[7] == 1, "frmccc0.chkLimiteVida");
             marca(w->check("chkHeliceV"), c[8] == 1, "frmccc0.chkHeliceV");
             marca(w->check("chkSemiTopping", 0), (c[9] & 1) != 0, "frmccc0.chkSemiTopping(0)");
@@ -1169,7 +1165,7 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
         r.antes = [horas, extensao] {
             ui::InputDialog* d = test::dialogo("frmVida");
             preencheCampo(d, 0, horas, "frmVida");
-            clicaNaBarra(d->ctl<QScrollBar>("hscExtensao"), extensao, "frmVida.hscExtensao");
+            moveBarra(d->ctl<QScrollBar>("hscExtensao"), extensao, "frmVida.hscExtensao", PelaBarra::Cliques);
         };
         return true;
     }
@@ -1205,7 +1201,7 @@ bool passoDeCarga(const rt::Roteiro& t, const std::string& janela, const std::ve
             escolhe(w->option("optgrf", c[3]), "frmCGCFuncao.optgrf");
             escolhe(w->option("optgre", c[4]), "frmCGCFuncao.optgre");
             marca(w->check("chkProtuber"), c[5] == 1, "frmCGCFuncao.chkProtuber");
-            clicaNaBarra(w->ctl<QScrollBar>("brhMaster"), c[6], "frmCGCFuncao.brhMaster");
+            moveBarra(w->ctl<QScrollBar>("brhMaster"), c[6], "frmCGCFuncao.brhMaster", PelaBarra::Cliques);
         };
         p.botao = "cmdCGCFuncao";
         return true;
