@@ -108,6 +108,23 @@ void sOkAlturasDoArquivo(const ProjectSlots& slots)
     dialogs::acceptToothHeights(e);
 }
 
+// The root step's OK as its window runs it: each tool tip radius tested
+// against the largest radius that cuts its root (one above it lowered to
+// it, the answer "Sim"), then roots and radii stored. The test works the
+// pair's diameters out again, wheel 1's reference radius among them, which
+// the thickness step's "r. máx" reads next: the tooth-height step leaves
+// that radius from a single-precision product, a unit in its last place
+// off, and the largest radius moves by some 3e-5 mm with it.
+void sOkPesComTesteDosRaios(double df1, double df2, std::array<float, 2> raios)
+{
+    for (int w = 0; w < 2; ++w) {
+        const float maior = dialogs::largestRadiusForRoot(w, w == 0 ? df1 : df2);
+        if (!dialogs::radiusFits(raios[static_cast<std::size_t>(w)], maior))
+            raios[static_cast<std::size_t>(w)] = maior;
+    }
+    dialogs::sOkDiamPes(df1, df2, false, {}, raios);
+}
+
 CaixasGeo fCaixasGeo(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
@@ -141,7 +158,7 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
     // it: the roots' and thicknesses' OKs with the file's values.
     dialogs::sOkRaiosCrista(valor(154), valor(155), true, true, maior[0], maior[1]);
     const std::array<float, 2> raios{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
-    dialogs::sOkDiamPes(valor(50), valor(51), false, {}, raios);
+    sOkPesComTesteDosRaios(valor(50), valor(51), raios);
     c.raioMaior = fOkEspessurasCCC(static_cast<float>(valor(169)), static_cast<float>(valor(170)));
     return c;
 }

@@ -1290,6 +1290,30 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
     }
 }
 
+// A load-capacity file whose wheel-1 tool tip radius was taken with the
+// radius box's "r. máx" ticked and then moved by the thickness step to the
+// largest radius its thickness and root cut (24.256332 with the box's
+// largest 23.701): found by the generator, refused on opening (record 26).
+// It opens and reopens as it ran.
+TEST_F(RoundTripGenerator, LoadCapacityLargestTipRadiusOfTheThicknessOpens)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    const std::vector<double> valores = {
+        23, 15, 80, 80, 1, 8, 4, 0, 0, 2, 2, 0, 0, 1, 2, 1, 1800, 13596.24, 100, 0, 6, 1, 0, 0, 0, 225, 0, 0, 210,
+        37, 436, 260, 626, 0, 19.10279, 20.973, 2, 45, 1, 1111, 6, 4, 0, -0.116, 1.597, -0.3, 7.699, 0, 1, 0,
+        1126.827, 1025.797, 31.259, 23.827, 629, 629, 629, 3, 5, 3145, 1450, 671.398, 1, 671.398, 723.561, -1, 150,
+        30000, -1, 2, 1, 30, 1, 2};
+    const Roteiro& t = ccc[0];
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+    const Resultado r = reabre(t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{});
+}
+
 // Load-capacity files whose records lie beyond the bounds the opening took
 // before, where the boxes and steps gave them: x2 is what the sum of the
 // centre distance leaves after x1; the tooth-height box's lowest factors
