@@ -63,6 +63,10 @@ struct Passo {
     // A refusal of OK for values within the limits shown (the dialog's
     // message); none when OK takes them.
     std::function<std::optional<std::string>(const Valores& v)> recusa;
+    // The refusal is the calculation's failure after OK took the values (its
+    // message, the module back to an earlier step): a file of such values
+    // opens and shows that failure, as the live OK.
+    bool falhaDoCalculo = false;
     // The previous value "Pré&vio" offers for each field, as the dialog works
     // it out when it shows (none: the button is off); none by default.
     std::function<Previos()> previo;

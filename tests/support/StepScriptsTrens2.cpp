@@ -201,6 +201,7 @@ Passo diametroCremalheira()
             return std::nullopt;
         return std::string("a geometria do par falha: volta ao passo dos fatores de altura");
     };
+    p.falhaDoCalculo = true;
     return p;
 }
 

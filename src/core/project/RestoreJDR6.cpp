@@ -316,9 +316,9 @@ bool etapasDoPar(const ProjectSlots& slots)
 }
 
 // The rack diameter within the limits its box shows after the tooth
-// heights; its OK works the pair's geometry out, which must be complete (a
-// geometry that fails takes the pair back to its tooth-height step with
-// Save disabled: the program writes no such file).
+// heights. Its OK works the pair's geometry out; a geometry that fails does
+// not refuse the value: the box took it, and the restore shows the failure's
+// message and takes the pair back to its tooth-height step, as the live OK.
 bool diametroCremalheira(const ProjectSlots& slots)
 {
     if (vazio(slots, 347))
@@ -327,17 +327,7 @@ bool diametroCremalheira(const ProjectSlots& slots)
     const auto l = involutometry::fLimitesMembro(involutometry::Membro::AltCabCar);
     if (!l)
         return recusaLimitesCruzados(347, kModulo, {118, 89, 90}, "", "");
-    if (!dentroDaCaixa(slots, 347, l->lower, l->upper, kModulo, {118, 89, 90}))
-        return false;
-    gGeo.gDiamCremalheira = static_cast<float>(valor(slots, 347));
-    const int16_t avisos = gEstado.gSemAvisos;
-    gEstado.gSemAvisos = -1;
-    const bool completa = dialogs::provisional([] {
-        return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
-    });
-    gEstado.gSemAvisos = avisos;
-    return completa || recusaValor(347, "não pode ser aceito: a geometria do par não pode ser calculada com os "
-                                        "valores do arquivo");
+    return dentroDaCaixa(slots, 347, l->lower, l->upper, kModulo, {118, 89, 90});
 }
 
 } // namespace

@@ -533,9 +533,15 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
             }
             v.push_back(x);
         }
-        if (p.recusa)
-            if (const std::optional<std::string> r = p.recusa(v))
+        if (p.recusa) {
+            if (const std::optional<std::string> r = p.recusa(v)) {
+                // A calculation that fails after OK took the values: the
+                // opened file shows that failure, as the live OK did.
+                if (p.falhaDoCalculo)
+                    return {};
                 return p.janela + ": o OK recusaria: " + *r;
+            }
+        }
         p.ok(v, std::vector<bool>(v.size(), false));
     }
     return {};

@@ -103,7 +103,9 @@ private slots:
     }
 
     // A rack and pinion whose values pass every opening check but whose
-    // tip chamfer cannot be solved: one message, Save and Print disabled, and
+    // geometry cannot be calculated (the valid seed with wheel 1's thickness
+    // at a tenth, 0.2429, which its box takes): one message, Save and Print
+    // disabled, and
     // the gear-train data box shown with its tooth-height step open, so the
     // user can change the value and go on.
     void aCalculationThatFailsShowsItsMessageOnce()
