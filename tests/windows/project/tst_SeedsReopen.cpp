@@ -105,9 +105,8 @@ private slots:
     // A rack and pinion whose values pass every opening check but whose
     // geometry cannot be calculated (the valid seed with wheel 1's thickness
     // at a tenth, 0.2429, which its box takes): one message, Save and Print
-    // disabled, and
-    // the gear-train data box shown with its tooth-height step open, so the
-    // user can change the value and go on.
+    // disabled, and the gear-train data box shown with its tooth-height step
+    // open, so the user can change the value and go on.
     void aCalculationThatFailsShowsItsMessageOnce()
     {
         const std::vector<Semente> falhas = sementes(false);
