@@ -212,17 +212,23 @@ project::RestoreView sRestauraAGM()
             static_cast<float>(num::roundDecimals((g.gDiamCabeca1 - g.gDiamRef1) / 2 / mn - g.gDesloc1, 3));
         gDadosProjeto[89] = num::generalText(gPerfilRef.gKa1);
     }
-    // The tip diameters and the transverse tip land as the tip-thickness
-    // step's OK worked them out: from the spans' estimate at 20 degrees (its
-    // helix and reference diameter), which an odd number of teeth reads.
+    // The tip diameters, the transverse tip land and wheel 2's tip thickness
+    // without chamfer as the tip-thickness step's OK worked them out: from
+    // the spans' estimate at 20 degrees (its helix and reference diameter),
+    // which an odd number of teeth reads. The geometry works wheel 1's
+    // thickness out again, not wheel 2's: its record keeps seven digits,
+    // which may round a shown digit otherwise than the live single.
     struct Pontas {
-        float espCab, da1, da2;
+        float espCab, da1, da2, sna2;
     };
     // Spans that give no module (no estimate): from the option's own
     // reference diameters.
     const Pontas pontas = dialogs::provisional([] {
         auto& x = gGeo;
         if (!fRecusaDivisaoAGM(true)) {
+            // The tip diameters as the dimensions over tips' OK left them
+            // (the measured dimensions, odd numbers of teeth too).
+            sOkCristas(x.gDimCristas, x.gDimCristas2);
             sOkEspCab(x.gEspCab1, x.gEspCab2);
         } else {
             sDiamPorEspCabeca(x.gEspCab1, x.gDimCristas, x.gNumDentes1, x.gDiamRef1, x.gEspCab, x.gDiamCabeca1);
@@ -231,7 +237,7 @@ project::RestoreView sRestauraAGM()
                 sDiamPorEspCabeca(x.gEspCab2, x.gDimCristas2, x.gNumDentes2, x.gDiamRef2, transversal2,
                                   x.gDiamCabeca2);
         }
-        return Pontas{x.gEspCab, x.gDiamCabeca1, x.gDiamCabeca2};
+        return Pontas{x.gEspCab, x.gDiamCabeca1, x.gDiamCabeca2, x.gEspessuraCabeca2};
     });
     // Then the reference helix of the spans' 20-degree estimate, as the
     // search left it (the roots' step reads it for its limits); the geometry
@@ -243,6 +249,8 @@ project::RestoreView sRestauraAGM()
     gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);
     if (par) {
         g.gDiamCabeca2 = pontas.da2;
+        g.gEspessuraCabeca2 = pontas.sna2;
+        gDadosProjeto[326] = num::generalText(g.gEspessuraCabeca2);
         if (mn != 0) {
             gPerfilRef.gKa2 =
                 static_cast<float>(num::roundDecimals((g.gDiamCabeca2 - g.gDiamRef2) / 2 / mn - g.gDesloc2, 3));

@@ -1978,7 +1978,6 @@ const Admitida kAnaliseReaberta[] = {
     // its sheet (wheel 2 "---") and its report never read it, and a module
     // after it works its own out from its own steps.
     {"agm", "gGeo.gAlturaCentroRaio2", "one wheel: wheel 2's tip-radius centre, which nothing of one wheel reads"},
-    {"agm", "gGeo.gEspessuraCabeca2", "worked out again from the records, beyond the digits shown"},
     {"agm", "gGeo.gEspCab", "worked out again from the records, beyond the digits shown"},
     // The sum of the shifts at the 20-degree estimate: a scratch value of the
     // pair's measurement steps (tip thickness, roots), each of which works
@@ -2224,6 +2223,29 @@ TEST_F(RoundTripGenerator, AgmAllowanceRoundingToZeroIsZero)
     const Resultado r = reabre(*t);
     ASSERT_TRUE(r.abriu) << r.motivo;
     EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "reopened";
+}
+
+// A pair in diametral pitch (z 205 / 2000) whose wheel 2 has a tip thickness
+// without chamfer of 1.8625004 mm, worked out by the tip-thickness step: the
+// sheet shows 1.863 live and, opened, showed 1.862, the seven digits its
+// record keeps (1.8625). The opening works it out again as the step does.
+TEST_F(RoundTripGenerator, AgmPairTipThicknessOfWheel2ReopensAsLive)
+{
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(), [](const Roteiro& r) {
+        return r.opcao == 1 && r.variante == "diametral pitch, flanco 3, grupos 0/0, protuberância 1, raio total 1";
+    });
+    ASSERT_NE(t, roteiros.end());
+    const std::vector<double> fixos = {1,       0,        0,    205,   2000, 3999.948, 1000,  23,   250.106, 239.394,
+                                       2.377,   3,        0.2,  750.46, 7263.928, 1.67, 1.458, 734.1, 7247.6,  0};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*t, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+    const float vivo = gGeo.gEspessuraCabeca2;
+    const Resultado r = reabre(*t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(num::formatMask(gGeo.gEspessuraCabeca2, "##0.000"), num::formatMask(vivo, "##0.000"));
+    EXPECT_EQ(r.reaberta.folha, viva.folha);
 }
 
 // A helical pair measured and saved: the roots' step opened again in the
