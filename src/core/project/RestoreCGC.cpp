@@ -518,43 +518,9 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     // file written after any of them opens.
     if (gOpcoes.gFuncaoPar != 0 && !jdr)
         gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
-    // A series chosen stores the thickness its allowance works out, which
-    // the box showed (and wheel 2's band read) to three decimals.
-    const auto mostrada = [&](int slot) { return num::formatMask(v(slot), "##0.000"); };
-    for (int roda = 0; roda < 2; ++roda) {
-        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(num::parseNumber(mostrada(169)));
-        const dialogs::LimitesEspessuras l =
-            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, true, campo0); });
-        // A series' thickness (kept beyond the three decimals a typed one
-        // has) the box took may lie a digit beyond the band it shows
-        // (wheel 2's band read from wheel 1's rounded value).
-        // A gear train's box starts at a tooth of 0.001 mm whatever the
-        // series: no thickness below it was taken (0.0001 shows as 0.000,
-        // within a thousandth of that lower limit).
-        const double s = num::parseNumber(mostrada(169 + roda));
-        const bool acimaDoPiso = !jdr || v(169 + roda) >= dialogs::kEspessuraParMinima - 1e-6;
-        const bool daSerie = std::isfinite(s) && acimaDoPiso && std::abs(v(169 + roda) - s) > 1e-6 &&
-                             s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
-                             s <= num::parseNumber(l.limites.texto1) + 0.001 + 1e-9;
-        if (!daSerie &&
-            !dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
-                           {131, 132, 118, 12, 17, 39, 40, 173, 64, 143}))
-            return false;
-    }
-
-    // A radius above its box: the largest the thickness step's "r. máx"
-    // takes for the file's thicknesses and roots.
-    if (doMaximo[0] || doMaximo[1]) {
-        gGeo.gEspessura1 = static_cast<float>(v(169));
-        gGeo.gEspessura2 = static_cast<float>(v(170));
-        dialogs::raiosCristaEspessuras();
-        for (int w = 0; w < 2; ++w) {
-            const float maior = w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
-            const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
-            if (doMaximo[static_cast<std::size_t>(w)] && !(v(154 + w) <= maior + 1e-5 * std::max(1.0F, maior)))
-                return recusaValor(154 + w, "deve estar entre " + t.lower + " e " + t.upper);
-        }
-    }
+    if (!fEspessurasParNaCaixa(slots, modulo, jdr, {131, 132, 118, 12, 17, 39, 40, 173, 64, 143}) ||
+        !fRaiosDoMaximoAceitos(slots, doMaximo, limitesRaio))
+        return false;
 
     // The contact width.
     const dialogs::LimitesLargCont b = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
@@ -569,6 +535,52 @@ bool etapasNasCaixas(const ProjectSlots& slots)
 }
 
 } // namespace
+
+bool fEspessurasParNaCaixa(const ProjectSlots& slots, std::string_view modulo, bool trens,
+                           std::initializer_list<int> origem)
+{
+    auto v = [&](int slot) { return valorSlot(slots, slot); };
+    // A series chosen stores the thickness its allowance works out, which
+    // the box showed (and wheel 2's band read) to three decimals.
+    const auto mostrada = [&](int slot) { return num::formatMask(v(slot), "##0.000"); };
+    for (int roda = 0; roda < 2; ++roda) {
+        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(num::parseNumber(mostrada(169)));
+        const dialogs::LimitesEspessuras l =
+            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, true, campo0); });
+        // A series' thickness (kept beyond the three decimals a typed one
+        // has) the box took may lie a digit beyond the band it shows
+        // (wheel 2's band read from wheel 1's rounded value).
+        // A gear train's box starts at a tooth of 0.001 mm whatever the
+        // series: no thickness below it was taken (0.0001 shows as 0.000,
+        // within a thousandth of that lower limit).
+        const double s = num::parseNumber(mostrada(169 + roda));
+        const bool acimaDoPiso = !trens || v(169 + roda) >= dialogs::kEspessuraParMinima - 1e-6;
+        const bool daSerie = std::isfinite(s) && acimaDoPiso && std::abs(v(169 + roda) - s) > 1e-6 &&
+                             s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
+                             s <= num::parseNumber(l.limites.texto1) + 0.001 + 1e-9;
+        if (!daSerie && !dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo, origem))
+            return false;
+    }
+    return true;
+}
+
+bool fRaiosDoMaximoAceitos(const ProjectSlots& slots, const std::array<bool, 2>& doMaximo,
+                           const std::array<dialogs::ShownLimits, 2>& limitesRaio)
+{
+    if (!doMaximo[0] && !doMaximo[1])
+        return true;
+    auto v = [&](int slot) { return valorSlot(slots, slot); };
+    gGeo.gEspessura1 = static_cast<float>(v(169));
+    gGeo.gEspessura2 = static_cast<float>(v(170));
+    dialogs::raiosCristaEspessuras();
+    for (int w = 0; w < 2; ++w) {
+        const float maior = w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
+        const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
+        if (doMaximo[static_cast<std::size_t>(w)] && !(v(154 + w) <= maior + 1e-5 * std::max(1.0F, maior)))
+            return recusaValor(154 + w, "deve estar entre " + t.lower + " e " + t.upper);
+    }
+    return true;
+}
 
 bool fEtapasParJDRNasCaixas(const ProjectSlots& slots)
 {

@@ -1,9 +1,12 @@
 #pragma once
 // Restore of the complete-geometry module (".cgc" files).
+#include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/project/ProjectRecords.h"
 #include "core/project/RestoreFrame.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::project {
 
@@ -58,6 +61,22 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_vi
 // before it (the boxes' own limit functions replayed in step order on the
 // file's values, as for the complete geometry; the state goes back as it was).
 bool fEtapasParJDRNasCaixas(const ProjectSlots& slots);
+
+// The pair's maximum thicknesses (slots 169, 170) within the bands the
+// thickness box shows in its pair layout, wheel 2's band after wheel 1's
+// value as shown (three decimals); a series' thickness, kept beyond those
+// decimals, may lie a digit beyond the band. `trens`: a gear train's box
+// starts at a tooth of 0.001 mm whatever the series. `origem`: the records
+// the bands come from. The thickness step's state as the steps before left it.
+bool fEspessurasParNaCaixa(const ProjectSlots& slots, std::string_view modulo, bool trens,
+                           std::initializer_list<int> origem);
+
+// A tool tip radius (slots 154, 155) above its box (`doMaximo`, the box's
+// limits as shown `limitesRaio`) is the largest the thickness step's
+// "r. máx" takes for the file's thicknesses and roots, or is refused with
+// the box's limits.
+bool fRaiosDoMaximoAceitos(const ProjectSlots& slots, const std::array<bool, 2>& doMaximo,
+                           const std::array<dialogs::ShownLimits, 2>& limitesRaio);
 
 // Geometric analysis ("agm"): a file whose values no dialog of the module
 // accepts is refused before anything changes.

@@ -25,6 +25,7 @@
 #include "core/pair/ToolTipRoot.h"
 #include "core/pair/ToothHeight.h"
 #include "core/project/FileValuesScope.h"
+#include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/PairOptions.h"
@@ -271,35 +272,11 @@ bool etapasDoPar(const ProjectSlots& slots)
     const std::initializer_list<int> pes = {346, 344, 17, 12, 11, 343, 39, 40, 89, 90, 154, 155, 50, 353};
 
     // The maximum thicknesses in the gear trains' pair layout, the rack's
-    // band after the pinion's as the box showed it (three decimals).
+    // band after the pinion's as the box showed it (three decimals); a
+    // radius above its box is the largest the thickness step's "r. máx" takes.
     gEstado.gEspessurasLayout = -1;
-    const auto mostrada = [&](int slot) { return num::formatMask(v(slot), "##0.000"); };
-    for (int roda = 0; roda < 2; ++roda) {
-        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(num::parseNumber(mostrada(169)));
-        const dialogs::LimitesEspessuras l =
-            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, true, campo0); });
-        // A series' thickness (kept beyond the three decimals a typed one
-        // has) may lie a digit beyond the band the box shows.
-        const double s = num::parseNumber(mostrada(169 + roda));
-        const bool daSerie = std::isfinite(s) && std::abs(v(169 + roda) - s) > 1e-6 &&
-                             s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
-                             s <= num::parseNumber(l.limites.texto1) + 0.001 + 1e-9;
-        if (!daSerie && !dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, kModulo, pes))
-            return false;
-    }
-    // A radius above its box: the largest the thickness step's "r. máx"
-    // takes for the file's thicknesses and roots.
-    if (doMaximo[0] || doMaximo[1]) {
-        gGeo.gEspessura1 = static_cast<float>(v(169));
-        gGeo.gEspessura2 = static_cast<float>(v(170));
-        dialogs::raiosCristaEspessuras();
-        for (int w = 0; w < 2; ++w) {
-            const float maior = w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
-            const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
-            if (doMaximo[static_cast<std::size_t>(w)] && !(v(154 + w) <= maior + 1e-5 * std::max(1.0F, maior)))
-                return recusaValor(154 + w, "deve estar entre " + t.lower + " e " + t.upper);
-        }
-    }
+    if (!fEspessurasParNaCaixa(slots, kModulo, true, pes) || !fRaiosDoMaximoAceitos(slots, doMaximo, limitesRaio))
+        return false;
     // The thickness box's OK (its theoretical thicknesses, which the
     // geometry reads); the radii and series as the file keeps them.
     {
