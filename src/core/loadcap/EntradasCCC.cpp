@@ -421,4 +421,9 @@ LinhaTempoVida fLinhaTempoVida()
     }
 }
 
+LimitesNum fLimitesFatorAplic() { return {1, 3}; }
+LimitesNum fLimitesArranjo() { return {1, 7}; }
+LimitesNum fLimitesViscosidade() { return {32, 30000}; }
+LimitesNum fLimitesRugosidadePe() { return {1, 320}; }
+
 } // namespace zarv::dialogs
