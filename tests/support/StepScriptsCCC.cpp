@@ -563,7 +563,8 @@ Passo vida()
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
         if (i == 1)
             return lista(1, 7, dialogs::fExtensaoGuardada());
-        return textos(std::to_string(dialogs::fVidaMinima(gEntCap.gRotacaoMedia)), "999999", 0);
+        const dialogs::LimitesNum l = dialogs::fLimitesVida(gEntCap.gRotacaoMedia);
+        return textos(num::generalText(l.inferior), num::generalText(l.superior), 0);
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkVida(v[0], static_cast<int>(v[1])); };
     return p;

@@ -116,6 +116,9 @@ LimitesNum fLimitesArranjo();
 LimitesNum fLimitesViscosidade();
 // The root roughness Rz of each wheel (frmAcabRaiz): 1 to 320 µm.
 LimitesNum fLimitesRugosidadePe();
+// The required life in hours (frmVida): from the least the mean speed
+// allows (fVidaMinima) to 999999.
+LimitesNum fLimitesVida(float rotacaoMedia);
 
 // --- shaft diameter (frmDiamEixo) ------------------------------------------------
 

@@ -372,6 +372,15 @@ bool rugosidadesPeNasCaixas(const ProjectSlots& slots)
     return true;
 }
 
+// The required life, last of the steps: from the least the mean speed the
+// spectrum left allows.
+bool vidaNaCaixa(const ProjectSlots& slots)
+{
+    const dialogs::LimitesNum l = dialogs::fLimitesVida(gEntCap.gRotacaoMedia);
+    return slots[198].empty() ||
+           dentroDaCaixa(slots, 198, num::generalText(l.inferior), num::generalText(l.superior), "ccc", {148, 188});
+}
+
 // The steps after the Geo tab whose boxes the core works out, in the order
 // the data box runs them: the bearing distance L and the distance s
 // (frmArranjoFisico; arrangements 1 and 2 ask no s), the shaft diameter
@@ -430,7 +439,7 @@ bool passosFinaisNasCaixas(const ProjectSlots& slots, bool cremalheira)
         if (!dentroDaCaixa(slots, 0, std::to_string(rz.inferior), std::to_string(rz.superior), "ccc", {145, 118}))
             return false;
     }
-    return rugosidadesPeNasCaixas(slots);
+    return rugosidadesPeNasCaixas(slots) && vidaNaCaixa(slots);
 }
 
 } // namespace

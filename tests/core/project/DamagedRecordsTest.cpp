@@ -691,8 +691,8 @@ constexpr const char* kGeoAntesCCC =
     "the Geo tab's value is held to its box or to the bound the opening took before (a file that opened once "
     "opens still: the factors as the complete geometry takes them, a root below its tip, a thickness within the pitch)";
 constexpr const char* kPassosFinaisCCC =
-    "the widths and the life are not yet replayed on opening (their limits are worked out in their windows, "
-    "not yet in the core)";
+    "the widths are not yet replayed on opening (their limits are worked out in their windows, not yet in the "
+    "core)";
 
 const std::vector<Pendente> kPendentes = {
     {"prj-valid", 4, "acima", kDurezaCCC},
@@ -727,7 +727,6 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 33, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 34, "/10", kPassosFinaisCCC},
     {"prj-valid", 34, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 52, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 68, "x10", kModuloCCC},
     {"prj-valid", 74, "/10", kModuloCCC},
     {"prj-valid", 87, "/10", kRelacaoCCC},
@@ -1337,10 +1336,11 @@ TEST(DamagedRecords, TheLoadCapacitysLastStepsAreHeldToTheirBoxes)
 // KA 1, arrangement 1, 100 mm2/s, root roughness 30 on both wheels): the
 // application factor within 1 to 3 (record 35), the arrangement's number
 // within 1 to 7 (38), the viscosity within 32 to 30000 mm2/s (48), each
-// root roughness within 1 to 320 (50, 51). A value past those limits used
-// to open and feed the calculation; it is refused naming its record and
-// the limits, the work in hand unchanged; the limits themselves open. (A
-// factor above 3 meets the records' coarse bound first, 0 to 3.)
+// root roughness within 1 to 320 (50, 51), the required life within 1 (the
+// least 1450 rpm allows) to 999999 hours (52). A value past those limits
+// used to open and feed the calculation; it is refused naming its record
+// and the limits, the work in hand unchanged; the limits themselves open.
+// (A factor above 3 meets the records' coarse bound first, 0 to 3.)
 TEST(DamagedRecords, TheLoadCapacitysFixedBoxesAreHeldToTheirLimits)
 {
     test::TestEnvironment env;
@@ -1350,6 +1350,7 @@ TEST(DamagedRecords, TheLoadCapacitysFixedBoxesAreHeldToTheirLimits)
     ASSERT_EQ(textoDoRegistro(base, 48), "100");
     ASSERT_EQ(textoDoRegistro(base, 50), "30");
     ASSERT_EQ(textoDoRegistro(base, 51), "30");
+    ASSERT_EQ(textoDoRegistro(base, 52), "20000");
     const std::string path = (fs::path(env.root) / "carga.prj").string();
     const struct {
         std::size_t registro;
@@ -1360,6 +1361,7 @@ TEST(DamagedRecords, TheLoadCapacitysFixedBoxesAreHeldToTheirLimits)
         {38, "0", ""}, {38, "8", ""},
         {48, "31", "32 e 30000"}, {48, "30001", "32 e 30000"}, {48, "10", "32 e 30000"},
         {50, "0", "1 e 320"}, {50, "321", "1 e 320"}, {51, "0", "1 e 320"}, {51, "321", "1 e 320"},
+        {52, "0", "1 e 999999"}, {52, "1000000", "1 e 999999"},
     };
     test::poeTrabalhoEmMaos();
     const test::FotoPlana antes = test::FotoPlana::tira();
@@ -1374,7 +1376,7 @@ TEST(DamagedRecords, TheLoadCapacitysFixedBoxesAreHeldToTheirLimits)
         EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
     }
     for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
-             {35, "3"}, {48, "32"}, {48, "30000"}, {50, "1"}, {50, "320"}, {51, "320"}}) {
+             {35, "3"}, {48, "32"}, {48, "30000"}, {50, "1"}, {50, "320"}, {51, "320"}, {52, "1"}, {52, "999999"}}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
         const OpenResult r = prepareOpen(path);
         EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
