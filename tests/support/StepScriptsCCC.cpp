@@ -401,7 +401,8 @@ Passo fatorAplicacao()
     p.nomes = {"KA"};
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = textos("1", "3", 2);
+        const dialogs::LimitesNum l = dialogs::fLimitesFatorAplic();
+        Oferta o = textos(num::generalText(l.inferior), num::generalText(l.superior), 2);
         o.sugestao = 1;
         return o;
     };
@@ -421,8 +422,10 @@ Passo arranjoFisico()
     p.quantos = [] { return 3; };
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         const float bmax = std::max(gGeo.gLargura1, gGeo.gLargura2);
-        if (i == 0)
-            return lista(1, 7, 1);
+        if (i == 0) {
+            const dialogs::LimitesNum l = dialogs::fLimitesArranjo();
+            return lista(static_cast<int>(l.inferior), static_cast<int>(l.superior), 1);
+        }
         if (i == 1) {
             const dialogs::LimitesNum l =
                 dialogs::fLimitesDistL(bmax, gGeo.gModuloNormal, static_cast<int>(v[0]), gGeo.gLargura1);
@@ -505,7 +508,8 @@ Passo viscosidade()
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
         if (i == 1)
             return lista(-1, 2, -1);
-        Oferta o = textos("32", "30000", 0);
+        const dialogs::LimitesNum l = dialogs::fLimitesViscosidade();
+        Oferta o = textos(num::generalText(l.inferior), num::generalText(l.superior), 0);
         if (const auto s = dialogs::fViscosidadeSugerida(gGeo.gRelacao, gGeo.gDistCentros, gEntCap.gMaxEspectro))
             o.sugestao = *s;
         return o;
@@ -539,7 +543,8 @@ Passo acabamentoRaiz()
     p.nomes = {"Rz1", "Rz2"};
     p.quantos = [] { return 2; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = textos("1", "320", 0);
+        const dialogs::LimitesNum l = dialogs::fLimitesRugosidadePe();
+        Oferta o = textos(num::generalText(l.inferior), num::generalText(l.superior), 0);
         o.sugestao = dialogs::fSugestaoRugosidadePe(gEntCap.gRugosidadeFlanco);
         return o;
     };
@@ -558,7 +563,8 @@ Passo vida()
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
         if (i == 1)
             return lista(1, 7, dialogs::fExtensaoGuardada());
-        return textos(std::to_string(dialogs::fVidaMinima(gEntCap.gRotacaoMedia)), "999999", 0);
+        const dialogs::LimitesNum l = dialogs::fLimitesVida(gEntCap.gRotacaoMedia);
+        return textos(num::generalText(l.inferior), num::generalText(l.superior), 0);
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkVida(v[0], static_cast<int>(v[1])); };
     return p;

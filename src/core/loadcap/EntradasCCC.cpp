@@ -421,4 +421,11 @@ LinhaTempoVida fLinhaTempoVida()
     }
 }
 
+LimitesNum fLimitesFatorAplic() { return {1, 3}; }
+LimitesNum fLimitesArranjo() { return {1, 7}; }
+LimitesNum fLimitesViscosidade() { return {32, 30000}; }
+LimitesNum fLimitesRugosidadePe() { return {1, 320}; }
+
+LimitesNum fLimitesVida(float rotacaoMedia) { return {static_cast<double>(fVidaMinima(rotacaoMedia)), 999999}; }
+
 } // namespace zarv::dialogs

@@ -106,6 +106,20 @@ bool sArranjoDuasMovidas(int arranjo);
 // distance s (whole millimetres, halves to even) and slots 26, 70, 71.
 void sGravaArranjo(int arranjo, double l, double s);
 
+// --- the boxes whose limits stand fixed ---------------------------------------------
+
+// The application factor KA (frmFatorAplic): 1 to 3.
+LimitesNum fLimitesFatorAplic();
+// The arrangement's number (frmArranjoFisico's slider): 1 to 7.
+LimitesNum fLimitesArranjo();
+// The oil's viscosity at 40 °C (frmViscosidade): 32 to 30000 mm2/s.
+LimitesNum fLimitesViscosidade();
+// The root roughness Rz of each wheel (frmAcabRaiz): 1 to 320 µm.
+LimitesNum fLimitesRugosidadePe();
+// The required life in hours (frmVida): from the least the mean speed
+// allows (fVidaMinima) to 999999.
+LimitesNum fLimitesVida(float rotacaoMedia);
+
 // --- shaft diameter (frmDiamEixo) ------------------------------------------------
 
 struct LimitesDiamEixo {

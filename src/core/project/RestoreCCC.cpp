@@ -340,6 +340,47 @@ bool durezasETensoesNasCaixas(const ProjectSlots& slots)
     return true;
 }
 
+// The boxes of fixed limits among the last steps, each asked through its
+// own limit function (as its dialog asks it); a step not reached leaves its
+// records empty. The application factor and the arrangement's number come
+// before the bearing distance; the viscosity before the flank roughness.
+bool fatorEArranjoNasCaixas(const ProjectSlots& slots)
+{
+    auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
+    const dialogs::LimitesNum ka = dialogs::fLimitesFatorAplic();
+    if (!vazio(91) && !dentroDaCaixa(slots, 91, num::generalText(ka.inferior), num::generalText(ka.superior), "ccc", {}))
+        return false;
+    const dialogs::LimitesNum arranjo = dialogs::fLimitesArranjo();
+    return vazio(26) || slotInteiroEntre(slots, 26, arranjo.inferior, arranjo.superior);
+}
+
+bool viscosidadeNaCaixa(const ProjectSlots& slots)
+{
+    const dialogs::LimitesNum l = dialogs::fLimitesViscosidade();
+    return slots[199].empty() ||
+           dentroDaCaixa(slots, 199, num::generalText(l.inferior), num::generalText(l.superior), "ccc", {});
+}
+
+// The root roughness of both wheels, after the flank's.
+bool rugosidadesPeNasCaixas(const ProjectSlots& slots)
+{
+    const dialogs::LimitesNum l = dialogs::fLimitesRugosidadePe();
+    for (int slot : {1, 2})
+        if (!slots[static_cast<std::size_t>(slot)].empty() &&
+            !dentroDaCaixa(slots, slot, num::generalText(l.inferior), num::generalText(l.superior), "ccc", {}))
+            return false;
+    return true;
+}
+
+// The required life, last of the steps: from the least the mean speed the
+// spectrum left allows.
+bool vidaNaCaixa(const ProjectSlots& slots)
+{
+    const dialogs::LimitesNum l = dialogs::fLimitesVida(gEntCap.gRotacaoMedia);
+    return slots[198].empty() ||
+           dentroDaCaixa(slots, 198, num::generalText(l.inferior), num::generalText(l.superior), "ccc", {148, 188});
+}
+
 // The steps after the Geo tab whose boxes the core works out, in the order
 // the data box runs them: the bearing distance L and the distance s
 // (frmArranjoFisico; arrangements 1 and 2 ask no s), the shaft diameter
@@ -360,6 +401,8 @@ bool passosFinaisNasCaixas(const ProjectSlots& slots, bool cremalheira)
         const dialogs::ShownLimits l = dialogs::showLimits(inferior, superior, mascara);
         return dentroDaCaixa(slots, slot, l.lower, l.upper, "ccc", origem);
     };
+    if (!fatorEArranjoNasCaixas(slots))
+        return false;
     const int arranjo = static_cast<int>(slotNumero(slots, 26));
     if (!vazio(26) && !vazio(70)) {
         const float bmax = std::max(g.gLargura1, g.gLargura2);
@@ -389,12 +432,14 @@ bool passosFinaisNasCaixas(const ProjectSlots& slots, bool cremalheira)
                    {48, 64, 118, 44}))
             return false;
     }
+    if (!viscosidadeNaCaixa(slots))
+        return false;
     if (!vazio(0)) {
         const dialogs::LimitesRugosidade rz = dialogs::fLimitesRugosidadeFlanco(gDadosTol.gQualidade, g.gModuloNormal);
         if (!dentroDaCaixa(slots, 0, std::to_string(rz.inferior), std::to_string(rz.superior), "ccc", {145, 118}))
             return false;
     }
-    return true;
+    return rugosidadesPeNasCaixas(slots) && vidaNaCaixa(slots);
 }
 
 } // namespace

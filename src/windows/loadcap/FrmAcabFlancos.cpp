@@ -150,8 +150,8 @@ protected:
     {
         gEstado.gContextoAjuda = 7200;
         sugestao_ = dialogs::fSugestaoRugosidadePe(gEntCap.gRugosidadeFlanco);
-        showLimitsText(1, "1", "320");
-        showLimitsText(0, "1", "320");
+        mostraLimitesPe(1);
+        mostraLimitesPe(0);
         showPrevious(dialogs::previousValue(1, "##0"));
     }
 
@@ -161,7 +161,7 @@ protected:
             showFirstPrevious(1, "##0");
         frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
                                                                : "Limites para cálculo - Movida"));
-        showLimitsText(i, "1", "320");
+        mostraLimitesPe(i);
     }
 
     void fieldLeft(int i) override
@@ -171,6 +171,12 @@ protected:
     }
 
     void suggestionAction() override { putPairSuggestion(activeField(), fmt(sugestao_, "##0")); }
+
+    void mostraLimitesPe(int i)
+    {
+        const dialogs::LimitesNum l = dialogs::fLimitesRugosidadePe();
+        showLimitsText(i, num::generalText(l.inferior), num::generalText(l.superior));
+    }
 
     void commit() override
     {

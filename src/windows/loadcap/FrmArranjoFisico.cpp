@@ -54,7 +54,10 @@ public:
         setHelpTopic(6500);
 
         auto* sld = new QSlider(Qt::Vertical, this);
-        sld->setRange(1, 7);
+        {
+            const dialogs::LimitesNum l = dialogs::fLimitesArranjo();
+            sld->setRange(static_cast<int>(l.inferior), static_cast<int>(l.superior));
+        }
         sld->setPageStep(1);
         sld->setInvertedAppearance(true);  // arrangement 1 at the top
         sld->setInvertedControls(true);

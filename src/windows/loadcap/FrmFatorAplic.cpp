@@ -16,6 +16,7 @@
 
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
+#include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -132,7 +133,8 @@ protected:
         const QRect ra = assist->geometry();
         assist->setGeometry(limpar->geometry());
         limpar->setGeometry(ra);
-        showLimitsText(0, "1", "3");
+        const dialogs::LimitesNum l = dialogs::fLimitesFatorAplic();
+        showLimitsText(0, num::generalText(l.inferior), num::generalText(l.superior));
     }
 
     void onActivate() override { showPrevious(dialogs::previousValue(91, "0.000")); }

@@ -110,7 +110,8 @@ protected:
         label("lblTexto")->setText("Vida");
         unitLabel()->setText("horas");
         setWindowTitle(" Vida");
-        showLimitsText(0, std::to_string(dialogs::fVidaMinima(gEntCap.gRotacaoMedia)), "999999");
+        const dialogs::LimitesNum l = dialogs::fLimitesVida(gEntCap.gRotacaoMedia);
+        showLimitsText(0, num::generalText(l.inferior), num::generalText(l.superior));
         dialogs::sGuardaResultadosAnteriores();
         showPrevious(dialogs::previousValue(198, "######0"));
     }

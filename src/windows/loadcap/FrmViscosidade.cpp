@@ -87,11 +87,17 @@ protected:
 
     void onActivate() override
     {
-        showLimitsText(0, "32", "30000");
+        mostraLimites();
         showPrevious(dialogs::previousValue(199, "###0"));
     }
 
-    void fieldFocused(int) override { showLimitsText(0, "32", "30000"); }
+    void fieldFocused(int) override { mostraLimites(); }
+
+    void mostraLimites()
+    {
+        const dialogs::LimitesNum l = dialogs::fLimitesViscosidade();
+        showLimitsText(0, num::generalText(l.inferior), num::generalText(l.superior));
+    }
 
     void fieldLeft(int) override
     {

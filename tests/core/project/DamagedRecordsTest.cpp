@@ -697,8 +697,8 @@ constexpr const char* kGeoAntesCCC =
     "the Geo tab's value is held to its box or to the bound the opening took before (a file that opened once "
     "opens still: the factors as the complete geometry takes them, a root below its tip, a thickness within the pitch)";
 constexpr const char* kPassosFinaisCCC =
-    "the widths, the application factor, the arrangement's range, the viscosity, the root roughness and the "
-    "life are not yet replayed on opening (the limits of most live in their windows, not yet in the core)";
+    "the widths are not yet replayed on opening (their limits are worked out in their windows, not yet in the "
+    "core)";
 
 const std::vector<Pendente> kPendentes = {
     {"prj-valid", 4, "acima", kDurezaCCC},
@@ -733,17 +733,6 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 33, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 34, "/10", kPassosFinaisCCC},
     {"prj-valid", 34, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 35, "/10", kPassosFinaisCCC},
-    {"prj-valid", 35, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 38, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 48, "/10", kPassosFinaisCCC},
-    {"prj-valid", 48, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 48, "acima", kPassosFinaisCCC},
-    {"prj-valid", 50, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 50, "acima", kPassosFinaisCCC},
-    {"prj-valid", 51, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 51, "acima", kPassosFinaisCCC},
-    {"prj-valid", 52, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 68, "x10", kModuloCCC},
     {"prj-valid", 74, "/10", kModuloCCC},
     {"prj-valid", 87, "/10", kRelacaoCCC},
@@ -1347,4 +1336,55 @@ TEST(DamagedRecords, TheLoadCapacitysLastStepsAreHeldToTheirBoxes)
         }
     }
     EXPECT_EQ(vistos, 10);
+}
+
+// The load capacity's boxes of fixed limits replayed on opening (the seed:
+// KA 1, arrangement 1, 100 mm2/s, root roughness 30 on both wheels): the
+// application factor within 1 to 3 (record 35), the arrangement's number
+// within 1 to 7 (38), the viscosity within 32 to 30000 mm2/s (48), each
+// root roughness within 1 to 320 (50, 51), the required life within 1 (the
+// least 1450 rpm allows) to 999999 hours (52). A value past those limits
+// used to open and feed the calculation; it is refused naming its record
+// and the limits, the work in hand unchanged; the limits themselves open.
+// (A factor above 3 meets the records' coarse bound first, 0 to 3.)
+TEST(DamagedRecords, TheLoadCapacitysFixedBoxesAreHeldToTheirLimits)
+{
+    test::TestEnvironment env;
+    const std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 35), "1");
+    ASSERT_EQ(textoDoRegistro(base, 38), "1");
+    ASSERT_EQ(textoDoRegistro(base, 48), "100");
+    ASSERT_EQ(textoDoRegistro(base, 50), "30");
+    ASSERT_EQ(textoDoRegistro(base, 51), "30");
+    ASSERT_EQ(textoDoRegistro(base, 52), "20000");
+    const std::string path = (fs::path(env.root) / "carga.prj").string();
+    const struct {
+        std::size_t registro;
+        const char* texto;
+        const char* limites;  // as the refusal names them; "" where only the record is checked
+    } casos[] = {
+        {35, "0.999", "1 e 3"}, {35, "3.001", ""}, {35, "0.1", "1 e 3"},
+        {38, "0", ""}, {38, "8", ""},
+        {48, "31", "32 e 30000"}, {48, "30001", "32 e 30000"}, {48, "10", "32 e 30000"},
+        {50, "0", "1 e 320"}, {50, "321", "1 e 320"}, {51, "0", "1 e 320"}, {51, "321", "1 e 320"},
+        {52, "0", "1 e 999999"}, {52, "1000000", "1 e 999999"},
+    };
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    for (const auto& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << c.registro << " = " << c.texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, c.registro)) << c.registro << ": " << r.motivo;
+        if (*c.limites) {
+            EXPECT_NE(r.motivo.find(std::string("deve estar entre ") + c.limites), std::string::npos) << r.motivo;
+        }
+        EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
+    }
+    for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
+             {35, "3"}, {48, "32"}, {48, "30000"}, {50, "1"}, {50, "320"}, {51, "320"}, {52, "1"}, {52, "999999"}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
+    }
 }
