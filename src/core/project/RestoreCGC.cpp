@@ -714,23 +714,21 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     const bool par = valorSlot(slots, 114) != 0;
     if (!fDadosParAceitos(slots, par))
         return false;
-    // The measured tips and roots of each wheel the analysis covers.
-    // The dimension over roots is measured after the one over tips: a root
-    // at or above the tips is the roots' refusal.
+    // The measured tips and roots of each wheel the analysis covers, above
+    // 0; their dialogs' own limits, replayed below, bound them (the roots'
+    // upper limit, shown to one decimal, may pass the tips).
     auto medidas = [&](int cristas, int raizes) {
         const double da = valorSlot(slots, cristas), df = valorSlot(slots, raizes);
         if (!(std::isfinite(da) && da > 0))
             return recusaValor(cristas, "deve ser maior que 0");
-        return (std::isfinite(df) && df > 0 && df < da) ||
-               recusaValor(raizes, "deve ser maior que 0 e menor que a dimensão sobre cristas " +
-                                       slots[static_cast<std::size_t>(cristas)]);
+        return (std::isfinite(df) && df > 0) || recusaValor(raizes, "deve ser maior que 0");
     };
     if (!medidas(36, 156) || (par && !medidas(37, 157)))
         return false;
-    // The measured crests within their dialog's widest limits; the shifts,
-    // thicknesses and tip radii of the chosen row as the table gives them
-    // (empty before a row was chosen), the tip and usable tip of wheel 1 above
-    // zero within the crests' limits.
+    // The shifts, thicknesses and tip radii of the chosen row as the table
+    // gives them (empty before a row was chosen), the tip and usable tip of
+    // wheel 1 above zero (the crests' dialog works its limits out from the
+    // spans, with no bound of its own: the record's widest bound holds them).
     const double passo = 3.141592654 * valorSlot(slots, 118);
     auto vazioOu = [&](int slot, auto&& aceito) {
         return slots[static_cast<std::size_t>(slot)].empty() || aceito(slot);
@@ -750,9 +748,12 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     auto raio = [&](int slot) {
         return raioTotal ? entre(slots, slot, -10 * passo, 10 * passo) : entre(slots, slot, 0, passo / 4);
     };
-    auto diametro = [&](int slot) { return slotAcima(slots, slot, 0, analysis::kDiametroMax); };
+    auto diametro = [&](int slot) {
+        const double d = valorSlot(slots, slot);
+        return (std::isfinite(d) && d > 0) || recusaValor(slot, "deve ser maior que 0");
+    };
     for (int roda = 0; roda < (par ? 2 : 1); ++roda)
-        if (!entre(slots, 36 + roda, analysis::kDiametroMin, analysis::kDiametroMax) || !vazioOu(39 + roda, desloc) ||
+        if (!vazioOu(39 + roda, desloc) ||
             !vazioOu(169 + roda, espessura) || !vazioOu(154 + roda, raio))
             return false;
     if (!vazioOu(44, diametro) || !vazioOu(53, diametro))

@@ -2152,6 +2152,48 @@ TEST_F(RoundTripGenerator, AgmHelixHandReopensAsTyped)
     EXPECT_EQ(gGeo.gDirecaoHelice, 0);
 }
 
+// Files the analysis wrote from values its dialogs offered open again: a
+// dimension over tips above 25000 mm (the tips' dialog works its limits out
+// from the spans, with no bound of its own; wheel 1 of one wheel, wheel 1 of a
+// pair), and a pair's dimension over roots above the one over tips, within the
+// roots' upper limit as the dialog shows it (one decimal).
+TEST_F(RoundTripGenerator, AgmMeasurementsTheDialogsTookReopen)
+{
+    struct Caso {
+        int opcao;
+        const char* variante;
+        std::vector<double> fixos;
+    };
+    const Caso casos[] = {
+        {0, "diametral pitch, flanco 1, grupos 2/1, protuberância 1, raio total 0",
+         {0, 45, 0, 1972, 35717.722, 837.486, 269, 10855.927, 10817.982, 12, 0.074, 35144.299, 8.293, 35003.7, 0}},
+        {0, "diametral pitch, flanco 1, grupos 2/1, protuberância 1, raio total 0",
+         {2, 45, 0, 1685, 30200.243, 1000, 256, 10374.56, 10337.068, 3, 0.002, 30349.876, 10.478, 30235.6, 0}},
+        {1, "módulo, flanco 2, grupos 3/2, protuberância 0, raio total 1",
+         {1, 38.56487, 0, 1595, 1115, 1382.746, 1637.601, 1000, 221, 555.574, 553.212, 1.51, 3, 0.132, 1629.526,
+          1135.176, 0.08, 0.067, 1626.3, 1135.7, 0}},
+        {1, "diametral pitch, flanco 3, grupos 0/0, protuberância 1, raio total 1",
+         {2, 0, 1, 2000, 718, 17260.304, 1, 223, 8696.675, 8659.183, 3.499, 12, 0.002, 25427.132, 9144.274, 8.405,
+          6.414, 25370, 9087.1, 0}},
+        {1, "diametral pitch, flanco 3, grupos 0/0, protuberância 1, raio total 1",
+         {2, 0, 0, 2000, 1237, 20553.279, 1000, 195, 7638.46, 7600.409, 2.066, 3, 0.002, 25423.417, 15733.927, 8.555,
+          10.698, 25366.3, 15676.8, 0}},
+    };
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    for (const Caso& c : casos) {
+        const Roteiro* t = nullptr;
+        for (const Roteiro& r : roteiros)
+            if (r.opcao == c.opcao && r.variante == c.variante)
+                t = &r;
+        ASSERT_TRUE(t) << c.variante;
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(*t, rng, &c.fixos);
+        ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+        const Resultado r = reabre(*t);
+        EXPECT_TRUE(r.abriu) << chaveDe(*t) << ": " << r.motivo << "\n  " << listaReplay(*t, viva.valores);
+    }
+}
+
 // A pair whose option of the smallest error has a pressure angle of 22.5
 // degrees (jn 1.018 mm): its thicknesses are the option's nominal ones less
 // half the backlash, so each thickness allowance is 509 um whatever was
