@@ -188,8 +188,9 @@ TEST(DiamEixo, NeverOffersADiameterAtOrBelowZero)
         gGeo.gDiamCabeca1 = c.da;
         const auto l = fLimitesDiamEixo();
         EXPECT_EQ(l.sugestao.has_value(), c.sugestao.has_value()) << c.df;
-        if (l.sugestao && c.sugestao)
+        if (l.sugestao && c.sugestao) {
             EXPECT_NEAR(*l.sugestao, *c.sugestao, 1e-6) << c.df;
+        }
         EXPECT_NEAR(l.inferior, c.inferior, 1e-9) << c.df;
         EXPECT_NEAR(l.superior, c.superior, 1e-5) << c.df;
     }

@@ -312,8 +312,9 @@ TEST(OkEntradasCCC, LoadLevelAssistantAndFocusedPowerRow)
         const auto l = loadcap::sAssistenteEspectro(c.cremalheira, c.rotacao1Vazia);
         EXPECT_EQ(gEntCap.gHistogramaPadrao, -1);
         ASSERT_EQ(l.has_value(), c.rotacao.has_value());
-        if (l)
+        if (l) {
             EXPECT_EQ(l->rotacao, *c.rotacao);
+        }
         EXPECT_EQ(gDadosProjeto, antes);  // nothing is stored before OK
     }
     test::TestEnvironment env;

@@ -397,7 +397,7 @@ struct PassoReal {
     bool fica = false;
     // A question the step's OK may ask, answered "Não" as the script
     // answers it (empty: none).
-    std::string perguntaNao;
+    std::string perguntaNao{};
 };
 
 // ---- scroll bars ---------------------------------------------------------------
