@@ -849,8 +849,10 @@ Passo largura()
     p.quantos = [] { return dialogs::fVarianteLargura().doisCampos ? 2 : 1; };
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         const dialogs::ShownLimits l = dialogs::fLimitesLargura();
-        if (i == 1 && gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2)
-            return mostrada(num::generalText(v[0] + 3), l.upper, 3);
+        if (i == 1 && gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2) {
+            const dialogs::ShownLimits l2 = dialogs::fLimitesLarguraDoShaving(v[0], true);
+            return mostrada(l2.lower, l2.upper, 3);
+        }
         Oferta o = mostrada(l.lower, l.upper, 3);
         if (dialogs::fVarianteLargura().assistente)
             o.sugestao = comoMostrado(gGeo.gLarguraDentado, "###0.000");

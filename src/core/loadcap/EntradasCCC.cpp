@@ -91,6 +91,14 @@ ShownLimits fLimitesLargura()
     return showLimits(gGeo.gLarguraDentado, fLarguraMaxima(gGeo.gModuloNormal), "###0.000");
 }
 
+ShownLimits fLimitesLarguraDoShaving(double largura1, bool transversal)
+{
+    ShownLimits l = fLimitesLargura();
+    if (transversal)
+        l.lower = num::generalText(largura1 + 3);
+    return l;
+}
+
 float fLarguraMaxima(float mn) { return std::floor(30 * mn); }  // single precision, as the module is
 
 std::span<const OkRow> okTableLargura() { return kLargura; }

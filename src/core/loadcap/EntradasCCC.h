@@ -29,6 +29,10 @@ VarianteLargura fVarianteLargura();
 // The limit texts: "ccc" from the contact width and Int(30 mn) ("###0.000"),
 // elsewhere "1" and "1000".
 ShownLimits fLimitesLargura();
+// The second field's limits: in transversal shaving (`transversal`) the
+// shaving cutter is at least 3 mm wider than the workpiece (`largura1`, mm),
+// else the box's own.
+ShownLimits fLimitesLarguraDoShaving(double largura1, bool transversal);
 // The upper limit of the contact width of a pair of normal module mn: Int(30 mn), mm.
 float fLarguraMaxima(float mn);
 // OK rows: "ccc", "agm", "tol", "Tempo".

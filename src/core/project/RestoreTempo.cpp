@@ -232,8 +232,7 @@ bool dentroDosDialogos(const project::ProjectSlots& slots, int operacao, int ava
         if (!caixa(104, l, {}))
             return false;
         if (dialogs::fVarianteLargura().doisCampos &&
-            !caixa(105, {direcao == 2 ? num::generalText(project::slotNumero(slots, 104) + 3) : l.lower, l.upper},
-                   {104}))
+            !caixa(105, dialogs::fLimitesLarguraDoShaving(project::slotNumero(slots, 104), direcao == 2), {104}))
             return false;
     }
     // The Brinell hardness of shaping within its box.

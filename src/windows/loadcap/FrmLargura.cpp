@@ -76,8 +76,8 @@ protected:
             showFirstPrevious(104, "###0.000");
         } else if (gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2) {
             // Transversal shaving: the cutter is at least 3 mm wider than the workpiece.
-            const auto l = dialogs::fLimitesLargura();
-            showLimitsText(1, num::generalText(fieldValue(0) + 3), l.upper);
+            const auto l = dialogs::fLimitesLarguraDoShaving(fieldValue(0), true);
+            showLimitsText(1, l.lower, l.upper);
         }
         frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblLarguraTexto1" : "lblLarguraTexto2")->text().toStdString())));
     }

@@ -339,6 +339,13 @@ TEST(Largura, LimitsByModuleAndDefaults)
     EXPECT_EQ(l.lower, "1");
     EXPECT_EQ(l.upper, "1000");
     EXPECT_EQ(fVarianteLargura().rotulo1, nullptr);
+    // Transversal shaving: the cutter's field from 3 mm above the workpiece's.
+    gModulo = "Tempo";
+    l = fLimitesLarguraDoShaving(20.5, true);
+    EXPECT_EQ(l.lower, "23.5");
+    EXPECT_EQ(l.upper, "1000");
+    l = fLimitesLarguraDoShaving(20.5, false);
+    EXPECT_EQ(l.lower, "1");
     gModulo = "agm";
     gGeo.gLargura1 = 33;
     sPadroesLargura();
