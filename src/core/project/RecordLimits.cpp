@@ -203,6 +203,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(169, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
     num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
     num(325, -kEspessuraMax, kEspessuraMax, "cgc"),
+    // The analysis's thicknesses, from the chosen option's row: below 0 for
+    // a tooth whose tip lies below the reference circle (small spans, the
+    // most negative shifts the options take); the opening check of the
+    // analysis bounds them by the pitch.
+    num(169, -kEspessuraMax, kEspessuraMax, "agm"), num(170, -kEspessuraMax, kEspessuraMax, "agm"),
     // The thickness limits of the backlash: the boxes offer from below the
     // theoretical thickness (2 x tan αn + π/2) mn, which the most negative
     // shifts make negative and the largest (x 3, αn 45 degrees) take to

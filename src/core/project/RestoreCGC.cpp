@@ -734,9 +734,15 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
         return slots[static_cast<std::size_t>(slot)].empty() || aceito(slot);
     };
     auto desloc = [&](int slot) { return entre(slots, slot, analysis::kDeslocMinAGM, analysis::kDeslocMaxAGM); };
+    // The row's thickness m (pi/2 + 2 x tan an) - j/2 comes out below 0 for
+    // the most negative shifts the options take (x above -1.5, up to 45
+    // degrees: a tooth whose tip lies below the reference circle); the
+    // geometry and the sheets work with it as it is: within a pitch either
+    // side of 0.
     auto espessura = [&](int slot) {
         const double s = valorSlot(slots, slot);
-        return (std::isfinite(s) && s > 0 && s < passo) || recusaValor(slot, limitesEspessura(passo));
+        return (std::isfinite(s) && s > -passo && s < passo) ||
+               recusaValor(slot, limitesEntre(-passo, passo));
     };
     // The tool tip radius the search works out: 0.2 modules, or with the
     // full root radius (configuration line 7, record 28) the radius that

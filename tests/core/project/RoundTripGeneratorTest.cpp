@@ -2194,6 +2194,36 @@ TEST_F(RoundTripGenerator, AgmMeasurementsTheDialogsTookReopen)
     }
 }
 
+// One wheel analysed without the full root radius, small spans over few
+// teeth: the chosen option's shift is near -1.5 and its thickness at the
+// reference circle below 0 (the tip lies below it), as the option's row
+// gives it; the file the program wrote opens and shows the same sheets
+// (the thickness was refused, as if it had to be above 0).
+TEST_F(RoundTripGenerator, AgmOneWheelSmallSpansReopen)
+{
+    const char* variante = "módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0";
+    const std::vector<std::vector<double>> casos = {
+        {1, 45, 1, 5, 6.97, 1, 3, 6.987, 4.2, 5, 0.143, 7.806, 0.359, 3.5, 10},
+        {1, 45, 0, 13, 20.392, 572.274, 3, 9.345, 5.975, 12, 0.002, 24.83, 0.49, 19.6, 14},
+    };
+    const Roteiro* t = nullptr;
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    for (const Roteiro& r : roteiros)
+        if (r.opcao == 0 && r.variante == variante)
+            t = &r;
+    ASSERT_TRUE(t) << variante;
+    for (const std::vector<double>& fixos : casos) {
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(*t, rng, &fixos);
+        ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+        const Resultado r = reabre(*t);
+        EXPECT_TRUE(r.abriu) << chaveDe(*t) << ": " << r.motivo << "\n  " << listaReplay(*t, viva.valores);
+        if (r.abriu) {
+            EXPECT_EQ(r.reaberta.folha, viva.folha) << listaReplay(*t, viva.valores);
+        }
+    }
+}
+
 // A pair whose option of the smallest error has a pressure angle of 22.5
 // degrees (jn 1.018 mm): its thicknesses are the option's nominal ones less
 // half the backlash, so each thickness allowance is 509 um whatever was
