@@ -207,7 +207,7 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
         // radii, the tip and usable tip.
         {"agm-valid", {16, 17, 32, 33, 34, 35, 36, 37, 64, 65}, {}},
         {"agm-valid", {32, 34}, {"2.5", "-1.6"}},
-        {"agm-valid", {33, 35}, {"0", "9.5"}},
+        {"agm-valid", {33, 35}, {"-9.5", "9.5"}},  // within one pitch either side of 0 opens
         {"agm-valid", {36, 37}, {"2.4"}},
         {"agm-valid", {65}, {"70"}},
         // Span over teeth: shift and thickness.
