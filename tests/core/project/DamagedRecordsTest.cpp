@@ -26,8 +26,10 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/loadcap/GeometriaCCC.h"
@@ -1206,6 +1208,42 @@ TEST(DamagedRecords, ListedTextsAreOneOfTheirDialogsList)
     EXPECT_GT(vistos, 20);
 }
 
+namespace {
+
+// A damaged record of a load capacity's seed and the limits its refusal
+// names ("" where only the record is checked).
+struct CasoDeCarga {
+    std::size_t registro;
+    const char* texto;
+    const char* limites;
+};
+
+// Each case of the seed `base` (written to `path`) refused naming its record
+// and limits, the work in hand unchanged; each of `abrem` opens.
+void confereCarga(const std::string& base, const std::string& path, std::span<const CasoDeCarga> casos,
+                  const std::vector<std::pair<std::size_t, const char*>>& abrem)
+{
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    for (const CasoDeCarga& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << c.registro << " = " << c.texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, c.registro)) << c.registro << ": " << r.motivo;
+        if (*c.limites) {
+            EXPECT_NE(r.motivo.find(std::string("deve estar entre ") + c.limites), std::string::npos) << r.motivo;
+        }
+        EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
+    }
+    for (const auto& [registro, texto] : abrem) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
+    }
+}
+
+} // namespace
+
 // The load capacity's first steps replayed on opening (the seed: case-
 // hardened steel at 60 HRc, grade ML, one row of 1450 rpm): the hardness
 // within the box of its material and core class (from 50 HRc here), the
@@ -1221,34 +1259,13 @@ TEST(DamagedRecords, TheLoadCapacitysFirstStepsAreHeldToTheirBoxes)
     ASSERT_EQ(textoDoRegistro(base, 8), "1270");
     ASSERT_EQ(textoDoRegistro(base, 68), "1450");
     const std::string path = (fs::path(env.root) / "carga.prj").string();
-    const struct {
-        std::size_t registro;
-        const char* texto;
-        const char* limites;  // as the refusal names them; "" where only the record is checked
-    } casos[] = {
+    const CasoDeCarga casos[] = {
         {4, "49", ""}, {5, "600", ""}, {6, "309", "310 e 2100"}, {7, "2101", "310 e 2100"},
         {6, "4300", "310 e 2100"}, {8, "1099", "1100 e 2240"}, {9, "2241", "1100 e 2240"},
         {68, "0", ""}, {68, "50001", ""},
     };
-    test::poeTrabalhoEmMaos();
-    const test::FotoPlana antes = test::FotoPlana::tira();
-    for (const auto& c : casos) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.texto);
-        const OpenResult r = prepareOpen(path);
-        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << c.registro << " = " << c.texto << " opened";
-        EXPECT_TRUE(nomeiaRegistro(r.motivo, c.registro)) << c.registro << ": " << r.motivo;
-        if (*c.limites) {
-            EXPECT_NE(r.motivo.find(std::string("deve estar entre ") + c.limites), std::string::npos) << r.motivo;
-        }
-        EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
-    }
-    // The seed's own values, and the limits themselves, open.
-    for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
-             {6, "310"}, {7, "2100"}, {8, "1100"}, {9, "2240"}, {4, "50"}}) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
-        const OpenResult r = prepareOpen(path);
-        EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
-    }
+    // The limits themselves open.
+    confereCarga(base, path, casos, {{6, "310"}, {7, "2100"}, {8, "1100"}, {9, "2240"}, {4, "50"}});
 }
 
 // The shares of the load spectrum total exactly 100 %, as the spectrum's OK
@@ -1358,33 +1375,13 @@ TEST(DamagedRecords, TheLoadCapacitysFixedBoxesAreHeldToTheirLimits)
     ASSERT_EQ(textoDoRegistro(base, 51), "30");
     ASSERT_EQ(textoDoRegistro(base, 52), "20000");
     const std::string path = (fs::path(env.root) / "carga.prj").string();
-    const struct {
-        std::size_t registro;
-        const char* texto;
-        const char* limites;  // as the refusal names them; "" where only the record is checked
-    } casos[] = {
+    const CasoDeCarga casos[] = {
         {35, "0.999", "1 e 3"}, {35, "3.001", ""}, {35, "0.1", "1 e 3"},
         {38, "0", ""}, {38, "8", ""},
         {48, "31", "32 e 30000"}, {48, "30001", "32 e 30000"}, {48, "10", "32 e 30000"},
         {50, "0", "1 e 320"}, {50, "321", "1 e 320"}, {51, "0", "1 e 320"}, {51, "321", "1 e 320"},
         {52, "0", "1 e 999999"}, {52, "1000000", "1 e 999999"},
     };
-    test::poeTrabalhoEmMaos();
-    const test::FotoPlana antes = test::FotoPlana::tira();
-    for (const auto& c : casos) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.texto);
-        const OpenResult r = prepareOpen(path);
-        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << c.registro << " = " << c.texto << " opened";
-        EXPECT_TRUE(nomeiaRegistro(r.motivo, c.registro)) << c.registro << ": " << r.motivo;
-        if (*c.limites) {
-            EXPECT_NE(r.motivo.find(std::string("deve estar entre ") + c.limites), std::string::npos) << r.motivo;
-        }
-        EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
-    }
-    for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
-             {35, "3"}, {48, "32"}, {48, "30000"}, {50, "1"}, {50, "320"}, {51, "320"}, {52, "1"}, {52, "999999"}}) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
-        const OpenResult r = prepareOpen(path);
-        EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
-    }
+    confereCarga(base, path, casos,
+                 {{35, "3"}, {48, "32"}, {48, "30000"}, {50, "1"}, {50, "320"}, {51, "320"}, {52, "1"}, {52, "999999"}});
 }
