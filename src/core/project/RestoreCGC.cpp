@@ -365,25 +365,11 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
 
     // The tooth-height factors, each within its wheel's limits (from the pointed tip).
     {
-        const dialogs::ToothHeightPair p = dialogs::toothHeightPairFromState();
-        dialogs::ToothHeightEntry e;
-        e.wheel1 = dialogs::kaLimitsWheel1(p);
-        e.wheel2 = dialogs::kaLimitsWheel2(p);
-        if (!caixa(89, e.wheel1.lower, e.wheel1.upper, "0.000", geometria) ||
-            !caixa(90, e.wheel2.lower, e.wheel2.upper, "0.000", geometria))
-            return false;
-        e.ka1 = static_cast<float>(v(89));
-        e.ka2 = static_cast<float>(v(90));
-        dialogs::acceptToothHeights(e);
-        auto& g = gGeo;
         // A gear train has no later step that moves the shifts: its tips are
-        // those the tooth-height step worked out from its factors (to the
-        // three decimals it keeps).
-        if (jdr && confere)
-            for (const auto& [slot, da] : {std::pair<int, float>{44, g.gDiamCabeca1}, {45, g.gDiamCabeca2}})
-                if (!(std::fabs(v(slot) - da) <= 0.0015))
-                    return recusaValor(slot, "deve ser o diâmetro de cabeça que os fatores ka dão, " +
-                                                 num::formatMask(da, "0.000"));
+        // those the tooth-height step worked out from its factors.
+        if (!fFatoresAlturaNasCaixas(slots, modulo, geometria, confere, jdr))
+            return false;
+        auto& g = gGeo;
         // The tips as the file keeps them: the step worked them out from the
         // shifts of then, which a later change of the function's step leaves.
         // A gear train's are those just worked out (the file keeps them to
@@ -535,6 +521,32 @@ bool etapasNasCaixas(const ProjectSlots& slots)
 }
 
 } // namespace
+
+bool fFatoresAlturaNasCaixas(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem,
+                             bool confere, bool pontasDosFatores)
+{
+    auto v = [&](int slot) { return valorSlot(slots, slot); };
+    const dialogs::ToothHeightPair p = dialogs::toothHeightPairFromState();
+    dialogs::ToothHeightEntry e;
+    e.wheel1 = dialogs::kaLimitsWheel1(p);
+    e.wheel2 = dialogs::kaLimitsWheel2(p);
+    auto caixa = [&](int slot, double de, double ate) {
+        const dialogs::ShownLimits t = dialogs::showLimits(de, ate, "0.000");
+        return !confere || dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, origem);
+    };
+    if (!caixa(89, e.wheel1.lower, e.wheel1.upper) || !caixa(90, e.wheel2.lower, e.wheel2.upper))
+        return false;
+    e.ka1 = static_cast<float>(v(89));
+    e.ka2 = static_cast<float>(v(90));
+    dialogs::acceptToothHeights(e);
+    // The file keeps the tips to three decimals.
+    if (confere && pontasDosFatores)
+        for (const auto& [slot, da] : {std::pair<int, float>{44, gGeo.gDiamCabeca1}, {45, gGeo.gDiamCabeca2}})
+            if (!(std::fabs(v(slot) - da) <= 0.0015))
+                return recusaValor(slot, "deve ser o diâmetro de cabeça que os fatores ka dão, " +
+                                             num::formatMask(da, "0.000"));
+    return true;
+}
 
 bool fEspessurasParNaCaixa(const ProjectSlots& slots, std::string_view modulo, bool trens,
                            std::initializer_list<int> origem)

@@ -62,6 +62,13 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_vi
 // file's values, as for the complete geometry; the state goes back as it was).
 bool fEtapasParJDRNasCaixas(const ProjectSlots& slots);
 
+// The tooth-height step replayed on the file's factors (slots 89, 90), each
+// within the limits its wheel's field shows (`origem`: the records those
+// come from), then its OK; with `pontasDosFatores` the tips (slots 44, 45)
+// must be those the factors give. Without `confere`, the OK alone.
+bool fFatoresAlturaNasCaixas(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem,
+                             bool confere, bool pontasDosFatores);
+
 // The pair's maximum thicknesses (slots 169, 170) within the bands the
 // thickness box shows in its pair layout, wheel 2's band after wheel 1's
 // value as shown (three decimals); a series' thickness, kept beyond those

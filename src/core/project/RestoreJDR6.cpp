@@ -145,20 +145,8 @@ bool etapasDoPar(const ProjectSlots& slots)
     // The tooth-height factors; the tips are those they give (the file
     // keeps them to three decimals).
     {
-        const dialogs::ToothHeightPair p = dialogs::toothHeightPairFromState();
-        dialogs::ToothHeightEntry e;
-        e.wheel1 = dialogs::kaLimitsWheel1(p);
-        e.wheel2 = dialogs::kaLimitsWheel2(p);
-        if (!caixa(89, e.wheel1.lower, e.wheel1.upper, "0.000", desloc) ||
-            !caixa(90, e.wheel2.lower, e.wheel2.upper, "0.000", desloc))
+        if (!fFatoresAlturaNasCaixas(slots, kModulo, desloc, true, true))
             return false;
-        e.ka1 = static_cast<float>(v(89));
-        e.ka2 = static_cast<float>(v(90));
-        dialogs::acceptToothHeights(e);
-        for (const auto& [slot, da] : {std::pair<int, float>{44, gGeo.gDiamCabeca1}, {45, gGeo.gDiamCabeca2}})
-            if (!(std::fabs(v(slot) - da) <= 0.0015))
-                return recusaValor(slot, "deve ser o diâmetro de cabeça que os fatores ka dão, " +
-                                             num::formatMask(da, "0.000"));
         // So are the addendum differences the sheet and the rack diameter's
         // box read (a file written before they were kept has none).
         for (const auto& [slot, kd] : {std::pair<int, float>{348, gPerfilRef.gKaDif2}, {349, gPerfilRef.gKaDif1}})
