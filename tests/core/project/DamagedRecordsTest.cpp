@@ -741,7 +741,13 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 87, "abaixo", kRelacaoCCC},
     {"prj-valid", 87, "acima", kRelacaoCCC},
     {"prj-valid", 87, "x10", kRelacaoCCC},
-    // cgc, sound as they are:
+};
+
+// An opened damaged file whose values lie outside what the replay of its
+// step script takes, yet which the program itself writes: the script walks
+// the steps once in order, the data box lets the user go back.
+const std::vector<Pendente> kAdmitidos = {
+    // cgc:
     // - The tips (records 16, 17) are what the tooth-height step worked out
     //   from the shifts and helix of then. The data box goes back to any
     //   step: a later OK of the helix or of the function's step goes on to
@@ -810,9 +816,10 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
     };
     std::map<std::string, PorModulo> figuras;
     std::set<std::string> pendentes, vistosPendentes;
-    for (const Pendente& p : kPendentes)
-        EXPECT_TRUE(pendentes.insert(chave(p.semente, p.registro, p.dano)).second)
-            << "listed twice: " << chave(p.semente, p.registro, p.dano);
+    for (const auto* lista : {&kPendentes, &kAdmitidos})
+        for (const Pendente& p : *lista)
+            EXPECT_TRUE(pendentes.insert(chave(p.semente, p.registro, p.dano)).second)
+                << "listed twice: " << chave(p.semente, p.registro, p.dano);
     int falhas = 0;
     auto falha = [&](const std::string& texto) {
         if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
@@ -939,10 +946,11 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
     }
     EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
     if (!unico) {
-        for (const Pendente& p : kPendentes)
-            EXPECT_TRUE(vistosPendentes.count(chave(p.semente, p.registro, p.dano)))
-                << "stale entry of the list: " << p.semente << " record " << p.registro << " " << p.dano
-                << " no longer opens outside its dialogs' limits";
+        for (const auto* lista : {&kPendentes, &kAdmitidos})
+            for (const Pendente& p : *lista)
+                EXPECT_TRUE(vistosPendentes.count(chave(p.semente, p.registro, p.dano)))
+                    << "stale entry of the list: " << p.semente << " record " << p.registro << " " << p.dano
+                    << " no longer opens outside its dialogs' limits";
     }
     EXPECT_GT(casos, 5000);
 }
