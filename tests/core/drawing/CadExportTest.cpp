@@ -75,10 +75,11 @@ TEST_F(CadExport, OneToothAsDxfReadBack)
         EXPECT_EQ(gLinhasDxf[21 + 1], "LINE");
         EXPECT_EQ(gLinhasDxf[static_cast<std::size_t>(ultima - 3 + 1)], "ENDSEC");
         for (int l = 5; l + 13 < ultima - 3; ++l)
-            if (gLinhasDxf[static_cast<std::size_t>(l + 1)] == "LINE")
+            if (gLinhasDxf[static_cast<std::size_t>(l + 1)] == "LINE") {
                 EXPECT_FALSE(gLinhasDxf[static_cast<std::size_t>(l + 7)] == gLinhasDxf[static_cast<std::size_t>(l + 11)] &&
                              gLinhasDxf[static_cast<std::size_t>(l + 9)] == gLinhasDxf[static_cast<std::size_t>(l + 13)])
                     << "a LINE of no length at " << l;
+            }
         const std::string f = platform::joinPath(pasta, "dente.dxf");
         ASSERT_TRUE(fGravaDxf(f, ultima));
         EXPECT_EQ(linhasDeCadExport(f).size(), static_cast<std::size_t>(c.ultima));

@@ -572,9 +572,10 @@ TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
     };
     for (const auto& k : casos) {
         k.prepara();
-        if (gModulo == "jdr")
+        if (gModulo == "jdr") {
             ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa)
                 << k.nome;
+        }
         gDadosDes.gAnguloGiro = 0;
         tela.log.clear();
         loadcap::sClicaAbaResultado(loadcap::AbaResultado::Desenho);

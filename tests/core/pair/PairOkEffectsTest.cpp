@@ -214,8 +214,9 @@ TEST(DistCOk, CentreDistanceAndWhatEachModuleDerives)
         }
         EXPECT_EQ(gGeo.gDistCentrosRack, c.rack ? a : 1.0f) << nome;
         EXPECT_EQ(slotPairOkEffects(350), c.rack ? booleanText(-1) : "-") << nome;
-        if (c.rack)
+        if (c.rack) {
             EXPECT_EQ(gGeo.gJogoZeroRack, -1) << nome;
+        }
         EXPECT_EQ(j.gDistCentrosGrupo1, 1.0f) << nome;
         EXPECT_EQ(j.gDistCentrosGrupo2, c.grupo == 2 ? a : 1.0f) << nome;
         EXPECT_EQ(j.gDistCentrosGrupo3, 1.0f) << nome;
@@ -270,8 +271,9 @@ TEST(ZOk, TeethRatioPrimeStatusAndTheRackRatio)
         EXPECT_EQ(v.z1, esperado.z1) << nome;
         EXPECT_EQ(gGeo.gNumDentes1, esperado.z1) << nome;
         EXPECT_EQ(gGeo.gNumDentes2, esperado.z2) << nome;
-        if (esperado.relacao)
+        if (esperado.relacao) {
             EXPECT_EQ(gGeo.gRelacaoPar, *esperado.relacao) << nome;
+        }
         EXPECT_EQ(gOpcoes.gTipoTransmissao, c.igual ? 1 : 0) << nome;
         EXPECT_EQ(v.primo.has_value(), c.primo) << nome;
         // 23 is prime, and the machine's wheel of 23 teeth is not there.

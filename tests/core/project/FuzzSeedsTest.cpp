@@ -174,10 +174,11 @@ TEST(FuzzSeeds, EveryRestoreLeavesFiniteValues)
         ++restaurados;
         for (const SlotRow& row : slotTable()) {
             const SlotTarget t = row.target();
-            if (const auto* f = std::get_if<float*>(&t))
+            if (const auto* f = std::get_if<float*>(&t)) {
                 EXPECT_TRUE(std::isfinite(**f)) << e.path().filename() << ": slot " << row.slot;
-            else if (const auto* d = std::get_if<double*>(&t))
+            } else if (const auto* d = std::get_if<double*>(&t)) {
                 EXPECT_TRUE(std::isfinite(**d)) << e.path().filename() << ": slot " << row.slot;
+            }
         }
     }
     EXPECT_GT(restaurados, 5);

@@ -638,8 +638,9 @@ TEST_F(SingleOpeningChecks, ValuesTheShiftStepsTakeAtTheirLimitsOpen)
             gGeo.gAfastamento2 = dialogs::provisional(
                 [] { return dialogs::espessuraSerie(1, 0, dialogs::diametroRefRoda(1)).afastamento; });
         EXPECT_FALSE(results::sPreencheTela().falhou) << c.nome;  // the results write the shifts they work out
-        if (c.deslocAcimaDe3)
+        if (c.deslocAcimaDe3) {
             EXPECT_GT(std::max(gGeo.gDesloc1, gGeo.gDesloc2), 3.0f) << c.nome;
+        }
         const std::string path = (std::filesystem::path(env.root) / c.arquivo).string();
         ASSERT_EQ(saveProjectFile(path, c.modulo).status, SaveStatus::Ok) << c.nome;
         const OpenResult r = prepareOpen(path);

@@ -220,8 +220,9 @@ TEST_F(RestoreFit, ToothDrawingRootItsBoxOffersBelowZeroReopens)
             ASSERT_TRUE(o) << p.janela;
             const double x = valores[i][j] ? *valores[i][j] : o->sugestao.value_or(o->inferior);
             ASSERT_TRUE(x >= o->inferior && x <= o->superior) << p.janela << " " << x;
-            if (p.janela == "frmDiamPe")
+            if (p.janela == "frmDiamPe") {
                 ASSERT_LT(o->inferior, 0) << "the root box of this wheel offers below 0";
+            }
             v.push_back(x);
             sugeridos.push_back(!valores[i][j].has_value());
         }

@@ -68,8 +68,9 @@ TEST(RestoreJDRCommonEnd, EveryKindButTheSearchesTakesTheFitDefaults)
         EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, std::round(12.0f * largura) / 10.0f) << c.nome;
         EXPECT_EQ(gEntCap.gTemperaturaRodas, 50) << c.nome;
         EXPECT_EQ(gEstado.gJanelaResultado, c.janela) << c.nome;
-        if (c.espessuras)
+        if (c.espessuras) {
             EXPECT_GT(gGeo.gEspessuraTeorica1, 0) << c.nome;
+        }
     }
 }
 

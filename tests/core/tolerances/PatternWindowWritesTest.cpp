@@ -86,7 +86,9 @@ TEST_F(EscritasPadrao, ActivationReadsTheSlots)
         gDadosProjeto[309] = c.guardado2;
         EXPECT_EQ(sAtivaPadraoEv(), c.angular) << c.ca;
         EXPECT_FLOAT_EQ(gDadosTol.gCa, c.gCa);
-        if (*c.ca) EXPECT_FLOAT_EQ(gDadosTol.gCaPadraoEv, fCaDoPadrao(c.gCa, 2));
+        if (*c.ca) {
+            EXPECT_FLOAT_EQ(gDadosTol.gCaPadraoEv, fCaDoPadrao(c.gCa, 2));
+        }
         EXPECT_EQ(gDadosProjeto[308], "0");
         EXPECT_EQ(fPadraoGuardado(2), c.padrao2);
     }

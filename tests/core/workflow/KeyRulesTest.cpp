@@ -47,8 +47,9 @@ TEST(KeyRulesTest, EveryKeyStateAndShapeHasARowOfItsKey)
                 EXPECT_NE(std::string(r.why), "no rule") << keyName(k) << " / " << stateName(s) << " / shape " << bits;
                 // A message is only ever the refusal of the field in hand, and it
                 // leaves the field empty unless another field is asked for.
-                if (r.outcome.message == Message::Refusal)
+                if (r.outcome.message == Message::Refusal) {
                     EXPECT_EQ(r.outcome.text, Text::Emptied) << r.why;
+                }
             }
 }
 
