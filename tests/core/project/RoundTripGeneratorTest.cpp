@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -1059,6 +1060,11 @@ const SemEfeito kEntradasSemEfeito[] = {
     // (the pressure angle): its format only chooses how the data box shows
     // it; the sheet and the picture do not show it.
     {"Des", 0, "frmAngFlancoCar.formato alfa0", "o ângulo do flanco não aparece na folha nem no desenho"},
+    // The complete geometry and the load capacity: the master gear's
+    // quality counts only in a composite deviation ticked in the deviations
+    // window of the results (sheet 4), which no step asks.
+    {"cgc", -1, "frmCGCFuncao.qualidade master", "só conta num desvio composto marcado na janela de desvios"},
+    {"ccc", -1, "frmccc0.master", "só conta num desvio composto marcado na janela de desvios"},
 };
 
 } // namespace
@@ -1131,6 +1137,22 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
     };
     std::map<std::string, int> mudou, naoMudou;
     std::map<std::string, Entrada> entradas;
+    // Input k of a walk moved to another value within its limits (the next
+    // choice, or the upper limit, or the lower one when it stood there):
+    // whether the sheet or the result window changed; nothing when the
+    // input has nowhere to go or the moved walk stops.
+    auto move = [&](const Roteiro& t, const Corrida& viva, std::size_t k, std::mt19937_64& rng) -> std::optional<bool> {
+        const Oferta& o = viva.ofertas[k];
+        if (o.inferior == o.superior)
+            return std::nullopt;  // nothing to move to
+        std::vector<double> fixos = viva.valores;
+        fixos[k] = o.escolha ? (fixos[k] < o.superior ? fixos[k] + 1 : o.inferior)
+                             : (fixos[k] != o.superior ? o.superior : o.inferior);
+        const Corrida movida = anda(t, rng, &fixos);
+        if (!movida.parou.empty())
+            return std::nullopt;
+        return movida.folha != viva.folha || movida.tela != viva.tela;
+    };
     for (const Roteiro& t : roteiros) {
         for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
@@ -1138,21 +1160,12 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             if (!viva.parou.empty())
                 continue;
             for (std::size_t k = 0; k < viva.valores.size(); ++k) {
-                const Oferta& o = viva.ofertas[k];
-                if (o.inferior == o.superior)
-                    continue;  // nothing to move to
-                std::vector<double> fixos = viva.valores;
-                fixos[k] = o.escolha ? (fixos[k] < o.superior ? fixos[k] + 1 : o.inferior)
-                                     : (fixos[k] != o.superior ? o.superior : o.inferior);
-                const Corrida movida = anda(t, rng, &fixos);
-                if (!movida.parou.empty())
+                const std::optional<bool> m = move(t, viva, k, rng);
+                if (!m)
                     continue;
                 const std::string chave = chaveDe(t) + " " + viva.nomes[k];
                 entradas.emplace(chave, Entrada{&t, viva.nomes[k]});
-                if (movida.folha == viva.folha && movida.tela == viva.tela)
-                    ++naoMudou[chave];
-                else
-                    ++mudou[chave];
+                ++(*m ? mudou : naoMudou)[chave];
             }
         }
     }
@@ -1162,6 +1175,29 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
                    (s.opcao < 0 || t.opcao == s.opcao) && nome == s.entrada;
         });
     };
+    // An input unlisted that changed nothing in those cases may have met
+    // only values where it cannot show (a hand on a spur wheel): it is
+    // moved alone in further cases until it changes the sheet, or the
+    // cases run out.
+    constexpr uint64_t kMaisCasos = 24;
+    for (auto& [chave, n] : naoMudou) {
+        const Entrada& e = entradas.at(chave);
+        if (mudou.contains(chave) || listada(*e.t, e.nome))
+            continue;
+        for (uint64_t semente = sementes + 1; semente <= sementes + kMaisCasos && !mudou.contains(chave); ++semente) {
+            std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(e.t->opcao));
+            const Corrida viva = anda(*e.t, rng, nullptr);
+            if (!viva.parou.empty())
+                continue;
+            for (std::size_t k = 0; k < viva.valores.size(); ++k) {
+                if (viva.nomes[k] != e.nome)
+                    continue;
+                if (const std::optional<bool> m = move(*e.t, viva, k, rng))
+                    ++(*m ? mudou : naoMudou)[chave];
+                break;
+            }
+        }
+    }
     for (const auto& [chave, n] : naoMudou) {
         if (mudou.contains(chave))
             continue;
@@ -2718,4 +2754,17 @@ TEST_F(RoundTripGenerator, JdrRackFilesTheStepsWroteOpen)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
         }
     }
+}
+
+// The complete geometry and the load capacity: every input of one case of
+// each function or spectrum moved within its limits (a walk of these
+// modules takes a quarter to half a second: some thirty to eighty walks a
+// case); ZARV_VALOR_CGC / ZARV_VALOR_CCC = n runs n cases locally.
+TEST_F(RoundTripGenerator, CgcEveryEnteredValueCounts)
+{
+    cadaValorConta(roteirosCGC(), getenv("ZARV_VALOR_CGC") ? std::strtoull(getenv("ZARV_VALOR_CGC"), nullptr, 10) : 1);
+}
+TEST_F(RoundTripGenerator, CccEveryEnteredValueCounts)
+{
+    cadaValorConta(roteirosCCC(), getenv("ZARV_VALOR_CCC") ? std::strtoull(getenv("ZARV_VALOR_CCC"), nullptr, 10) : 1);
 }
