@@ -86,6 +86,7 @@ std::string material(const std::string& codigo, const std::string& grau)
 // function (as the dialogs ask it).
 struct CaixasGeo {
     float somaX = 0;                          // the sum the shift's OK takes
+    dialogs::ShownLimits x1;                  // the shift box, as the factor the file keeps
     std::array<dialogs::ShownLimits, 2> ka;          // the tooth-height factors' box ("0.000")
     std::array<float, 2> utilCabeca{};        // the usable tips the tooth-height OK works out
     std::array<dialogs::ShownLimits, 2> raio;        // the tip radius box ("0.000")
@@ -139,7 +140,19 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
     // The shift box: the sum of the centre distance (0 on the rack); its OK
     // with the file's x1 leaves x2 as the sum less x1.
-    c.somaX = dialogs::provisional([] { return dialogs::fLimitesDeslocAtual(); }).somaX;
+    const dialogs::LimitesDesloc desloc = dialogs::provisional([] { return dialogs::fLimitesDeslocAtual(); });
+    c.somaX = desloc.somaX;
+    // Typed in mm (record 92), the OK keeps x1 as the factor x/mn to three
+    // decimals: the factors of the limits the box shows in mm.
+    if (num::parseNumber(slots[92]) == 1) {
+        auto fator = [&](double limite) {
+            const double mm = num::parseNumber(num::formatMask(dialogs::fDeslocNaUnidade(limite, true), "0.000"));
+            return static_cast<float>(num::roundDecimals(mm / g.gModuloNormal, 3));
+        };
+        c.x1 = dialogs::showLimits(fator(desloc.inferior), fator(desloc.superior), "0.000");
+    } else {
+        c.x1 = dialogs::showLimits(desloc.inferior, desloc.superior, "0.000");
+    }
     if (!slots[39].empty())
         dialogs::sAplicaDesloc(valor(39), false, c.somaX);
     // The tooth-height box of each wheel after the shift's OK.
@@ -531,9 +544,10 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     // The values of the Geo tab's steps the file holds (a step not reached
     // leaves its slots empty), each within the limits its box shows after
     // the steps before it, replayed in the data box's order (fCaixasGeo):
-    // x1 within -3..3 and x2 what the sum leaves; the tooth-height factors
-    // within their box (and as the complete geometry takes them); the
-    // usable tips the tooth-height step works out; the tip radii within
+    // x1 within its box (and -3..3) and x2 what the sum leaves; the
+    // tooth-height factors within their box (and as the complete geometry
+    // takes them); the usable tips the tooth-height step works out; the tip
+    // radii within
     // their box or the roots' radius test (the box also offers a radius
     // stored before), the roots within the box of the thickness in force
     // and the thicknesses within their band.
@@ -546,6 +560,8 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     if (!vazio(39) && !slotEntre(slots, 39, -3, 3))
         return false;
     const CaixasGeo caixas = fCaixasGeo(slots);
+    if (!vazio(39) && !dentroDaCaixa(slots, 39, caixas.x1.lower, caixas.x1.upper, "ccc", {131, 132, 118, 17, 12, 64}))
+        return false;
     if (!vazio(40) && !vazio(39) && !entre(40, -3, 3)) {
         // sAplicaDesloc: x2 = somaX - x1 in single precision (x1 = 0 kept as 1e-10).
         float x1 = static_cast<float>(slotNumero(slots, 39));

@@ -1098,6 +1098,19 @@ TEST(DamagedRecords, TheLoadCapacityToothHeightFactorsAreHeldToTheirBox)
     });
 }
 
+// The shift x1 within the box of the sum the centre distance leaves (the
+// seed's x1 + x2 = 0.264 + 0.136 = 0.400): from the larger of the sum less 3
+// and -1.2 to the smaller of the sum plus 1.2 and 3, -1.200 to 1.600. Past
+// either end it used to open (held to -3..3), refused at a later box.
+TEST(DamagedRecords, TheLoadCapacityShiftIsHeldToItsBox)
+{
+    abrePrj({
+        {{{18, "1.601"}}, "o registro 18 (\"1.601\") deve estar entre -1.200 e 1.600"},
+        {{{18, "-1.201"}}, "o registro 18 (\"-1.201\") deve estar entre -1.200 e 1.600"},
+        {{{18, "2.5"}}, "o registro 18 (\"2.5\") deve estar entre -1.200 e 1.600"},
+    });
+}
+
 // An earlier record of the Geo tab damaged: the boxes after it are those
 // its steps leave, not those of the file's later records. x1 a tenth of the
 // seed's (0.0264, which the shift's OK keeps as 0.026) gives wheel 1 the
