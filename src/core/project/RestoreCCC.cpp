@@ -166,8 +166,7 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
     // protuberance angles bound none of the boxes after it).
     sOkAlturasDoArquivo(slots);
     c.utilCabeca = {g.gDiamUtilCab1, g.gDiamUtilCab2};
-    // The tip radius box of a fresh calculation (no radius stored before),
-    // then its OK with the file's radii.
+    // The tip radius box of a fresh calculation (no radius stored before).
     std::array<float, 2> maior{};
     for (int w = 0; w < 2; ++w) {
         const dialogs::TipRadiusLimits l = dialogs::provisional([w] { return dialogs::tipRadiusLimits(w, 0.0f); });
@@ -234,6 +233,8 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
         if (std::isfinite(raioPe) && raioPe > ateRaio && !slots[static_cast<std::size_t>(50 + w)].empty())
             c.raio[i] = dialogs::showLimits(deRaio, raioPe, "0.000");
     }
+    // The radius and roots' OKs with the file's values, then the thickness
+    // box (its band follows the shifts, not the roots).
     dialogs::sOkRaiosCrista(valor(154), valor(155), false, false, maior[0], maior[1]);
     sOkPesComTesteDosRaios(valor(50), valor(51), {gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2});
     c.espessura = fLimitesEspessurasCCC(static_cast<float>(valor(169)));
