@@ -14,7 +14,9 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
 #include "core/pair/ToolTipRoot.h"
@@ -84,6 +86,8 @@ std::string material(const std::string& codigo, const std::string& grau)
 // function (as the dialogs ask it).
 struct CaixasGeo {
     float somaX = 0;                          // the sum the shift's OK takes
+    dialogs::ShownLimits x1;                  // the shift box, as the factor the file keeps
+    std::array<dialogs::ShownLimits, 2> ka;          // the tooth-height factors' box ("0.000")
     std::array<float, 2> utilCabeca{};        // the usable tips the tooth-height OK works out
     std::array<dialogs::ShownLimits, 2> raio;        // the tip radius box ("0.000")
     std::array<dialogs::ShownLimits, 2> pe;          // the root box ("####0.000"; the rack's J)
@@ -134,32 +138,106 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
     CaixasGeo c;
     // The helix box's OK leaves the transverse pressure angle.
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
-    // The shift box: the sum of the centre distance (0 on the rack).
-    c.somaX = dialogs::provisional([] { return dialogs::fLimitesDeslocAtual(); }).somaX;
+    // The shift box: the sum of the centre distance (0 on the rack); its OK
+    // with the file's x1 leaves x2 as the sum less x1.
+    const dialogs::LimitesDesloc desloc = dialogs::provisional([] { return dialogs::fLimitesDeslocAtual(); });
+    c.somaX = desloc.somaX;
+    // Typed in mm (record 92), the OK keeps x1 as the factor x/mn to three
+    // decimals: the factors of the limits the box shows in mm.
+    if (num::parseNumber(slots[92]) == 1) {
+        auto fator = [&](double limite) {
+            const double mm = num::parseNumber(num::formatMask(dialogs::fDeslocNaUnidade(limite, true), "0.000"));
+            return static_cast<float>(num::roundDecimals(mm / g.gModuloNormal, 3));
+        };
+        c.x1 = dialogs::showLimits(fator(desloc.inferior), fator(desloc.superior), "0.000");
+    } else {
+        c.x1 = dialogs::showLimits(desloc.inferior, desloc.superior, "0.000");
+    }
+    if (!slots[39].empty())
+        dialogs::sAplicaDesloc(valor(39), false, c.somaX);
+    // The tooth-height box of each wheel after the shift's OK.
+    {
+        const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
+        const dialogs::KaLimits k1 = dialogs::provisional([&] { return dialogs::kaLimitsWheel1(par); });
+        const dialogs::KaLimits k2 = dialogs::provisional([&] { return dialogs::kaLimitsWheel2(par); });
+        c.ka = {dialogs::showLimits(k1.lower, k1.upper, "0.000"), dialogs::showLimits(k2.lower, k2.upper, "0.000")};
+    }
     // The tooth-height box's OK with the factors and allowances typed (the
     // protuberance angles bound none of the boxes after it).
     sOkAlturasDoArquivo(slots);
     c.utilCabeca = {g.gDiamUtilCab1, g.gDiamUtilCab2};
-    // The tip radius box of a fresh calculation (no radius stored before),
-    // then its OK with the file's radii.
+    // The tip radius box of a fresh calculation (no radius stored before).
     std::array<float, 2> maior{};
     for (int w = 0; w < 2; ++w) {
         const dialogs::TipRadiusLimits l = dialogs::provisional([w] { return dialogs::tipRadiusLimits(w, 0.0f); });
         c.raio[static_cast<std::size_t>(w)] = dialogs::showLimits(l.lower, l.upper, "0.000");
         maior[static_cast<std::size_t>(w)] = l.upper;
     }
-    dialogs::sOkRaiosCrista(valor(154), valor(155), false, false, maior[0], maior[1]);
-    for (int w = 0; w < 2; ++w) {
-        const dialogs::RootLimits r = dialogs::provisional([w] { return dialogs::rootDiameterLimits(w); });
-        c.pe[static_cast<std::size_t>(w)] = dialogs::showLimits(r.lower, r.upper, "####0.000");
+    // A radius taken as the box's largest ("r. máx" ticked) follows the
+    // thickness typed after it: the roots' and thicknesses' OKs replayed
+    // with both ticked give the radius each would take (kept apart from
+    // the steps replayed below).
+    {
+        const ProjectSlots registros = gDadosProjeto;
+        dialogs::ProvisionalState separado;
+        dialogs::sOkRaiosCrista(valor(154), valor(155), true, true, maior[0], maior[1]);
+        sOkPesComTesteDosRaios(valor(50), valor(51), {gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2});
+        c.raioMaior = fOkEspessurasCCC(static_cast<float>(valor(169)), static_cast<float>(valor(170)));
+        gDadosProjeto = registros;
     }
+    // The roots' step after the radius OK. Its box reads the radius and the
+    // thickness in force: the radius typed or, one the thickness moved since
+    // (a radius equal to the largest the thickness gives), the box's largest
+    // as its ticked field showed it; the thickness the tooth-height step's
+    // standard one or, where the data box goes back to the roots, one typed
+    // before within the thickness box's band. A root within any of these
+    // boxes is one the step takes; and a radius above the fresh box (which
+    // also offers the radius stored before) is one its root test keeps.
+    const std::array<float, 2> padrao{g.gEspessura1, g.gEspessura2};
+    std::array<std::vector<float>, 2> espessuras;
+    {
+        auto limites = [](int w, float campo0) {
+            const dialogs::LimitesEspessuras l =
+                dialogs::provisional([&] { return dialogs::limitesEspessuras(w, true, campo0); });
+            return std::array<float, 2>{static_cast<float>(num::parseNumber(l.limites.texto0)),
+                                        static_cast<float>(num::parseNumber(l.limites.texto1))};
+        };
+        const std::array<float, 2> b1 = limites(0, 0.0F);
+        espessuras[0] = {padrao[0], b1[0], b1[1]};
+        espessuras[1] = {padrao[1], limites(1, b1[1])[0], limites(1, b1[0])[1]};
+    }
+    for (int w = 0; w < 2; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        std::vector<float> raios{static_cast<float>(valor(154 + w))};
+        if (raios.front() == c.raioMaior[i])
+            raios.push_back(static_cast<float>(num::parseNumber(num::formatMask(maior[i], "#0.###"))));
+        double de = INFINITY, ate = -INFINITY, raioPe = -INFINITY;
+        for (float rk : raios)
+            for (float sn : espessuras[i]) {
+                if (!std::isfinite(sn))
+                    continue;
+                dialogs::provisional([&] {
+                    (w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2) = rk;
+                    (w == 0 ? g.gEspessura1 : g.gEspessura2) = sn;
+                    const dialogs::RootLimits r = dialogs::rootDiameterLimits(w);
+                    const dialogs::ShownLimits l = dialogs::showLimits(r.lower, r.upper, "####0.000");
+                    de = std::min(de, num::parseNumber(l.lower));
+                    ate = std::max(ate, num::parseNumber(l.upper));
+                    const float maiorPe = dialogs::largestRadiusForRoot(w, valor(50 + w));
+                    raioPe = std::max(raioPe, num::roundDecimals(maiorPe, 3));
+                    return 0;
+                });
+            }
+        c.pe[i] = dialogs::showLimits(de, ate, "####0.000");
+        const double deRaio = num::parseNumber(c.raio[i].lower), ateRaio = num::parseNumber(c.raio[i].upper);
+        if (std::isfinite(raioPe) && raioPe > ateRaio && !slots[static_cast<std::size_t>(50 + w)].empty())
+            c.raio[i] = dialogs::showLimits(deRaio, raioPe, "0.000");
+    }
+    // The radius and roots' OKs with the file's values, then the thickness
+    // box (its band follows the shifts, not the roots).
+    dialogs::sOkRaiosCrista(valor(154), valor(155), false, false, maior[0], maior[1]);
+    sOkPesComTesteDosRaios(valor(50), valor(51), {gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2});
     c.espessura = fLimitesEspessurasCCC(static_cast<float>(valor(169)));
-    // A radius taken as the box's largest follows the thickness typed after
-    // it: the roots' and thicknesses' OKs with the file's values.
-    dialogs::sOkRaiosCrista(valor(154), valor(155), true, true, maior[0], maior[1]);
-    const std::array<float, 2> raios{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
-    sOkPesComTesteDosRaios(valor(50), valor(51), raios);
-    c.raioMaior = fOkEspessurasCCC(static_cast<float>(valor(169)), static_cast<float>(valor(170)));
     return c;
 }
 
@@ -466,12 +544,14 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
         return false;
     // The values of the Geo tab's steps the file holds (a step not reached
     // leaves its slots empty), each within the limits its box shows after
-    // the steps before it or within the bound the opening took before (a
-    // file that opened once opens still): x1 within -3..3 and x2 what the
-    // sum leaves; the tooth-height factors and width as the complete
-    // geometry takes them; the usable tips the tooth-height step works out;
-    // the tip radii (the box also offers a radius stored before, which no
-    // file shows), roots and thicknesses within their boxes.
+    // the steps before it, replayed in the data box's order (fCaixasGeo):
+    // x1 within its box (and -3..3) and x2 what the sum leaves; the
+    // tooth-height factors within their box (and as the complete geometry
+    // takes them); the usable tips the tooth-height step works out; the tip
+    // radii within
+    // their box or the roots' radius test (the box also offers a radius
+    // stored before), the roots within the box of the thickness in force
+    // and the thicknesses within their band.
     const bool cremalheira = slotNumero(slots, 341) == 1;
     auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
     auto entre = [&](int slot, double de, double ate) {
@@ -481,6 +561,8 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     if (!vazio(39) && !slotEntre(slots, 39, -3, 3))
         return false;
     const CaixasGeo caixas = fCaixasGeo(slots);
+    if (!vazio(39) && !dentroDaCaixa(slots, 39, caixas.x1.lower, caixas.x1.upper, "ccc", {131, 132, 118, 17, 12, 64}))
+        return false;
     if (!vazio(40) && !vazio(39) && !entre(40, -3, 3)) {
         // sAplicaDesloc: x2 = somaX - x1 in single precision (x1 = 0 kept as 1e-10).
         float x1 = static_cast<float>(slotNumero(slots, 39));
@@ -491,6 +573,12 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
             return recusaValor(40, "deve ser " + num::generalText(x2) + " (a soma dos deslocamentos " +
                                        num::generalText(caixas.somaX) + " menos x1) ou estar entre -3 e 3");
     }
+    // The tooth-height factors within the box the shift's OK leaves.
+    for (int w = 0; w < 2; ++w)
+        if (!vazio(89 + w) &&
+            !dentroDaCaixa(slots, 89 + w, caixas.ka[static_cast<std::size_t>(w)].lower,
+                           caixas.ka[static_cast<std::size_t>(w)].upper, "ccc", {131, 132, 118, 17, 12, 64, 39}))
+            return false;
     // The checks of the complete geometry without the records bounded by
     // their boxes below.
     ProjectSlots semCaixas = slots;
@@ -503,28 +591,25 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
             return false;
     if (!fDiamUtilCabAceitos(slots, caixas))
         return false;
-    const double passo = 3.141592654 * slotNumero(slots, 118);
     auto naCaixa = [&](int slot, const dialogs::ShownLimits& l, bool antes) {
         return vazio(slot) || antes || dentroDaCaixa(slots, slot, l.lower, l.upper, "ccc", {131, 132, 118, 17, 12, 64, 39, 89, 90});
     };
     for (int w = 0; w < 2; ++w) {
         const int slot = 154 + w;
         const bool maior = static_cast<float>(slotNumero(slots, slot)) == caixas.raioMaior[static_cast<std::size_t>(w)];
-        if (!naCaixa(slot, caixas.raio[static_cast<std::size_t>(w)], maior || entre(slot, 0, passo / 4)))
+        if (!naCaixa(slot, caixas.raio[static_cast<std::size_t>(w)], maior))
             return false;
     }
-    // A root below its tip, or within its box (which may offer below 0).
-    // The rack's driven member is kept as a height: not read here.
+    // The roots within their box. The rack's driven member is kept as a
+    // height: not read here.
     for (int w = 0; w < (cremalheira ? 1 : 2); ++w) {
-        const int pe = 50 + w, cabeca = 44 + w;
-        const bool abaixoDaCabeca = entre(pe, 1e-30, 1e6) && (vazio(cabeca) || slotNumero(slots, pe) < slotNumero(slots, cabeca));
-        if (!naCaixa(pe, caixas.pe[static_cast<std::size_t>(w)], abaixoDaCabeca))
+        const int pe = 50 + w;
+        if (!naCaixa(pe, caixas.pe[static_cast<std::size_t>(w)], false))
             return false;
     }
     for (int w = 0; w < 2; ++w) {
         const int slot = 169 + w;
-        const double s = slotNumero(slots, slot);
-        if (!naCaixa(slot, caixas.espessura[static_cast<std::size_t>(w)], std::isfinite(s) && s > 0 && s < passo))
+        if (!naCaixa(slot, caixas.espessura[static_cast<std::size_t>(w)], false))
             return false;
     }
     return passosFinaisNasCaixas(slots, cremalheira);

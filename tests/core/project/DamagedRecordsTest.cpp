@@ -34,6 +34,10 @@
 
 #include "core/loadcap/GeometriaCCC.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/DiameterBoxes.h"
+#include "core/pair/ToolTipRoot.h"
+#include "core/project/RestoreFrame.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/ProjectRecords.h"
@@ -690,14 +694,6 @@ constexpr const char* kModuloCCC =
 constexpr const char* kRelacaoCCC =
     "the file keeps no typed ratio: the teeth step rewrites record 87 as z2/z1; the opening does not yet hold "
     "record 87 to the teeth nor replay the boxes after the ratio from it";
-constexpr const char* kDistCentCCC =
-    "the centre distance and quality box (sLimitesDistCent, sLimitesQualid) is not yet replayed on opening";
-constexpr const char* kGeoAnterioresCCC =
-    "the Geo tab's boxes are replayed from the file's own later values (fCaixasGeo), not yet from an earlier "
-    "record damaged (angle, helix, shift) through every step between";
-constexpr const char* kGeoAntesCCC =
-    "the Geo tab's value is held to its box or to the bound the opening took before (a file that opened once "
-    "opens still: the factors as the complete geometry takes them, a root below its tip, a thickness within the pitch)";
 constexpr const char* kPassosFinaisCCC =
     "the widths are not yet replayed on opening (their limits are worked out in their windows, not yet in the "
     "core)";
@@ -705,31 +701,6 @@ constexpr const char* kPassosFinaisCCC =
 const std::vector<Pendente> kPendentes = {
     {"prj-valid", 4, "acima", kDurezaCCC},
     {"prj-valid", 5, "acima", kDurezaCCC},
-    {"prj-valid", 10, "abaixo", kGeoAnterioresCCC},
-    {"prj-valid", 12, "/10", kGeoAnterioresCCC},
-    {"prj-valid", 13, "/10", kDistCentCCC},
-    {"prj-valid", 13, "abaixo", kDistCentCCC},
-    {"prj-valid", 13, "acima", kDistCentCCC},
-    {"prj-valid", 13, "x10", kDistCentCCC},
-    {"prj-valid", 18, "-x", kGeoAnterioresCCC},
-    {"prj-valid", 18, "/10", kGeoAnterioresCCC},
-    {"prj-valid", 20, "abaixo", kGeoAntesCCC},
-    {"prj-valid", 21, "abaixo", kGeoAntesCCC},
-    {"prj-valid", 21, "acima", kGeoAntesCCC},
-    {"prj-valid", 26, "acima", kGeoAntesCCC},
-    {"prj-valid", 27, "acima", kGeoAntesCCC},
-    {"prj-valid", 28, "/10", kGeoAntesCCC},
-    {"prj-valid", 28, "abaixo", kGeoAntesCCC},
-    {"prj-valid", 28, "acima", kGeoAntesCCC},
-    {"prj-valid", 29, "/10", kGeoAntesCCC},
-    {"prj-valid", 29, "abaixo", kGeoAntesCCC},
-    {"prj-valid", 29, "acima", kGeoAntesCCC},
-    {"prj-valid", 30, "/10", kGeoAntesCCC},
-    {"prj-valid", 30, "abaixo", kGeoAntesCCC},
-    {"prj-valid", 30, "acima", kGeoAntesCCC},
-    {"prj-valid", 31, "/10", kGeoAntesCCC},
-    {"prj-valid", 31, "abaixo", kGeoAntesCCC},
-    {"prj-valid", 31, "acima", kGeoAntesCCC},
     {"prj-valid", 32, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 33, "/10", kPassosFinaisCCC},
     {"prj-valid", 33, "abaixo", kPassosFinaisCCC},
@@ -747,6 +718,24 @@ const std::vector<Pendente> kPendentes = {
 // step script takes, yet which the program itself writes: the script walks
 // the steps once in order, the data box lets the user go back.
 const std::vector<Pendente> kAdmitidos = {
+    // ccc:
+    // - The tip radius box offers, beside the largest radius of the values
+    //   in force, the radius stored before (tipRadiusLimits' previous
+    //   radius): a radius typed in an earlier walk (with another angle,
+    //   module, or thickness in force when the data box went back to the
+    //   radii) is offered again and kept. Only the roots' step bounds it
+    //   then, by its radius test: the opening holds a radius above the
+    //   fresh box to the largest that cuts the file's root.
+    // - The root box reads the thickness in force: walked in order, the
+    //   tooth-height step's standard one; reached again from the data box,
+    //   the thickness typed before (within its box's band), which the
+    //   thickness step may then change. A thinner one lowers the deepest
+    //   root the tool cuts: the opening takes a root within the box of the
+    //   standard thickness or of either end of the band.
+    {"prj-valid", 26, "acima", "the tip radius box also offers the radius stored before; the root step's radius test alone bounds it, and the opening holds it there"},
+    {"prj-valid", 27, "acima", "the tip radius box also offers the radius stored before; the root step's radius test alone bounds it, and the opening holds it there"},
+    {"prj-valid", 28, "abaixo", "the root box reached again from the data box reads the thickness typed before (within its band): a thinner one lowers its lower limit"},
+    {"prj-valid", 29, "abaixo", "the root box reached again from the data box reads the thickness typed before (within its band): a thinner one lowers its lower limit"},
     // cgc:
     // - The tips (records 16, 17) are what the tooth-height step worked out
     //   from the shifts and helix of then. The data box goes back to any
@@ -1022,6 +1011,198 @@ void limitesDaRecusa(const std::string& motivo, const std::string& inicio, doubl
     ASSERT_NE(e, std::string::npos) << motivo;
     inferior = num::parseNumber(limites.substr(0, e));
     superior = num::parseNumber(limites.substr(e + 3));
+}
+
+// The load capacity's seed (prj-valid) with some records replaced: opened,
+// or refused with the reason given.
+struct CasoPrj {
+    std::vector<std::pair<std::size_t, const char*>> registros;
+    const char* recusa;  // nullptr: it opens
+};
+void abrePrj(const std::vector<CasoPrj>& casos)
+{
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid");
+    ASSERT_FALSE(bytes.empty());
+    const std::string base = bytes.substr(1);
+    // α 20°, mn 3, β 0.2269413 rad, z 22 / 44, x1 0.264, ka 1.153 / 1.323,
+    // rk 0.6 / 0.6, df 59.792 / 127.781, sn 5.229 / 4.929.
+    const std::pair<std::size_t, const char*> semente[] = {
+        {10, "0.3490659"}, {11, "3"},      {12, "0.2269413"}, {15, "22"},    {16, "44"},     {18, "0.264"},
+        {20, "1.153"},     {21, "1.323"},  {26, "0.6"},       {27, "0.6"},   {28, "59.792"}, {29, "127.781"},
+        {30, "5.229"},     {31, "4.929"}};
+    for (const auto& [registro, texto] : semente)
+        ASSERT_EQ(textoDoRegistro(base, registro), texto) << "record " << registro;
+    const std::string path = (fs::path(env.root) / "capacidade.prj").string();
+    for (const CasoPrj& c : casos) {
+        std::string bytesCaso = base;
+        std::string nome;
+        for (const auto& [registro, texto] : c.registros) {
+            bytesCaso = comRegistro(bytesCaso, registro, texto);
+            nome += " " + std::to_string(registro) + "=" + texto;
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytesCaso;
+        const OpenResult r = prepareOpen(path);
+        if (!c.recusa) {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << nome << ": " << r.motivo;
+            continue;
+        }
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << nome;
+        EXPECT_EQ(r.motivo, c.recusa) << nome;
+    }
+}
+
+// The thicknesses of the load capacity's Geo tab within the band their box
+// shows in the pair layout: wheel 1 from its theoretical thickness
+// (2 x1 tan α + π/2) mn = (2 0.264 tan 20° + π/2) 3 = 5.28892 down by twice
+// the upper allowance of series "a" at d1 = 22 x 3 / cos β = 67.737 (180 µm):
+// 4.929 to 5.289. Wheel 2's band follows wheel 1's field: its theoretical
+// 5.00945 plus what wheel 1 lies below its own (5.28892 - 5.229), down by
+// twice the allowance at d2 = 135.474 (250 µm): 4.569 to 5.069. A thousandth
+// beyond either end (and a tenth of the seed's) used to open, held only to
+// the pitch.
+TEST(DamagedRecords, TheLoadCapacityThicknessesAreHeldToTheirBand)
+{
+    abrePrj({
+        {{{30, "5.289"}}, nullptr},
+        {{{30, "4.929"}}, nullptr},
+        {{{30, "5.29"}}, "o registro 30 (\"5.29\") deve estar entre 4.929 e 5.289"},
+        {{{30, "4.928"}}, "o registro 30 (\"4.928\") deve estar entre 4.929 e 5.289"},
+        {{{30, "0.5229"}}, "o registro 30 (\"0.5229\") deve estar entre 4.929 e 5.289"},
+        {{{31, "5.069"}}, nullptr},
+        {{{31, "4.569"}}, nullptr},
+        {{{31, "5.07"}}, "o registro 31 (\"5.07\") deve estar entre 4.569 e 5.069"},
+        {{{31, "4.568"}}, "o registro 31 (\"4.568\") deve estar entre 4.569 e 5.069"},
+        {{{31, "0.4929"}}, "o registro 31 (\"0.4929\") deve estar entre 4.569 e 5.069"},
+    });
+}
+
+// The tooth-height factors within the box the shift's OK leaves: from the
+// box's lowest -0.3 (the tip stays well outside the base circle) up to the
+// factor whose tip brings the tooth, thinned by its upper allowance, to a
+// point (1.441 for wheel 1, 1.654 for wheel 2, as the box shows them). A
+// thousandth beyond either end used to open, held only to the complete
+// geometry's wide limits.
+TEST(DamagedRecords, TheLoadCapacityToothHeightFactorsAreHeldToTheirBox)
+{
+    abrePrj({
+        // A higher tip of one wheel lowers the root box of the other.
+        {{{20, "1.441"}, {29, "125"}}, nullptr},
+        {{{20, "-0.3"}}, nullptr},
+        {{{20, "1.442"}}, "o registro 20 (\"1.442\") deve estar entre -0.300 e 1.441"},
+        {{{20, "-0.301"}}, "o registro 20 (\"-0.301\") deve estar entre -0.300 e 1.441"},
+        {{{21, "1.654"}, {28, "58"}}, nullptr},
+        {{{21, "-0.3"}}, nullptr},
+        {{{21, "1.655"}}, "o registro 21 (\"1.655\") deve estar entre -0.300 e 1.654"},
+        {{{21, "-0.301"}}, "o registro 21 (\"-0.301\") deve estar entre -0.300 e 1.654"},
+    });
+}
+
+// The shift x1 within the box of the sum the centre distance leaves (the
+// seed's x1 + x2 = 0.264 + 0.136 = 0.400): from the larger of the sum less 3
+// and -1.2 to the smaller of the sum plus 1.2 and 3, -1.200 to 1.600. Past
+// either end it used to open (held to -3..3), refused at a later box.
+TEST(DamagedRecords, TheLoadCapacityShiftIsHeldToItsBox)
+{
+    abrePrj({
+        {{{18, "1.601"}}, "o registro 18 (\"1.601\") deve estar entre -1.200 e 1.600"},
+        {{{18, "-1.201"}}, "o registro 18 (\"-1.201\") deve estar entre -1.200 e 1.600"},
+        {{{18, "2.5"}}, "o registro 18 (\"2.5\") deve estar entre -1.200 e 1.600"},
+    });
+}
+
+// An earlier record of the Geo tab damaged: the boxes after it are those
+// its steps leave, not those of the file's later records. x1 a tenth of the
+// seed's (0.0264, which the shift's OK keeps as 0.026) gives wheel 1 the
+// band (2 0.026 tan 20° + π/2) 3 = 4.76917 down to 4.40917, below the seed's
+// 5.229; x1 negated (-0.264) leaves x2 = 0.136 + 2 x 0.264 = 0.664 and the
+// mating tip 135.474 + 2 (0.664 + 1.323) 3 = 147.396, so the root of wheel 1
+// no more than 2 a - da2 = 205.52 - 147.396 = 58.124, below the seed's
+// 59.792; a pressure angle of 12° gives wheel 1 the band from
+// (2 0.264 tan 12° + π/2) 3 = 5.04908, below 5.229. Each opened.
+TEST(DamagedRecords, TheLoadCapacityGeoBoxesFollowTheStepsBeforeThem)
+{
+    abrePrj({
+        {{{18, "0.0264"}}, "o registro 30 (\"5.229\") deve estar entre 4.409 e 4.769"},
+        // Within those bands (x2 = 0.136 + 0.264 - 0.026 = 0.374 gives
+        // wheel 2 (2 0.374 tan 20° + π/2) 3 = 5.52909 down to 5.02909) it opens.
+        {{{18, "0.0264"}, {30, "4.769"}, {31, "5.3"}}, nullptr},
+        {{{18, "0.0264"}, {30, "4.769"}, {31, "5.53"}}, "o registro 31 (\"5.53\") deve estar entre 5.029 e 5.529"},
+        {{{10, "0.2094395"}}, "o registro 30 (\"5.229\") deve estar entre 4.689 e 5.049"},
+    });
+    // The root: its lower limit is the deepest the tool cuts, which follows
+    // the thickness and radius in force (see
+    // TheLoadCapacityRootBoxTakesTheThicknessTypedBefore): the upper one
+    // holds it here.
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid");
+    const std::string path = (fs::path(env.root) / "capacidade.prj").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(bytes.substr(1), 18, "-0.264");
+    const OpenResult r = prepareOpen(path);
+    ASSERT_EQ(r.status, OpenStatus::ValuesRefused);
+    double inferior = 0, superior = 0;
+    ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(r.motivo, "o registro 28 (\"59.792\") deve estar entre ", inferior, superior));
+    EXPECT_EQ(superior, 58.124) << r.motivo;
+}
+
+// The root box reads the radius and the thickness in force. Walked in
+// order it shows for wheel 1 from the deepest root the tool with rk 0.6
+// cuts at the tooth-height step's standard thickness (5.229, 58.528) to
+// the root of no clearance to the mating tip 2 a - da2 = 61.292. Reached
+// again from the data box after a thickness was typed, it takes that one:
+// the band's thinnest 4.929 lowers the deepest root to
+// d - 2 (rk + (π mn - sn) / (2 tan αt cos β) - rk / (cos β sin αt)) = 57.704
+// (d 67.737, αt = atan(tan 20° / cos β)). The program writes such a root
+// (the thickness typed again after it); the opening takes a root within
+// either, and refuses one past them (a tenth of the seed's used to open,
+// held only below its tip).
+TEST(DamagedRecords, TheLoadCapacityRootBoxTakesTheThicknessTypedBefore)
+{
+    abrePrj({
+        {{{28, "58.527"}}, nullptr},
+        {{{28, "57.704"}}, nullptr},
+        {{{28, "61.292"}}, nullptr},
+        {{{28, "57.703"}}, "o registro 28 (\"57.703\") deve estar entre 57.704 e 61.292"},
+        {{{28, "61.293"}}, "o registro 28 (\"61.293\") deve estar entre 57.704 e 61.292"},
+        {{{28, "5.9792"}}, "o registro 28 (\"5.9792\") deve estar entre 57.704 e 61.292"},
+    });
+    // The opened program: the thickness step's OK with the band's thinnest,
+    // then the roots' box as the data box shows it again.
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid");
+    const std::string path = (fs::path(env.root) / "capacidade.prj").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(1);
+    OpenResult r = prepareOpen(path);
+    ASSERT_EQ(r.status, OpenStatus::Ok) << r.motivo;
+    commitProject(*r.project);
+    ASSERT_TRUE(restoreModule("ccc"));
+    dialogs::OkEspessuras ok;
+    ok.sn1 = 4.929F;
+    ok.sn2 = 4.929F;
+    ok.par = true;
+    dialogs::sOkEspessuras(ok);
+    const dialogs::RootLimits pe = dialogs::provisional([] { return dialogs::rootDiameterLimits(0); });
+    EXPECT_EQ(dialogs::showLimits(pe.lower, pe.upper, "####0.000").lower, "57.704");
+}
+
+// A tip radius above the box of a fresh walk (0.931 for wheel 1, 1.211 for
+// wheel 2): the box also offers the radius stored before, so one typed in
+// an earlier walk stays; the roots' step then holds it to the largest
+// radius that cuts the root (its question lowers a larger one). The
+// opening takes a radius up to that largest for the file's root with a
+// thickness of the band in force (1.145 and 1.511 here) and refuses one
+// beyond (one up to a quarter of the pitch, 2.356, used to open).
+TEST(DamagedRecords, TheLoadCapacityTipRadiusIsHeldToItsRootTest)
+{
+    abrePrj({
+        {{{26, "0.932"}}, nullptr},
+        {{{26, "1.145"}}, nullptr},
+        {{{26, "1.146"}}, "o registro 26 (\"1.146\") deve estar entre 0.000 e 1.145"},
+        {{{26, "6"}}, "o registro 26 (\"6\") deve estar entre 0.000 e 1.145"},
+        {{{27, "1.212"}}, nullptr},
+        {{{27, "1.511"}}, nullptr},
+        {{{27, "1.512"}}, "o registro 27 (\"1.512\") deve estar entre 0.000 e 1.511"},
+    });
 }
 
 // The drawn wheel's tip diameter within the limits its box shows after the

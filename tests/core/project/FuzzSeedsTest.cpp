@@ -383,10 +383,15 @@ TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
 // A refusal names the record whose value its dialog would refuse given the
 // records before it, not a later one whose limits the damage moved: the
 // root of a rack pair above its tip is the root's (the tip's step comes
-// first); a missing configuration line is its own record; ten times the
-// teeth of wheel 2 leave its usable tip no admissible value, and the
-// refusal says so, naming the records its limits come from (the teeth
-// among them) with the crossed limits in the order they stand.
+// first; its box reaches down to the deepest root the tool cuts at the
+// thinnest thickness of the band, which the data box going back to the
+// roots shows); a missing configuration line is its own record; ten times
+// the teeth of wheel 2 at the seed's distance leave the shift box (the step
+// after the teeth) only its lowest x1, -1.2, which refuses the seed's; a
+// hundred teeth at a distance that takes them (188) leave the usable tip
+// no admissible value, and the refusal says so, naming the records its
+// limits come from (the teeth among them) with the crossed limits in the
+// order they stand.
 TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
 {
     test::TestEnvironment env;
@@ -396,10 +401,13 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
         const char* texto;
         const char* inicio;  // the refusal starts so
         const char* contem;  // and says this
+        int outro = 0;       // another record replaced (0: none)
+        const char* outroTexto = "";
     } casos[] = {
-        {"prj-rack-valid", 28, "560.55", "o registro 28 (\"560.55\")", "deve estar entre 52.756 e 57.555"},
-        {"prj-valid", 28, "597.92", "o registro 28 (\"597.92\")", "deve estar entre 58.528 e 61.292"},
-        {"prj-valid", 16, "440", "o registro 25 (\"143.878\")", "registros 10, 11, 12, 16 e 23 não deixam"},
+        {"prj-rack-valid", 28, "560.55", "o registro 28 (\"560.55\")", "deve estar entre 51.931 e 57.555"},
+        {"prj-valid", 28, "597.92", "o registro 28 (\"597.92\")", "deve estar entre 57.704 e 61.292"},
+        {"prj-valid", 16, "440", "o registro 18 (\"0.264\")", "deve estar entre -1.200 e -1.200"},
+        {"prj-valid", 16, "100", "o registro 25 (\"143.878\")", "registros 10, 11, 12, 16 e 23 não deixam", 13, "188"},
         {"cgc-valid", 37, "", "o registro 37 (\"\")", "janela de configuração"},
         {"cgc-valid", 42, "9", "o registro 42 (\"9\")", "entre 1 e 4"},
         {"cgc-valid", 80, "", "o registro 80 (\"\")", "janela de configuração"},
@@ -408,7 +416,9 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
         const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;
         const std::string ext = std::string(c.semente).substr(0, std::string(c.semente).find('-'));
         const std::string path = (std::filesystem::path(env.root) / ("registro." + ext)).string();
-        const std::string bytes = comRegistroFuzzSeeds(sementeFuzzSeeds(c.semente), c.registro, c.texto);
+        std::string bytes = comRegistroFuzzSeeds(sementeFuzzSeeds(c.semente), c.registro, c.texto);
+        if (c.outro != 0)
+            bytes = comRegistroFuzzSeeds(bytes, c.outro, c.outroTexto);
         ASSERT_FALSE(bytes.empty()) << caso;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         const OpenResult r = prepareOpen(path);

@@ -760,10 +760,12 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
 // out (no box of the module asks for them): up to each wheel's tip and not
 // inside its base circle; a semi-topping chamfer leaves them below the
 // shifted reference (base circle of wheel 2: 41 x 3 / cos 15° x cos 20.65° =
-// 119.17 mm).
+// 119.17 mm). The centre distance gives the shifts' sum 0.4 (94.327 mm),
+// whose box takes x1 0.3.
 TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
 {
-    const SlotsOpeningChecks tips{{39, "0.3"}, {40, "0.1"}, {44, "69.917"}, {45, "133.941"}, {53, "69.917"}, {54, "133.941"}};
+    const SlotsOpeningChecks tips{{39, "0.3"},     {40, "0.1"},      {44, "69.917"}, {45, "133.941"},
+                                  {53, "69.917"}, {54, "133.941"}, {64, "94.327"}};
     SlotsOpeningChecks base = kCapacidade;
     base.insert(tips.begin(), tips.end());
     base[132] = "41";

@@ -47,11 +47,12 @@ const CasoReopenedSteps kCasosReopenedSteps[] = {
     {"raio de base da caixa de cabeça: limites do ângulo do chanfro", roteirosDiametros, 8, "",
      {1537, 1, 2, 0, 0, 0, 20, 0, 1537, 0, 60.29607, 0}, "frmAngChanfro.ângulo do chanfro limites"},
     // The module box's suggestion (the pre-design's module) starts the helix
-    // box's suggestion; reopened it proposed 0.
+    // box's suggestion; reopened it proposed 0. (The thicknesses at the top
+    // of the band the pair layout of their step shows.)
     {"sugestão do módulo: sugestão da hélice", roteirosCCC, 0, "3 linhas",
      {28, 15, 80, 33, 6, 1, 4, 0, 0, 1, 0, 0, 3, 0, 1, 0.9852, 0.1, 1, 64, 10402.5, 0.01, 10, 25778.8, 0.01, 26, 8, 12,
       2, 0, 2, 0, 534, 0, 0, 288, 2100, 660, 2240, 650, 0, 16.05449, 28.6, 2, 16.00288, 1, 7955.825, 3, 0, 0, 1.029,
-      0.514, 1.79, 7.6, 17.045, 1, 1, 7881.869, 7879.341, 45.123, 44.925, 3.6, 833.356, 494.407, 3, 1, 1251,
+      0.514, 1.79, 7.6, 17.045, 1, 1, 7881.869, 7879.341, 61.863, 61.703, 3.6, 833.356, 494.407, 3, 1, 1251,
       417, 3947.9, 0, 7691, 6438.75, -1, -25, 30000, 2, 4, 30, 30, 1, 7},
      "frmAngHelice.beta sugestão"},
 };
