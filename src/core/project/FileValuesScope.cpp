@@ -97,6 +97,12 @@ bool recusaLimitesCruzados(int slot, std::string_view moduleKey, std::initialize
                                  " acima do superior " + superior + ")");
 }
 
+bool recusaSemValorAdmissivel(int slot, std::string_view moduleKey, std::initializer_list<int> origem)
+{
+    return recusaValor(slot, "não pode ser aceito: os valores dos " + registrosDe(moduleKey, origem) +
+                                 " não deixam nenhum valor admissível");
+}
+
 bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
                    std::string_view moduleKey, std::initializer_list<int> origem)
 {

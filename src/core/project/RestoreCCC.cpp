@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
@@ -220,6 +223,104 @@ void sPassosGeo(bool rack)
         if (std::find(std::begin(kEscritos), std::end(kEscritos), row.slot) != std::end(kEscritos))
             if (auto v = convertSlotText(row.kind, arquivo[static_cast<std::size_t>(row.slot)]))
                 storeSlotValue(row.target(), *v);
+}
+
+// The records the centre distance's box is worked out from: the ratio, the
+// spectrum's first row, the limit stresses, the pressure angle, the module
+// and the helix.
+constexpr std::initializer_list<int> kOrigemDistCent = {210, 148, 124, 188, 184, 185, 141, 142, 17, 118, 12};
+
+// The centre distance and quality step (frmDistCent), after the helix on a
+// gear pair (on the rack the helix goes on to the quality alone): the
+// distance within the limits its box shows, worked out by the box's own
+// function (the strength pre-design and the tooth-sum searches) with the
+// file's records before it as the state the steps left them in: the
+// spectrum's OK (the determining level, the speeds and the pre-design's
+// factor of the distance), the hardness step's (the elasticity of the
+// materials) and the helix's (the transverse pressure angle). The quality
+// is the slider's 3 to 12, held by the records' own bounds.
+//
+// The box reads the ratio typed, which the file does not keep: the teeth
+// step rewrites record 87 as z2 / z1 of the pair chosen (its "Prévio" keeps
+// the ratio typed). The teeth step splits a tooth sum by the ratio and
+// rounds each wheel to a whole tooth, so the ratio typed lies within
+// (z2 - 1) / (z1 + 1) .. (z2 + 1) / (z1 - 1); the box's limits move with it
+// by whole tooth sums. The distance is held within the widest of the boxes
+// of those ratios and of the record's (without it the program's own files
+// were refused). Where none of them offers a distance (no pre-design, or no
+// tooth sum within reach) the window takes none.
+bool distCentNaCaixa(const ProjectSlots& slots)
+{
+    if (slots[64].empty())
+        return true;
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    auto& e = gEntCap;
+    for (std::size_t i = 0; i < 2; ++i)
+        e.gModuloElasticidade[i] = fModuloElasticidade(e.gMaterial[i]);
+    gResCap.gZE2 = static_cast<float>(fQuadradoFatorElasticidade(e.gModuloElasticidade[0], e.gModuloElasticidade[1]));
+    gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+    const float doArquivo = gGeo.gRelacao;
+    const double z1 = slotNumero(slots, 131), z2 = slotNumero(slots, 132);
+    std::vector<float> relacoes{doArquivo};
+    if (std::isfinite(z1) && std::isfinite(z2) && z1 > 1 && z2 > 1) {
+        // Evenly over the ratios the teeth allow, in steps of a few
+        // thousandths of the range: the tooth sums of the limits change
+        // where the ratio times a whole number of teeth crosses a whole
+        // number.
+        const double de = (z2 - 1) / (z1 + 1), ate = (z2 + 1) / (z1 - 1);
+        constexpr int kPassos = 256;
+        for (int k = 0; k <= kPassos; ++k)
+            relacoes.push_back(static_cast<float>(de + (ate - de) * k / kPassos));
+    }
+    std::optional<dialogs::ShownLimits> caixa;
+    const GeometriaPar geo = gGeo;
+    const EntradasCapacidade ent = gEntCap;
+    for (const float u : relacoes) {
+        gGeo = geo;
+        gEntCap = ent;
+        gGeo.gRelacao = u;
+        sEspectroCarga();
+        e.gParcelaTempo = e.gParcelaPercentual / 100;
+        const dialogs::LimitesDistCent l = dialogs::sLimitesDistCent();
+        if (l.estado != dialogs::EstadoDistCent::Ok)
+            continue;
+        const dialogs::ShownLimits m = dialogs::showLimits(l.inferior, l.superior, "#####0.000");
+        if (!caixa) {
+            caixa = m;
+            continue;
+        }
+        if (num::parseNumber(m.lower) < num::parseNumber(caixa->lower))
+            caixa->lower = m.lower;
+        if (num::parseNumber(m.upper) > num::parseNumber(caixa->upper))
+            caixa->upper = m.upper;
+    }
+    if (!caixa)
+        return recusaSemValorAdmissivel(64, "ccc", kOrigemDistCent);
+    return dentroDaCaixa(slots, 64, caixa->lower, caixa->upper, "ccc", kOrigemDistCent);
+}
+
+// The contact width (frmLargCont) and the face widths (frmLargura), last of
+// the Geo tab: the contact width within the limits of its pre-design (from
+// the module and the pair's ratio), each face width from the contact width
+// up to the whole part of 30 mn, as their boxes show them (the limits of
+// both from the core functions the windows call).
+bool largurasNasCaixas(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
+    if (!vazio(103)) {
+        const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(dialogs::fPreProjetoLargura());
+        const dialogs::ShownLimits mostrados = dialogs::showLimits(l.inferior, l.superior, "###0.000");
+        if (!dentroDaCaixa(slots, 103, mostrados.lower, mostrados.upper, "ccc", {118, 161}))
+            return false;
+    }
+    const dialogs::ShownLimits b = dialogs::fLimitesLargura();
+    for (int slot : {104, 105})
+        if (!vazio(slot) && !dentroDaCaixa(slots, slot, b.lower, b.upper, "ccc", {103, 118}))
+            return false;
+    return true;
 }
 
 bool fDiamUtilCabAceitos(const ProjectSlots& slots, const CaixasGeo& caixas)
@@ -473,6 +574,8 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     // the tip radii (the box also offers a radius stored before, which no
     // file shows), roots and thicknesses within their boxes.
     const bool cremalheira = slotNumero(slots, 341) == 1;
+    if (!cremalheira && !distCentNaCaixa(slots))
+        return false;
     auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
     auto entre = [&](int slot, double de, double ate) {
         const double v = slotNumero(slots, slot);
@@ -527,7 +630,7 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
         if (!naCaixa(slot, caixas.espessura[static_cast<std::size_t>(w)], std::isfinite(s) && s > 0 && s < passo))
             return false;
     }
-    return passosFinaisNasCaixas(slots, cremalheira);
+    return largurasNasCaixas(slots) && passosFinaisNasCaixas(slots, cremalheira);
 }
 
 workflow::UiEdits fPaineisCCC()

@@ -691,7 +691,10 @@ constexpr const char* kRelacaoCCC =
     "the file keeps no typed ratio: the teeth step rewrites record 87 as z2/z1; the opening does not yet hold "
     "record 87 to the teeth nor replay the boxes after the ratio from it";
 constexpr const char* kDistCentCCC =
-    "the centre distance and quality box (sLimitesDistCent, sLimitesQualid) is not yet replayed on opening";
+    "the centre distance's box (sLimitesDistCent) reads the ratio typed, which the file does not keep: the opening "
+    "holds the distance within the widest of the boxes of the ratios the teeth allow (the seed's 22 and 44 teeth: "
+    "15.870 to 832.540 mm, where the ratio 2 gives 17.320 to 814.060); a distance between no option of the teeth "
+    "step takes is not yet refused";
 constexpr const char* kGeoAnterioresCCC =
     "the Geo tab's boxes are replayed from the file's own later values (fCaixasGeo), not yet from an earlier "
     "record damaged (angle, helix, shift) through every step between";
@@ -707,10 +710,8 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 5, "acima", kDurezaCCC},
     {"prj-valid", 10, "abaixo", kGeoAnterioresCCC},
     {"prj-valid", 12, "/10", kGeoAnterioresCCC},
-    {"prj-valid", 13, "/10", kDistCentCCC},
     {"prj-valid", 13, "abaixo", kDistCentCCC},
     {"prj-valid", 13, "acima", kDistCentCCC},
-    {"prj-valid", 13, "x10", kDistCentCCC},
     {"prj-valid", 18, "-x", kGeoAnterioresCCC},
     {"prj-valid", 18, "/10", kGeoAnterioresCCC},
     {"prj-valid", 20, "abaixo", kGeoAntesCCC},
@@ -730,11 +731,6 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 31, "/10", kGeoAntesCCC},
     {"prj-valid", 31, "abaixo", kGeoAntesCCC},
     {"prj-valid", 31, "acima", kGeoAntesCCC},
-    {"prj-valid", 32, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 33, "/10", kPassosFinaisCCC},
-    {"prj-valid", 33, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 34, "/10", kPassosFinaisCCC},
-    {"prj-valid", 34, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 68, "x10", kModuloCCC},
     {"prj-valid", 74, "/10", kModuloCCC},
     {"prj-valid", 87, "/10", kRelacaoCCC},
