@@ -1309,6 +1309,114 @@ TEST(DamagedRecords, TheLoadSpectrumsSharesTotalAHundred)
     EXPECT_EQ(semente.status, OpenStatus::Ok) << semente.motivo;
 }
 
+// The load capacity's centre distance (record 13), contact width (record 32)
+// and face widths (records 33, 34) held on opening to the boxes their steps
+// show, the limits worked out by hand from the valid seed "prj-valid": a
+// helical pair of module 3 mm, normal pressure angle 20°, helix 0.2269413
+// rad (13.0°), 22 and 44 teeth (ratio 2), one spectrum row of 1450 rpm,
+// contact width and face widths 23 mm.
+namespace {
+
+struct CasoDeCaixa {
+    std::size_t registro;
+    const char* valor;
+    const char* recusa;  // the refusal's text; empty: not refused on this record
+};
+
+// Each case written into the seed (after the records `antes` set) and
+// opened: refused with exactly its text, or not refused on its record
+// (it opens, or a later record's box refuses it); the work in hand stays.
+void confereCaixas(std::initializer_list<CasoDeCaixa> casos,
+                   std::initializer_list<std::pair<std::size_t, const char*>> antes = {})
+{
+    test::TestEnvironment env;
+    std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_FALSE(base.empty());
+    for (const auto& [registro, valor] : antes)
+        base = comRegistro(base, registro, valor);
+    const std::string path = (fs::path(env.root) / "caixas.prj").string();
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana foto = test::FotoPlana::tira();
+    for (const CasoDeCaixa& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.valor);
+        const OpenResult r = prepareOpen(path);
+        const std::string nome = "registro " + std::to_string(c.registro) + " = " + c.valor;
+        if (*c.recusa) {
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << nome << " opened";
+            EXPECT_EQ(r.motivo, c.recusa) << nome;
+        } else {
+            const std::string proprio = "o registro " + std::to_string(c.registro) + " (";
+            EXPECT_NE(r.motivo.rfind(proprio, 0), 0u) << nome << ": " << r.motivo;
+        }
+        EXPECT_TRUE(foto.emVigor()) << nome << ": the work in hand changed";
+    }
+}
+
+} // namespace
+
+// The centre distance's box (frmDistCent) takes a distance between the
+// lowest working distance of the least tooth sum and the highest of the
+// largest sum its search reaches, both worked out from the ratio typed. The
+// file keeps the teeth's ratio only (44 / 22), and the teeth step rounds
+// each wheel of the split to a whole tooth, so the ratio typed lay within
+// 43 / 23 = 1.8696 .. 45 / 21 = 2.1429; the opening takes the widest box.
+// By hand, with αt = atan(tan 20° / cos β) = 20.4831° (inv αt = 0.016051):
+// - lowest: u = 1.8696 starts at z1 = 4, the sum 4 + trunc(4 u) = 11; its
+//   lowest shift sum -0.6 leaves inv αt - 1.2 tan 20° / 11 < 0, so αw = 0
+//   and a = 11 · 3 / 2 / cos β · cos αt = 15.8636, to 0.01 and plus 0.01:
+//   15.870 (the ratio 2 itself: the sum 12, 17.320);
+// - highest: 350 / u caps the tooth count, rnd(350 / u) = 187 for u up to
+//   1.8767, where 187 u reaches 350: the sum 187 + 350 = 537, whose highest
+//   shift sum 2 gives αw = 21.5359° and a = 537 · 3 / 2 / cos β · cos αt /
+//   cos αw = 832.552, down to 0.01 and less 0.01: 832.540 (the ratio 2
+//   itself: 175 + 350 = 525, 814.060).
+// A tenth or ten times the seed's 102.76 mm, or a distance just past the
+// widest box, used to open.
+TEST(DamagedRecords, TheLoadCapacitysCentreDistanceIsHeldToTheBoxesOfTheRatiosTheTeethAllow)
+{
+    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_EQ(textoDoRegistro(semente, 13), "102.76");
+    ASSERT_EQ(textoDoRegistro(semente, 15), "22");
+    ASSERT_EQ(textoDoRegistro(semente, 16), "44");
+    confereCaixas({
+        {13, "10.276", "o registro 13 (\"10.276\") deve estar entre 15.870 e 832.540"},
+        {13, "1027.6", "o registro 13 (\"1027.6\") deve estar entre 15.870 e 832.540"},
+        {13, "15.869", "o registro 13 (\"15.869\") deve estar entre 15.870 e 832.540"},
+        {13, "832.541", "o registro 13 (\"832.541\") deve estar entre 15.870 e 832.540"},
+        {13, "15.87", ""},
+        {13, "832.54", ""},
+        {13, "102.76", ""},
+    });
+}
+
+// The contact width's box (frmLargCont) runs from (2 √u + 0.5) mn / 20 =
+// (2 √2 + 0.5) · 3 / 20 = 0.499, at least 0.5, to the whole part of 30 mn =
+// 90; each face width's box (frmLargura) from the contact width to the same
+// 90. A contact width below 0.5, or face widths of a tenth of the seed's 23
+// or just below it, used to open. A wider contact width raises the face
+// widths' lower limit: 30 leaves the seed's 23 below it.
+TEST(DamagedRecords, TheLoadCapacitysContactAndFaceWidthsAreHeldToTheirBoxes)
+{
+    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    for (std::size_t r : {32u, 33u, 34u})
+        ASSERT_EQ(textoDoRegistro(semente, r), "23") << r;
+    confereCaixas({
+        {32, "0.499", "o registro 32 (\"0.499\") deve estar entre 0.500 e 90.000"},
+        {32, "0.5", ""},
+        {32, "90", ""},
+        {33, "2.3", "o registro 33 (\"2.3\") deve estar entre 23.000 e 90.000"},
+        {33, "22.999", "o registro 33 (\"22.999\") deve estar entre 23.000 e 90.000"},
+        {33, "90.001", "o registro 33 (\"90.001\") deve estar entre 23.000 e 90.000"},
+        {34, "2.3", "o registro 34 (\"2.3\") deve estar entre 23.000 e 90.000"},
+        {34, "22.999", "o registro 34 (\"22.999\") deve estar entre 23.000 e 90.000"},
+        {34, "90.001", "o registro 34 (\"90.001\") deve estar entre 23.000 e 90.000"},
+        {33, "23", ""},
+        {34, "90", ""},
+    });
+    confereCaixas({{33, "23", "o registro 33 (\"23\") deve estar entre 30.000 e 90.000"}, {33, "30", ""}},
+                  {{32, "30"}});
+}
+
 // The load capacity's steps after the Geo tab held to their boxes: the
 // bearing distance L (record 36), the shaft diameter (39), the rim inner
 // diameters (45, 46) and the flank roughness (49), each within the limits
