@@ -237,8 +237,8 @@ constexpr std::initializer_list<int> kOrigemDistCent = {210, 148, 124, 188, 184,
 // file's records before it as the state the steps left them in: the
 // spectrum's OK (the determining level, the speeds and the pre-design's
 // factor of the distance), the hardness step's (the elasticity of the
-// materials) and the helix's (the transverse pressure angle). The quality
-// is the slider's 3 to 12, held by the records' own bounds.
+// materials) and the helix's (the transverse pressure angle). Then the
+// quality within the slider's grades (the recommended range bounds none).
 //
 // The box reads the ratio typed, which the file does not keep: the teeth
 // step rewrites record 87 as z2 / z1 of the pair chosen (its "Prévio" keeps
@@ -297,7 +297,10 @@ bool distCentNaCaixa(const ProjectSlots& slots)
     }
     if (!caixa)
         return recusaSemValorAdmissivel(64, "ccc", kOrigemDistCent);
-    return dentroDaCaixa(slots, 64, caixa->lower, caixa->upper, "ccc", kOrigemDistCent);
+    if (!dentroDaCaixa(slots, 64, caixa->lower, caixa->upper, "ccc", kOrigemDistCent))
+        return false;
+    return slots[145].empty() ||
+           slotInteiroEntre(slots, 145, dialogs::kQualidadeMinDistCent, dialogs::kQualidadeMaxDistCent);
 }
 
 // The contact width (frmLargCont) and the face widths (frmLargura), last of

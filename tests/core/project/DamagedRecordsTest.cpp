@@ -1371,7 +1371,9 @@ void confereCaixas(std::initializer_list<CasoDeCaixa> casos,
 //   cos αw = 832.552, down to 0.01 and less 0.01: 832.540 (the ratio 2
 //   itself: 175 + 350 = 525, 814.060).
 // A tenth or ten times the seed's 102.76 mm, or a distance just past the
-// widest box, used to open.
+// widest box, used to open. The quality's slider runs from grade 3 to 12
+// (the recommended range it shows bounds none): a grade below 3 used to be
+// refused only by the flank roughness's box, naming record 49.
 TEST(DamagedRecords, TheLoadCapacitysCentreDistanceIsHeldToTheBoxesOfTheRatiosTheTeethAllow)
 {
     const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
@@ -1386,6 +1388,10 @@ TEST(DamagedRecords, TheLoadCapacitysCentreDistanceIsHeldToTheBoxesOfTheRatiosTh
         {13, "15.87", ""},
         {13, "832.54", ""},
         {13, "102.76", ""},
+        {14, "0", "o registro 14 (\"0\") deve ser um número inteiro entre 3 e 12"},
+        {14, "2", "o registro 14 (\"2\") deve ser um número inteiro entre 3 e 12"},
+        {14, "3", ""},
+        {14, "12", ""},
     });
 }
 
