@@ -244,11 +244,13 @@ constexpr std::initializer_list<int> kOrigemDistCent = {210, 148, 124, 188, 184,
 // step rewrites record 87 as z2 / z1 of the pair chosen (its "Prévio" keeps
 // the ratio typed). The teeth step splits a tooth sum by the ratio and
 // rounds each wheel to a whole tooth, so the ratio typed lies within
-// (z2 - 1) / (z1 + 1) .. (z2 + 1) / (z1 - 1); the box's limits move with it
-// by whole tooth sums. The distance is held within the widest of the boxes
-// of those ratios and of the record's (without it the program's own files
-// were refused). Where none of them offers a distance (no pre-design, or no
-// tooth sum within reach) the window takes none.
+// (z2 - 1) / (z1 + 1) .. (z2 + 1) / (z1 - 1), and the box's limits move
+// with it by whole tooth sums (held to the record's ratio alone, the
+// program's own files were refused). A distance outside the box of the
+// record's ratio is held within the widest of the boxes of the ratios in
+// that range whose teeth step, with the file's distance, offers the file's
+// pair. Where none of them offers a distance (no pre-design, or no tooth
+// sum within reach) the window takes none.
 bool distCentNaCaixa(const ProjectSlots& slots)
 {
     if (slots[64].empty())
@@ -260,40 +262,61 @@ bool distCentNaCaixa(const ProjectSlots& slots)
         e.gModuloElasticidade[i] = fModuloElasticidade(e.gMaterial[i]);
     gResCap.gZE2 = static_cast<float>(fQuadradoFatorElasticidade(e.gModuloElasticidade[0], e.gModuloElasticidade[1]));
     gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
-    const float doArquivo = gGeo.gRelacao;
-    const double z1 = slotNumero(slots, 131), z2 = slotNumero(slots, 132);
-    std::vector<float> relacoes{doArquivo};
-    if (std::isfinite(z1) && std::isfinite(z2) && z1 > 1 && z2 > 1) {
-        // Evenly over the ratios the teeth allow, in steps of a few
-        // thousandths of the range: the tooth sums of the limits change
-        // where the ratio times a whole number of teeth crosses a whole
-        // number.
-        const double de = (z2 - 1) / (z1 + 1), ate = (z2 + 1) / (z1 - 1);
-        constexpr int kPassos = 256;
-        for (int k = 0; k <= kPassos; ++k)
-            relacoes.push_back(static_cast<float>(de + (ate - de) * k / kPassos));
-    }
-    std::optional<dialogs::ShownLimits> caixa;
     const GeometriaPar geo = gGeo;
     const EntradasCapacidade ent = gEntCap;
-    for (const float u : relacoes) {
+    // The state the ratio's OK leaves for a ratio typed.
+    auto relacaoDigitada = [&](float u) {
         gGeo = geo;
         gEntCap = ent;
         gGeo.gRelacao = u;
+        if (e.gRodaMotoraMaior == 0 && e.gRodaMotoraMenor == 0)
+            gGeo.gRelacaoPar = 1;
+        else
+            gGeo.gRelacaoPar = e.gRodaMotoraMaior == -1 ? u : 1 / u;
+    };
+    // The box after the spectrum's OK run with that ratio.
+    auto caixaDe = [&](float u) -> std::optional<dialogs::ShownLimits> {
+        relacaoDigitada(u);
         sEspectroCarga();
         e.gParcelaTempo = e.gParcelaPercentual / 100;
         const dialogs::LimitesDistCent l = dialogs::sLimitesDistCent();
         if (l.estado != dialogs::EstadoDistCent::Ok)
-            continue;
-        const dialogs::ShownLimits m = dialogs::showLimits(l.inferior, l.superior, "#####0.000");
-        if (!caixa) {
-            caixa = m;
-            continue;
+            return std::nullopt;
+        return dialogs::showLimits(l.inferior, l.superior, "#####0.000");
+    };
+    const double z1 = slotNumero(slots, 131), z2 = slotNumero(slots, 132);
+    // Whether the teeth step, after the file's distance, offers the file's pair.
+    auto ofereceOPar = [&](float u) {
+        relacaoDigitada(u);
+        const dialogs::OpcoesNumDentes t = dialogs::sNumDentes();
+        return std::any_of(t.opcoes.begin(), t.opcoes.end(), [&](const dialogs::OpcaoNumDentes& o) {
+            return num::parseNumber(o.textoZT) == z1 && num::parseNumber(o.textoZG) == z2;
+        });
+    };
+    std::optional<dialogs::ShownLimits> caixa = caixaDe(geo.gRelacao);
+    if (!(caixa && valorNaCaixa(slots[64], caixa->lower, caixa->upper)) && std::isfinite(z1) &&
+        std::isfinite(z2) && z1 > 1 && z2 > 1) {
+        // Evenly over the range, in steps of a few thousandths of it: the
+        // tooth sums of the limits change where the ratio times a whole
+        // number of teeth crosses a whole number.
+        const double de = (z2 - 1) / (z1 + 1), ate = (z2 + 1) / (z1 - 1);
+        constexpr int kPassos = 256;
+        for (int k = 0; k <= kPassos; ++k) {
+            const float u = static_cast<float>(de + (ate - de) * k / kPassos);
+            if (!ofereceOPar(u))
+                continue;
+            const std::optional<dialogs::ShownLimits> m = caixaDe(u);
+            if (!m)
+                continue;
+            if (!caixa) {
+                caixa = m;
+                continue;
+            }
+            if (num::parseNumber(m->lower) < num::parseNumber(caixa->lower))
+                caixa->lower = m->lower;
+            if (num::parseNumber(m->upper) > num::parseNumber(caixa->upper))
+                caixa->upper = m->upper;
         }
-        if (num::parseNumber(m.lower) < num::parseNumber(caixa->lower))
-            caixa->lower = m.lower;
-        if (num::parseNumber(m.upper) > num::parseNumber(caixa->upper))
-            caixa->upper = m.upper;
     }
     if (!caixa)
         return recusaSemValorAdmissivel(64, "ccc", kOrigemDistCent);

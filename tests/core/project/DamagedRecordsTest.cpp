@@ -690,28 +690,18 @@ constexpr const char* kModuloCCC =
 constexpr const char* kRelacaoCCC =
     "the file keeps no typed ratio: the teeth step rewrites record 87 as z2/z1; the opening does not yet hold "
     "record 87 to the teeth nor replay the boxes after the ratio from it";
-constexpr const char* kDistCentCCC =
-    "the centre distance's box (sLimitesDistCent) reads the ratio typed, which the file does not keep: the opening "
-    "holds the distance within the widest of the boxes of the ratios the teeth allow (the seed's 22 and 44 teeth: "
-    "15.870 to 832.540 mm, where the ratio 2 gives 17.320 to 814.060); a distance between no option of the teeth "
-    "step takes is not yet refused";
 constexpr const char* kGeoAnterioresCCC =
     "the Geo tab's boxes are replayed from the file's own later values (fCaixasGeo), not yet from an earlier "
     "record damaged (angle, helix, shift) through every step between";
 constexpr const char* kGeoAntesCCC =
     "the Geo tab's value is held to its box or to the bound the opening took before (a file that opened once "
     "opens still: the factors as the complete geometry takes them, a root below its tip, a thickness within the pitch)";
-constexpr const char* kPassosFinaisCCC =
-    "the widths are not yet replayed on opening (their limits are worked out in their windows, not yet in the "
-    "core)";
 
 const std::vector<Pendente> kPendentes = {
     {"prj-valid", 4, "acima", kDurezaCCC},
     {"prj-valid", 5, "acima", kDurezaCCC},
     {"prj-valid", 10, "abaixo", kGeoAnterioresCCC},
     {"prj-valid", 12, "/10", kGeoAnterioresCCC},
-    {"prj-valid", 13, "abaixo", kDistCentCCC},
-    {"prj-valid", 13, "acima", kDistCentCCC},
     {"prj-valid", 18, "-x", kGeoAnterioresCCC},
     {"prj-valid", 18, "/10", kGeoAnterioresCCC},
     {"prj-valid", 20, "abaixo", kGeoAntesCCC},
@@ -1356,37 +1346,34 @@ void confereCaixas(std::initializer_list<CasoDeCaixa> casos,
 
 // The centre distance's box (frmDistCent) takes a distance between the
 // lowest working distance of the least tooth sum and the highest of the
-// largest sum its search reaches, both worked out from the ratio typed. The
-// file keeps the teeth's ratio only (44 / 22), and the teeth step rounds
-// each wheel of the split to a whole tooth, so the ratio typed lay within
-// 43 / 23 = 1.8696 .. 45 / 21 = 2.1429; the opening takes the widest box.
-// By hand, with αt = atan(tan 20° / cos β) = 20.4831° (inv αt = 0.016051):
-// - lowest: u = 1.8696 starts at z1 = 4, the sum 4 + trunc(4 u) = 11; its
-//   lowest shift sum -0.6 leaves inv αt - 1.2 tan 20° / 11 < 0, so αw = 0
-//   and a = 11 · 3 / 2 / cos β · cos αt = 15.8636, to 0.01 and plus 0.01:
-//   15.870 (the ratio 2 itself: the sum 12, 17.320);
-// - highest: 350 / u caps the tooth count, rnd(350 / u) = 187 for u up to
-//   1.8767, where 187 u reaches 350: the sum 187 + 350 = 537, whose highest
-//   shift sum 2 gives αw = 21.5359° and a = 537 · 3 / 2 / cos β · cos αt /
-//   cos αw = 832.552, down to 0.01 and less 0.01: 832.540 (the ratio 2
-//   itself: 175 + 350 = 525, 814.060).
+// largest sum its search reaches, both worked out from the ratio typed
+// (here 2, the teeth's 44 / 22; the teeth step offers the seed's pair for
+// no other ratio at a distance outside this box). By hand, with
+// αt = atan(tan 20° / cos β) = 20.4831° (inv αt = 0.016051):
+// - lowest: the count starts at z1 = 4, the sum 4 + 4 · 2 = 12; its lowest
+//   shift sum -0.6 leaves inv αt - 1.2 tan 20° / 12 < 0, so αw = 0 and
+//   a = 12 · 3 / 2 / cos β · cos αt = 17.3057, to 0.01 and plus 0.01: 17.320;
+// - highest: 1e6 (u + 1) / 1450 rpm = 2069 mm gives z1 = 447, capped at
+//   350 / u = 175: the sum 175 + 350 = 525, whose highest shift sum 2 gives
+//   αw = 21.5587° and a = 525 · 3 / 2 / cos β · cos αt / cos αw = 814.075,
+//   down to 0.01 and less 0.01: 814.060.
 // A tenth or ten times the seed's 102.76 mm, or a distance just past the
-// widest box, used to open. The quality's slider runs from grade 3 to 12
-// (the recommended range it shows bounds none): a grade below 3 used to be
+// box, used to open. The quality's slider runs from grade 3 to 12 (the
+// recommended range it shows bounds none): a grade below 3 used to be
 // refused only by the flank roughness's box, naming record 49.
-TEST(DamagedRecords, TheLoadCapacitysCentreDistanceIsHeldToTheBoxesOfTheRatiosTheTeethAllow)
+TEST(DamagedRecords, TheLoadCapacitysCentreDistanceIsHeldToItsBox)
 {
     const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
     ASSERT_EQ(textoDoRegistro(semente, 13), "102.76");
     ASSERT_EQ(textoDoRegistro(semente, 15), "22");
     ASSERT_EQ(textoDoRegistro(semente, 16), "44");
     confereCaixas({
-        {13, "10.276", "o registro 13 (\"10.276\") deve estar entre 15.870 e 832.540"},
-        {13, "1027.6", "o registro 13 (\"1027.6\") deve estar entre 15.870 e 832.540"},
-        {13, "15.869", "o registro 13 (\"15.869\") deve estar entre 15.870 e 832.540"},
-        {13, "832.541", "o registro 13 (\"832.541\") deve estar entre 15.870 e 832.540"},
-        {13, "15.87", ""},
-        {13, "832.54", ""},
+        {13, "10.276", "o registro 13 (\"10.276\") deve estar entre 17.320 e 814.060"},
+        {13, "1027.6", "o registro 13 (\"1027.6\") deve estar entre 17.320 e 814.060"},
+        {13, "17.319", "o registro 13 (\"17.319\") deve estar entre 17.320 e 814.060"},
+        {13, "814.061", "o registro 13 (\"814.061\") deve estar entre 17.320 e 814.060"},
+        {13, "17.32", ""},
+        {13, "814.06", ""},
         {13, "102.76", ""},
         {14, "0", "o registro 14 (\"0\") deve ser um número inteiro entre 3 e 12"},
         {14, "2", "o registro 14 (\"2\") deve ser um número inteiro entre 3 e 12"},
