@@ -316,7 +316,8 @@ Passo tensoes(loadcap::TipoTensao tipo)
 }
 
 // frmDistCent: the centre distance within the pre-design's limits, then
-// the quality on the slider (its suggestion from the distance).
+// the quality on the slider, any of its grades (the recommended range it
+// shows bounds none; its suggestion from the distance).
 Passo distanciaCentros()
 {
     Passo p;
@@ -324,14 +325,9 @@ Passo distanciaCentros()
     p.nomes = {"a", "Q"};
     p.quantos = [] { return 2; };
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
-        if (i == 1) {
-            uint8_t inf = 3, sup = 12;
-            dialogs::provisional([&] {
-                dialogs::sLimitesQualid(inf, sup);
-                return 0;
-            });
-            return lista(inf, sup, dialogs::fQualidadeSugeridaDistCent(v[0]));
-        }
+        if (i == 1)
+            return lista(dialogs::kQualidadeMinDistCent, dialogs::kQualidadeMaxDistCent,
+                         dialogs::fQualidadeSugeridaDistCent(v[0]));
         const dialogs::LimitesDistCent l = dialogs::provisional([] { return dialogs::sLimitesDistCent(); });
         if (l.estado != dialogs::EstadoDistCent::Ok)
             return std::nullopt;

@@ -227,9 +227,9 @@ int fQualidadeSugeridaDistCent(double a)
 {
     const double n1 = gEntCap.gRotacaoMotora;
     const double q = num::roundHalfEven(12 - std::pow(n1 * a / (gGeo.gRelacao + 1), 0.4) / 16);
-    if (!finito(q) || q < 3)
-        return 3;  // pitch-line speeds beyond the finest grade's range: the slider's lowest grade
-    return q > 12 ? 12 : static_cast<int>(q);
+    if (!finito(q) || q < kQualidadeMinDistCent)
+        return kQualidadeMinDistCent;  // pitch-line speeds beyond the finest grade's range: the slider's lowest grade
+    return q > kQualidadeMaxDistCent ? kQualidadeMaxDistCent : static_cast<int>(q);
 }
 
 void sMoveQualidadeDistCent(int16_t qualidade) { gDadosTol.gQualidade = qualidade; }

@@ -78,6 +78,11 @@ inline constexpr const char* kMsgDistCentDados =
 inline constexpr const char* kMsgDistCentSemSoma =
     "Nenhuma soma de números de dentes atinge uma distância entre centros admissível com estes dados.";
 
+// The quality slider's range: the DIN grades 3 to 12, whatever the
+// recommended range (the window's slider and the opening take it so).
+inline constexpr int kQualidadeMinDistCent = 3;
+inline constexpr int kQualidadeMaxDistCent = 12;
+
 // The suggested quality for the centre distance a: rnd(12 - (n1 a / (u + 1))^0.4 / 16),
 // held in the slider's range 3..12.
 int fQualidadeSugeridaDistCent(double a);

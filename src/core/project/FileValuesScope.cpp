@@ -97,6 +97,12 @@ bool recusaLimitesCruzados(int slot, std::string_view moduleKey, std::initialize
                                  " acima do superior " + superior + ")");
 }
 
+bool recusaSemValorAdmissivel(int slot, std::string_view moduleKey, std::initializer_list<int> origem)
+{
+    return recusaValor(slot, "não pode ser aceito: os valores dos " + registrosDe(moduleKey, origem) +
+                                 " não deixam nenhum valor admissível");
+}
+
 bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
                    std::string_view moduleKey, std::initializer_list<int> origem)
 {
@@ -104,15 +110,21 @@ bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& infer
     const double de = num::parseNumber(inferior), ate = num::parseNumber(superior);
     if (!std::isfinite(de) || !std::isfinite(ate) || de > ate)
         return recusaLimitesCruzados(slot, moduleKey, origem, inferior, superior);
+    if (valorNaCaixa(valor, inferior, superior))
+        return true;
+    return recusaValor(slot, "deve estar entre " + inferior + " e " + superior);
+}
+
+bool valorNaCaixa(const std::string& valor, const std::string& inferior, const std::string& superior)
+{
     // The record holds the single the dialog stored, written in its shortest
     // text: 49093.129 typed at the upper limit 49093.129 is kept as
     // "49093.13", the same single. The value is compared as that single.
+    const double de = num::parseNumber(inferior), ate = num::parseNumber(superior);
     const double v = valor.empty() ? std::nan("") : num::parseNumber(valor);
-    if (std::isfinite(v) && (dialogs::withinDisplayedLimits(inferior, superior, valor) ||
-                             (static_cast<float>(de) <= static_cast<float>(v) &&
-                              static_cast<float>(v) <= static_cast<float>(ate))))
-        return true;
-    return recusaValor(slot, "deve estar entre " + inferior + " e " + superior);
+    return std::isfinite(v) && (dialogs::withinDisplayedLimits(inferior, superior, valor) ||
+                                (static_cast<float>(de) <= static_cast<float>(v) &&
+                                 static_cast<float>(v) <= static_cast<float>(ate)));
 }
 
 // An angle (radians in the slot) within the limits its angle box shows in

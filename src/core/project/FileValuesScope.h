@@ -64,6 +64,13 @@ bool recusaLimitesCruzados(int slot, std::string_view moduleKey, std::initialize
                            const std::string& inferior, const std::string& superior);
 bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
                    std::string_view moduleKey, std::initializer_list<int> origem);
+// Whether a record's text lies within the limit texts a box shows, as
+// dentroDaCaixa compares it (no refusal recorded).
+bool valorNaCaixa(const std::string& valor, const std::string& inferior, const std::string& superior);
+// Records the refusal of a slot whose box the records before it leave
+// without any value to offer (no limits shown): names those records
+// (`origem`). Returns false.
+bool recusaSemValorAdmissivel(int slot, std::string_view moduleKey, std::initializer_list<int> origem);
 // An angle (radians in the slot) within the limits its angle box shows in
 // the format the file keeps for it (`formato`), compared as the box compares
 // them; limits the records before it crossed name those records (`origem`).

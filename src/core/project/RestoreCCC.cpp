@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -300,6 +302,130 @@ void sPassosGeo(bool rack)
                 storeSlotValue(row.target(), *v);
 }
 
+// The records the centre distance's box is worked out from: the ratio, the
+// spectrum's first row, the limit stresses, the pressure angle, the module
+// and the helix.
+constexpr std::initializer_list<int> kOrigemDistCent = {210, 148, 124, 188, 184, 185, 141, 142, 17, 118, 12};
+
+// The centre distance and quality step (frmDistCent), after the helix on a
+// gear pair (on the rack the helix goes on to the quality alone): the
+// distance within the limits its box shows, worked out by the box's own
+// function (the strength pre-design and the tooth-sum searches) with the
+// file's records before it as the state the steps left them in: the
+// spectrum's OK (the determining level, the speeds and the pre-design's
+// factor of the distance), the hardness step's (the elasticity of the
+// materials) and the helix's (the transverse pressure angle). Then the
+// quality within the slider's grades (the recommended range bounds none).
+//
+// The box reads the ratio typed, which the file does not keep: the teeth
+// step rewrites record 87 as z2 / z1 of the pair chosen (its "Prévio" keeps
+// the ratio typed). The teeth step splits a tooth sum by the ratio and
+// rounds each wheel to a whole tooth, so the ratio typed lies within
+// (z2 - 1) / (z1 + 1) .. (z2 + 1) / (z1 - 1), and the box's limits move
+// with it by whole tooth sums (held to the record's ratio alone, the
+// program's own files were refused). A distance outside the box of the
+// record's ratio is held within the widest of the boxes of the ratios in
+// that range whose teeth step, with the file's distance, offers the file's
+// pair. Where none of them offers a distance (no pre-design, or no tooth
+// sum within reach) the window takes none.
+bool distCentNaCaixa(const ProjectSlots& slots)
+{
+    if (slots[64].empty())
+        return true;
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    auto& e = gEntCap;
+    for (std::size_t i = 0; i < 2; ++i)
+        e.gModuloElasticidade[i] = fModuloElasticidade(e.gMaterial[i]);
+    gResCap.gZE2 = static_cast<float>(fQuadradoFatorElasticidade(e.gModuloElasticidade[0], e.gModuloElasticidade[1]));
+    gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+    const GeometriaPar geo = gGeo;
+    const EntradasCapacidade ent = gEntCap;
+    // The state the ratio's OK leaves for a ratio typed.
+    auto relacaoDigitada = [&](float u) {
+        gGeo = geo;
+        gEntCap = ent;
+        gGeo.gRelacao = u;
+        if (e.gRodaMotoraMaior == 0 && e.gRodaMotoraMenor == 0)
+            gGeo.gRelacaoPar = 1;
+        else
+            gGeo.gRelacaoPar = e.gRodaMotoraMaior == -1 ? u : 1 / u;
+    };
+    // The box after the spectrum's OK run with that ratio.
+    auto caixaDe = [&](float u) -> std::optional<dialogs::ShownLimits> {
+        relacaoDigitada(u);
+        sEspectroCarga();
+        e.gParcelaTempo = e.gParcelaPercentual / 100;
+        const dialogs::LimitesDistCent l = dialogs::sLimitesDistCent();
+        if (l.estado != dialogs::EstadoDistCent::Ok)
+            return std::nullopt;
+        return dialogs::showLimits(l.inferior, l.superior, "#####0.000");
+    };
+    const double z1 = slotNumero(slots, 131), z2 = slotNumero(slots, 132);
+    // Whether the teeth step, after the file's distance, offers the file's pair.
+    auto ofereceOPar = [&](float u) {
+        relacaoDigitada(u);
+        const dialogs::OpcoesNumDentes t = dialogs::sNumDentes();
+        return std::any_of(t.opcoes.begin(), t.opcoes.end(), [&](const dialogs::OpcaoNumDentes& o) {
+            return num::parseNumber(o.textoZT) == z1 && num::parseNumber(o.textoZG) == z2;
+        });
+    };
+    std::optional<dialogs::ShownLimits> caixa = caixaDe(geo.gRelacao);
+    if (!(caixa && valorNaCaixa(slots[64], caixa->lower, caixa->upper)) && std::isfinite(z1) &&
+        std::isfinite(z2) && z1 > 1 && z2 > 1) {
+        // Evenly over the range, in steps of a few thousandths of it: the
+        // tooth sums of the limits change where the ratio times a whole
+        // number of teeth crosses a whole number.
+        const double de = (z2 - 1) / (z1 + 1), ate = (z2 + 1) / (z1 - 1);
+        constexpr int kPassos = 256;
+        for (int k = 0; k <= kPassos; ++k) {
+            const float u = static_cast<float>(de + (ate - de) * k / kPassos);
+            if (!ofereceOPar(u))
+                continue;
+            const std::optional<dialogs::ShownLimits> m = caixaDe(u);
+            if (!m)
+                continue;
+            if (!caixa) {
+                caixa = m;
+                continue;
+            }
+            if (num::parseNumber(m->lower) < num::parseNumber(caixa->lower))
+                caixa->lower = m->lower;
+            if (num::parseNumber(m->upper) > num::parseNumber(caixa->upper))
+                caixa->upper = m->upper;
+        }
+    }
+    if (!caixa)
+        return recusaSemValorAdmissivel(64, "ccc", kOrigemDistCent);
+    if (!dentroDaCaixa(slots, 64, caixa->lower, caixa->upper, "ccc", kOrigemDistCent))
+        return false;
+    return slots[145].empty() ||
+           slotInteiroEntre(slots, 145, dialogs::kQualidadeMinDistCent, dialogs::kQualidadeMaxDistCent);
+}
+
+// The contact width (frmLargCont) and the face widths (frmLargura), last of
+// the Geo tab: the contact width within the limits of its pre-design (from
+// the module and the pair's ratio), each face width from the contact width
+// up to the whole part of 30 mn, as their boxes show them (the limits of
+// both from the core functions the windows call).
+bool largurasNasCaixas(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
+    if (!vazio(103)) {
+        const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(dialogs::fPreProjetoLargura());
+        const dialogs::ShownLimits mostrados = dialogs::showLimits(l.inferior, l.superior, "###0.000");
+        if (!dentroDaCaixa(slots, 103, mostrados.lower, mostrados.upper, "ccc", {118, 161}))
+            return false;
+    }
+    const dialogs::ShownLimits b = dialogs::fLimitesLargura();
+    for (int slot : {104, 105})
+        if (!vazio(slot) && !dentroDaCaixa(slots, slot, b.lower, b.upper, "ccc", {103, 118}))
+            return false;
+    return true;
+}
+
 bool fDiamUtilCabAceitos(const ProjectSlots& slots, const CaixasGeo& caixas)
 {
     // The usable tip diameter of each wheel whose tip the file holds. No box
@@ -553,6 +679,8 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     // stored before), the roots within the box of the thickness in force
     // and the thicknesses within their band.
     const bool cremalheira = slotNumero(slots, 341) == 1;
+    if (!cremalheira && !distCentNaCaixa(slots))
+        return false;
     auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
     auto entre = [&](int slot, double de, double ate) {
         const double v = slotNumero(slots, slot);
@@ -612,7 +740,7 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
         if (!naCaixa(slot, caixas.espessura[static_cast<std::size_t>(w)], false))
             return false;
     }
-    return passosFinaisNasCaixas(slots, cremalheira);
+    return largurasNasCaixas(slots) && passosFinaisNasCaixas(slots, cremalheira);
 }
 
 workflow::UiEdits fPaineisCCC()

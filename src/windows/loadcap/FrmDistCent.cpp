@@ -55,7 +55,7 @@ public:
         for (int i = 0; i < 10; ++i)
             label("Label1", i)->setAlignment(Qt::AlignCenter);
         auto* sld = new QSlider(Qt::Horizontal, frame("fraQualidade"));
-        sld->setRange(3, 12);
+        sld->setRange(dialogs::kQualidadeMinDistCent, dialogs::kQualidadeMaxDistCent);
         sld->setSingleStep(1);
         sld->setPageStep(1);
         sld->setTickPosition(QSlider::TicksBelow);

@@ -694,18 +694,10 @@ constexpr const char* kModuloCCC =
 constexpr const char* kRelacaoCCC =
     "the file keeps no typed ratio: the teeth step rewrites record 87 as z2/z1; the opening does not yet hold "
     "record 87 to the teeth nor replay the boxes after the ratio from it";
-constexpr const char* kPassosFinaisCCC =
-    "the widths are not yet replayed on opening (their limits are worked out in their windows, not yet in the "
-    "core)";
 
 const std::vector<Pendente> kPendentes = {
     {"prj-valid", 4, "acima", kDurezaCCC},
     {"prj-valid", 5, "acima", kDurezaCCC},
-    {"prj-valid", 32, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 33, "/10", kPassosFinaisCCC},
-    {"prj-valid", 33, "abaixo", kPassosFinaisCCC},
-    {"prj-valid", 34, "/10", kPassosFinaisCCC},
-    {"prj-valid", 34, "abaixo", kPassosFinaisCCC},
     {"prj-valid", 68, "x10", kModuloCCC},
     {"prj-valid", 74, "/10", kModuloCCC},
     {"prj-valid", 87, "/10", kRelacaoCCC},
@@ -1492,6 +1484,117 @@ TEST(DamagedRecords, TheLoadSpectrumsSharesTotalAHundred)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
     const OpenResult semente = prepareOpen(path);
     EXPECT_EQ(semente.status, OpenStatus::Ok) << semente.motivo;
+}
+
+// The load capacity's centre distance (record 13), contact width (record 32)
+// and face widths (records 33, 34) held on opening to the boxes their steps
+// show, the limits worked out by hand from the valid seed "prj-valid": a
+// helical pair of module 3 mm, normal pressure angle 20°, helix 0.2269413
+// rad (13.0°), 22 and 44 teeth (ratio 2), one spectrum row of 1450 rpm,
+// contact width and face widths 23 mm.
+namespace {
+
+struct CasoDeCaixa {
+    std::size_t registro;
+    const char* valor;
+    const char* recusa;  // the refusal's text; empty: not refused on this record
+};
+
+// Each case written into the seed (after the records `antes` set) and
+// opened: refused with exactly its text, or not refused on its record
+// (it opens, or a later record's box refuses it); the work in hand stays.
+void confereCaixas(std::initializer_list<CasoDeCaixa> casos,
+                   std::initializer_list<std::pair<std::size_t, const char*>> antes = {})
+{
+    test::TestEnvironment env;
+    std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_FALSE(base.empty());
+    for (const auto& [registro, valor] : antes)
+        base = comRegistro(base, registro, valor);
+    const std::string path = (fs::path(env.root) / "caixas.prj").string();
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana foto = test::FotoPlana::tira();
+    for (const CasoDeCaixa& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.valor);
+        const OpenResult r = prepareOpen(path);
+        const std::string nome = "registro " + std::to_string(c.registro) + " = " + c.valor;
+        if (*c.recusa) {
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << nome << " opened";
+            EXPECT_EQ(r.motivo, c.recusa) << nome;
+        } else {
+            const std::string proprio = "o registro " + std::to_string(c.registro) + " (";
+            EXPECT_NE(r.motivo.rfind(proprio, 0), 0u) << nome << ": " << r.motivo;
+        }
+        EXPECT_TRUE(foto.emVigor()) << nome << ": the work in hand changed";
+    }
+}
+
+} // namespace
+
+// The centre distance's box (frmDistCent) takes a distance between the
+// lowest working distance of the least tooth sum and the highest of the
+// largest sum its search reaches, both worked out from the ratio typed
+// (here 2, the teeth's 44 / 22; the teeth step offers the seed's pair for
+// no other ratio at a distance outside this box). By hand, with
+// αt = atan(tan 20° / cos β) = 20.4831° (inv αt = 0.016051):
+// - lowest: the count starts at z1 = 4, the sum 4 + 4 · 2 = 12; its lowest
+//   shift sum -0.6 leaves inv αt - 1.2 tan 20° / 12 < 0, so αw = 0 and
+//   a = 12 · 3 / 2 / cos β · cos αt = 17.3057, to 0.01 and plus 0.01: 17.320;
+// - highest: 1e6 (u + 1) / 1450 rpm = 2069 mm gives z1 = 447, capped at
+//   350 / u = 175: the sum 175 + 350 = 525, whose highest shift sum 2 gives
+//   αw = 21.5587° and a = 525 · 3 / 2 / cos β · cos αt / cos αw = 814.075,
+//   down to 0.01 and less 0.01: 814.060.
+// A tenth or ten times the seed's 102.76 mm, or a distance just past the
+// box, used to open. The quality's slider runs from grade 3 to 12 (the
+// recommended range it shows bounds none): a grade below 3 used to be
+// refused only by the flank roughness's box, naming record 49.
+TEST(DamagedRecords, TheLoadCapacitysCentreDistanceIsHeldToItsBox)
+{
+    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_EQ(textoDoRegistro(semente, 13), "102.76");
+    ASSERT_EQ(textoDoRegistro(semente, 15), "22");
+    ASSERT_EQ(textoDoRegistro(semente, 16), "44");
+    confereCaixas({
+        {13, "10.276", "o registro 13 (\"10.276\") deve estar entre 17.320 e 814.060"},
+        {13, "1027.6", "o registro 13 (\"1027.6\") deve estar entre 17.320 e 814.060"},
+        {13, "17.319", "o registro 13 (\"17.319\") deve estar entre 17.320 e 814.060"},
+        {13, "814.061", "o registro 13 (\"814.061\") deve estar entre 17.320 e 814.060"},
+        {13, "17.32", ""},
+        {13, "814.06", ""},
+        {13, "102.76", ""},
+        {14, "0", "o registro 14 (\"0\") deve ser um número inteiro entre 3 e 12"},
+        {14, "2", "o registro 14 (\"2\") deve ser um número inteiro entre 3 e 12"},
+        {14, "3", ""},
+        {14, "12", ""},
+    });
+}
+
+// The contact width's box (frmLargCont) runs from (2 √u + 0.5) mn / 20 =
+// (2 √2 + 0.5) · 3 / 20 = 0.499, at least 0.5, to the whole part of 30 mn =
+// 90; each face width's box (frmLargura) from the contact width to the same
+// 90. A contact width below 0.5, or face widths of a tenth of the seed's 23
+// or just below it, used to open. A wider contact width raises the face
+// widths' lower limit: 30 leaves the seed's 23 below it.
+TEST(DamagedRecords, TheLoadCapacitysContactAndFaceWidthsAreHeldToTheirBoxes)
+{
+    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    for (std::size_t r : {32u, 33u, 34u})
+        ASSERT_EQ(textoDoRegistro(semente, r), "23") << r;
+    confereCaixas({
+        {32, "0.499", "o registro 32 (\"0.499\") deve estar entre 0.500 e 90.000"},
+        {32, "0.5", ""},
+        {32, "90", ""},
+        {33, "2.3", "o registro 33 (\"2.3\") deve estar entre 23.000 e 90.000"},
+        {33, "22.999", "o registro 33 (\"22.999\") deve estar entre 23.000 e 90.000"},
+        {33, "90.001", "o registro 33 (\"90.001\") deve estar entre 23.000 e 90.000"},
+        {34, "2.3", "o registro 34 (\"2.3\") deve estar entre 23.000 e 90.000"},
+        {34, "22.999", "o registro 34 (\"22.999\") deve estar entre 23.000 e 90.000"},
+        {34, "90.001", "o registro 34 (\"90.001\") deve estar entre 23.000 e 90.000"},
+        {33, "23", ""},
+        {34, "90", ""},
+    });
+    confereCaixas({{33, "23", "o registro 33 (\"23\") deve estar entre 30.000 e 90.000"}, {33, "30", ""}},
+                  {{32, "30"}});
 }
 
 // The load capacity's steps after the Geo tab held to their boxes: the

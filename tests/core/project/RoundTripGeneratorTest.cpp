@@ -1455,6 +1455,43 @@ TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
     }
 }
 
+// Load-capacity files whose centre distance the box of the ratio typed took
+// (at its limits), while the file keeps the teeth's ratio z2 / z1, whose box
+// lies apart by some tooth sums: the ratio 0.5706 typed, 872.999 mm at the
+// upper limit (the teeth's ratio's box ends at 872.000); 0.3144, 33.27 mm
+// (its box 29.350 to 29.351); 1, 10.93 mm at the lower limit (its box from
+// 12.570). Each was refused on opening naming record 13 when the opening
+// replayed the box with the ratio the file keeps (found by the generator);
+// each opens and reopens as it ran.
+TEST_F(RoundTripGenerator, LoadCapacityCentreDistanceOfTheRatioTypedOpens)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    const std::vector<double> casos[] = {
+        {28, 50, 36, 55, 6, 1, 4, 0, 0, 0, 3, 2, 3, 1, 1, 0.5706, 1800, 13596.24, 100, 0, 8, 1, 0, 0, 0, 280, 0, 0, 566,
+         79, 310, 422, 1100, 2, 28.21941, 8, 1, 44.42699, 0, 872.999, 7, 4, 1, -6.823, -0.3, -0.3, 0, 11, 0,
+         0, 1087.132, 634.705, 4.952, 12.819, 240, 240, 240, 1, 1, 1200, 0, 110.12, 0, 110.12, 547.926, 10, 150, 24328,
+         2, 10, 1, 30, 1, 7},
+        {80, 80, 20, 71, 6, 1, 1, 1, 0, 3, 3, 1, 3, 0, 1, 0.3144, 50000, 3793.35, 100, 0, 8, 2, 1, 0, 0, 228, 0, 1, 620,
+         37, 2100, 632, 1658, 0, 12, 4, 2, 0, 0, 33.27, 5, 0, 0, 2.63, -0.039, 1.159, 1.786, 0.8, 1, 1, 49.552, 1.69,
+         10.485, 4.331, 120, 120, 120, 1.52, 3, 600, 2, 19.109, 0, 21.646, 19.109, -1, 50, 30000, -1, 6, 1, 320, 81995,
+         4},
+        {80, 80, 20, 80, 4, 1, 1, 1, 1, 0, 2, 0, 0, 0, 2, 1, 49785.7, 10000, 100, 0, 0, 1, 2, 0, 0, 140, 0, 0, 280, 48, 37,
+         260, 1200, 0, 45, 3, 0, 21.35945, 10.93, 3, 1, 0, 0.2, 0.666, 0.717, 0, 0, 0, 1, 7.134, 2.779, 5.912, -2.514,
+         90, 90, 90, 2.43, 7, 338, 115, 6.8, 0, 6.8, 6.8, -1, 150, 32, -1, 1, 30, 1, 999999, 7},
+    };
+    for (const std::vector<double>& valores : casos) {
+        const Roteiro& t = ccc[0];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        ASSERT_TRUE(r.abriu) << r.motivo;
+        EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{});
+    }
+}
+
 // The bearing arrangement's distance L with no room for the offset s: a
 // distance the box took (from Int(1.07 bmax), 0 for narrow wheels) whose
 // limits of s then crossed (2 .. Int(0.4 L), Int(b1 / 2 + 1.5) .. Int(0.5 L)
