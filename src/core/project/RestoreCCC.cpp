@@ -314,6 +314,10 @@ bool durezasETensoesNasCaixas(const ProjectSlots& slots)
         }
     }
     for (int w = 0; w < 2; ++w) {
+        // The core class is the index of the option chosen (class 0 stands
+        // chosen from the window's start, for every material).
+        if (!vazio(75 + w) && !slotInteiroEntre(slots, 75 + w, 0, 2))
+            return false;
         const int slot = 77 + w;
         if (vazio(slot))
             continue;

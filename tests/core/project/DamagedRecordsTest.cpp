@@ -440,6 +440,11 @@ const std::vector<Forma>& formasCCC()
         // limit.
         v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
                      nullptr});
+        // The core class of each wheel: the walks draw it for case-hardened
+        // steel alone (other materials offer class 0 only), so no walk finds
+        // its record by its text.
+        v.push_back({"frmccc6", "núcleo 1", [](const ProjectSlots&) { return 75; }, nullptr});
+        v.push_back({"frmccc6", "núcleo 2", [](const ProjectSlots&) { return 76; }, nullptr});
         // The tip radii typed (a radius taken as the box's largest moves with
         // the thickness typed after it: read as typed).
         v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
@@ -703,8 +708,6 @@ constexpr const char* kPassosFinaisCCC =
     "core)";
 
 const std::vector<Pendente> kPendentes = {
-    {"prj-valid", 4, "acima", kDurezaCCC},
-    {"prj-valid", 5, "acima", kDurezaCCC},
     {"prj-valid", 10, "abaixo", kGeoAnterioresCCC},
     {"prj-valid", 12, "/10", kGeoAnterioresCCC},
     {"prj-valid", 13, "/10", kDistCentCCC},
@@ -1011,6 +1014,65 @@ void repeteSemente(const test::TestEnvironment& env, const char* semente, const 
     out.m = roteiroDe(tipo, out.valido->project->slotTexts, guardados);
     ASSERT_NE(out.m, nullptr) << semente;
     ASSERT_EQ(repete(*out.m, out.valido->project->slotTexts, guardados, &out.vistos), "");
+}
+
+// The hardness of case-hardened steel (the seed: both wheels at 60 HRc,
+// core class 0, records 4, 5, 55 to 58) within the box its dialog showed:
+// the material's 56 to 72 HRc, or after a click on the class its own, 50
+// to 64 for classes 0 and 1, 56 to 72 for class 2 (in HB 568 to 786). No
+// record tells whether the class was clicked: a hardness within either box
+// opens and replays within the step script's limits (65 and 72 with class 0
+// used to be found outside 50 .. 64), one past both is refused. The class is
+// one of the three options (a class 3 used to open).
+TEST(DamagedRecords, TheCaseHardenedHardnessIsWithinTheMaterialsBoxOrTheClasss)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-valid", "durezas.prj", d));
+    ASSERT_EQ(textoDoRegistro(d.base, 4), "60");
+    ASSERT_EQ(textoDoRegistro(d.base, 41), "8");   // case-hardened steel
+    ASSERT_EQ(textoDoRegistro(d.base, 55), "1");   // HRc
+    ASSERT_EQ(textoDoRegistro(d.base, 57), "0");   // core class 0
+    std::set<int> guardados;
+    for (std::size_t r = 0; r < d.base.size() / kTamanhoRegistro; ++r)
+        guardados.insert(d.valido->project->type->records[r]);
+    struct Caso {
+        std::vector<std::pair<std::size_t, const char*>> registros;
+        const char* recusa;  // "" where it opens
+    };
+    const Caso casos[] = {
+        {{{4, "50"}}, ""},
+        {{{4, "64"}}, ""},
+        {{{4, "65"}}, ""},
+        {{{4, "72"}}, ""},
+        {{{5, "70"}, {58, "1"}}, ""},
+        {{{4, "56"}, {57, "2"}}, ""},
+        {{{4, "786"}, {55, "0"}, {57, "2"}}, ""},
+        {{{4, "49"}}, "o registro 4 (\"49\") deve estar entre 50 e 72"},
+        {{{4, "73"}}, "o registro 4 (\"73\") deve estar entre 50 e 72"},
+        {{{5, "73"}, {58, "1"}}, "o registro 5 (\"73\") deve estar entre 50 e 72"},
+        {{{4, "55"}, {57, "2"}}, "o registro 4 (\"55\") deve estar entre 56 e 72"},
+        {{{4, "567"}, {55, "0"}, {57, "2"}}, "o registro 4 (\"567\") deve estar entre 568 e 786"},
+        {{{4, "787"}, {55, "0"}, {57, "2"}}, "o registro 4 (\"787\") deve estar entre 568 e 786"},
+        {{{57, "3"}}, "o registro 57 (\"3\") deve ser um número inteiro entre 0 e 2"},
+        {{{58, "3"}}, "o registro 58 (\"3\") deve ser um número inteiro entre 0 e 2"},
+    };
+    for (const Caso& c : casos) {
+        std::string bytes = d.base, nome;
+        for (const auto& [registro, texto] : c.registros) {
+            bytes = comRegistro(bytes, registro, texto);
+            nome += " " + std::to_string(registro) + "=" + texto;
+        }
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << bytes;
+        const OpenResult r = prepareOpen(d.path);
+        if (*c.recusa) {
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << nome;
+            EXPECT_EQ(r.motivo, c.recusa) << nome;
+            continue;
+        }
+        ASSERT_EQ(r.status, OpenStatus::Ok) << nome << ": " << r.motivo;
+        EXPECT_EQ(repete(*d.m, r.project->slotTexts, guardados, nullptr), "") << nome;
+    }
 }
 
 // The limits a refusal "o registro N ("texto") deve estar entre A e B" names.
