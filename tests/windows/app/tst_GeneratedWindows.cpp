@@ -1065,12 +1065,15 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
             ui::InputDialog* d = test::dialogo("frmccc6");
             const char* const grupos[] = {"optDureza1", "optDureza2"};
             const char* const nucleos[] = {"OptNucleo1", "OptNucleo2"};
+            // The unit option of a wheel: the n-th its material enables (its
+            // frame is enabled only while its field has the focus).
             auto opcaoDaUnidade = [&](int w) -> int {
+                const loadcap::MaterialDureza* m = loadcap::fMaterialDureza(gEntCap.gMaterial[static_cast<std::size_t>(w)]);
                 int n = 0;
                 for (int i = 0; i < 3; ++i)
-                    if (d->option(grupos[w], i)->isEnabled() && n++ == unidade[static_cast<std::size_t>(w)])
+                    if (m && m->unidades[static_cast<std::size_t>(i)] && n++ == unidade[static_cast<std::size_t>(w)])
                         return i;
-                return -1;
+                return loadcap::kHB;
             };
             std::array<bool, 2> clica{};
             bool limpa = false;
@@ -1082,7 +1085,7 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
                 const double valor = num::parseNumber(dureza[k]);
                 clica[k] = dureza[k] == "*" || (valor >= classe.inferior && valor <= classe.superior);
                 QRadioButton* o = d->option(nucleos[w], nucleo[k]);
-                if (!clica[k] && o->isEnabled() && !o->isChecked()) {
+                if (!clica[k] && loadcap::fNucleoOferecido(gEntCap.gMaterial[k]) && !o->isChecked()) {
                     test::focaCampo(d->field(w), "frmccc6");
                     escolhe(o, nucleos[w]);
                     limpa = true;
@@ -1093,8 +1096,7 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
             for (int w = 0; w < 2 && !QTest::currentTestFailed(); ++w) {
                 const std::size_t k = static_cast<std::size_t>(w);
                 test::focaCampo(d->field(w), "frmccc6");
-                if (const int i = opcaoDaUnidade(w); i >= 0)
-                    escolhe(d->option(grupos[w], i), grupos[w]);
+                escolhe(d->option(grupos[w], opcaoDaUnidade(w)), grupos[w]);
                 // The class's limits come with a click on it: one already
                 // chosen (class 0 on opening) is reached through another.
                 if (QRadioButton* o = d->option(nucleos[w], nucleo[k]); clica[k] && o->isVisible() && o->isEnabled()) {
