@@ -221,8 +221,12 @@ Passo materiais()
 }
 
 // frmccc6: for each wheel the unit among those its material enables (by
-// their order), the core class where the material offers it (clicked: its
-// limits), and the hardness within the limits in that unit.
+// their order), the core class where the material offers it, and the
+// hardness. The box shows the material's limits in that unit and, once a
+// core class is clicked, the class's: the hardness within either (for
+// case-hardened steel the two overlap, 56 to 72 HRc and 50 to 64 or 56 to
+// 72). Its OK keeps the limits of the box that took it: the class's where
+// the hardness lies within them (the class clicked), else the material's.
 Passo durezas()
 {
     Passo p;
@@ -232,7 +236,19 @@ Passo durezas()
     struct Roda {
         int unidade;
         int nucleo;
-        loadcap::LimitesDureza limites;
+        loadcap::LimitesDureza material;              // the box before a class is clicked
+        std::optional<loadcap::LimitesDureza> classe;  // after the class is clicked, where it is offered
+        // Either box: one range, the two overlapping.
+        loadcap::LimitesDureza uniao() const
+        {
+            if (!classe)
+                return material;
+            return {std::min(material.inferior, classe->inferior), std::max(material.superior, classe->superior)};
+        }
+        loadcap::LimitesDureza daCaixa(double valor) const
+        {
+            return classe && valor >= classe->inferior && valor <= classe->superior ? *classe : material;
+        }
     };
     auto unidades = [](int w) {
         std::vector<int> u;
@@ -246,17 +262,12 @@ Passo durezas()
     };
     auto roda = [unidades](int w, double indice, double nucleo) {
         const int material = gEntCap.gMaterial[static_cast<std::size_t>(w)];
-        const loadcap::MaterialDureza* m = loadcap::fMaterialDureza(material);
         Roda r;
         r.unidade = unidades(w)[static_cast<std::size_t>(indice)];
         r.nucleo = static_cast<int>(nucleo);
-        loadcap::LimitesDureza origem = m ? m->limites : loadcap::LimitesDureza{};
-        int unidadeOrigem = m ? m->padrao : loadcap::kHB;
-        if (loadcap::fNucleoOferecido(material)) {
-            origem = loadcap::fLimitesNucleo(r.nucleo, loadcap::kHRC);
-            unidadeOrigem = loadcap::kHRC;
-        }
-        r.limites = loadcap::fLimitesNaUnidade(origem, unidadeOrigem, r.unidade);
+        r.material = loadcap::fLimitesCaixaDureza(material, r.unidade, std::nullopt);
+        if (loadcap::fNucleoOferecido(material))
+            r.classe = loadcap::fLimitesCaixaDureza(material, r.unidade, r.nucleo);
         return r;
     };
     p.oferta = [unidades, roda](int i, const Valores& v) -> std::optional<Oferta> {
@@ -272,11 +283,12 @@ Passo durezas()
         if (k == 1)
             return loadcap::fNucleoOferecido(material) ? lista(0, 2, 0) : lista(0, 0, 0);
         const Roda r = roda(w, v[b], v[b + 1]);
+        const loadcap::LimitesDureza l = r.uniao();
         Oferta o;
-        o.inferior = r.limites.inferior;
-        o.superior = r.limites.superior;
+        o.inferior = l.inferior;
+        o.superior = l.superior;
         o.casas = 0;
-        o.sugestao = loadcap::fSugestaoDureza(material, r.unidade, r.limites);
+        o.sugestao = loadcap::fSugestaoDureza(material, r.unidade, r.classe ? *r.classe : r.material);
         return o;
     };
     p.ok = [roda](const Valores& v, const std::vector<bool>&) {
@@ -284,7 +296,7 @@ Passo durezas()
         for (int w = 0; w < 2; ++w) {
             const std::size_t b = static_cast<std::size_t>(3 * w);
             const Roda r = roda(w, v[b], v[b + 1]);
-            d[w] = {v[b + 2], r.unidade, r.nucleo, r.limites};
+            d[w] = {v[b + 2], r.unidade, r.nucleo, r.daCaixa(v[b + 2])};
         }
         loadcap::sGravaDurezas(d[0], d[1]);
     };

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <optional>
 #include <charconv>
+#include <optional>
+#include <vector>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -35,6 +37,7 @@
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/Materiais.h"
 #include "core/loadcap/NiveisCarga.h"
+#include "core/loadcap/RelacaoTransmissao.h"
 #include "core/loadcap/ResultCap.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/loadcap/TensoesLimite.h"
@@ -518,6 +521,10 @@ bool durezasETensoesNasCaixas(const ProjectSlots& slots)
         }
     }
     for (int w = 0; w < 2; ++w) {
+        // The core class is the index of the option chosen (class 0 stands
+        // chosen from the window's start, for every material).
+        if (!vazio(75 + w) && !slotInteiroEntre(slots, 75 + w, 0, 2))
+            return false;
         const int slot = 77 + w;
         if (vazio(slot))
             continue;
@@ -646,6 +653,157 @@ bool passosFinaisNasCaixas(const ProjectSlots& slots, bool cremalheira)
     return rugosidadesPeNasCaixas(slots) && vidaNaCaixa(slots);
 }
 
+// The ratio (records 87 and 1: slots 210, gRelacao, and 161, gRelacaoPar)
+// and the module box after it. The ratio's OK writes both from the ratio
+// typed (u, and u, 1 / u or 1 by the arrangement); the teeth's OK writes
+// both again from the teeth (z2 / z1, and z2 / z1 or z1 / z2), and the
+// teeth's "Prévio" record 1 alone. The data box goes back to any step, so
+// a file keeps the teeth's ratio, or a ratio typed within its box with
+// record 1 from it or (the teeth taken again by "Prévio", which the teeth
+// table of that ratio offers) from the teeth.
+//
+// The module box (frmmodnorm) works its limits out from the ratio typed,
+// the spectrum, the hardness and limit stresses and the pressure angle.
+// Where the file keeps the teeth's ratio the ratio typed is gone: the
+// teeth table rounds z1 = zSoma / (u' + 1) and z2 = zSoma - z1 (u' the
+// larger over the smaller), so u' lay between (z2 - 1) / (z1 + 0.5) and
+// (z2 + 1) / (z1 - 0.5); the box's lower limit grows with u' (it moves a
+// module step within that range), and the box is held to the widest the
+// ends of the range give.
+struct RazoesDosDentes {
+    bool ha = false;
+    float z2z1 = 0, z1z2 = 0;  // as the teeth's OK divides them
+};
+
+RazoesDosDentes razoesDosDentes(const ProjectSlots& slots)
+{
+    RazoesDosDentes r;
+    if (slots[131].empty() || slots[132].empty())
+        return r;
+    const float z1 = static_cast<float>(slotNumero(slots, 131)), z2 = static_cast<float>(slotNumero(slots, 132));
+    r.ha = std::isfinite(z1) && std::isfinite(z2) && z1 > 0 && z2 > 0;
+    r.z2z1 = z2 / z1;
+    r.z1z2 = z1 / z2;
+    return r;
+}
+
+// The ratio's OK and the steps after it up to the module box, with the
+// ratio u typed: the spectrum's (the determining level and the pre-design
+// factors follow the ratio), the hardness's (the elasticity factor). The
+// box's limits; none where the pre-design lacks an input.
+std::optional<dialogs::LimitesModulo> caixaModuloComRelacao(const ProjectSlots& slots, float u)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    auto& e = gEntCap;
+    loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(u));
+    loadcap::sGravaRelacao(u);
+    const bool cv = e.gPotenciaEmCv != 0;
+    loadcap::Espectro espectro{};
+    for (int i = 0; i < 6; ++i)
+        espectro[static_cast<std::size_t>(i)] = {
+            static_cast<float>(slotNumero(slots, 148 + i)), static_cast<float>(slotNumero(slots, (cv ? 364 : 124) + i)),
+            slots[static_cast<std::size_t>(188 + i)].empty() ? 0.0f : static_cast<float>(slotNumero(slots, 188 + i))};
+    loadcap::sGravaEspectro(espectro, cv, std::nullopt);
+    loadcap::DurezaRoda rodas[2];
+    for (int w = 0; w < 2; ++w)
+        rodas[w] = {slotNumero(slots, 77 + w), w == 0 ? e.gUnidadeDureza1 : e.gUnidadeDureza2,
+                    w == 0 ? e.gNucleo1 : e.gNucleo2, {}};
+    if (!loadcap::sGravaDurezas(rodas[0], rodas[1]))
+        return std::nullopt;
+    const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+    if (!l.preProjetoValido)
+        return std::nullopt;
+    return l;
+}
+
+// Whether the teeth table the teeth step shows after the ratio u typed
+// offers the file's teeth (its "Prévio" takes them only then).
+bool tabelaOfereceDentes(const ProjectSlots& slots, float u)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(u));
+    loadcap::sGravaRelacao(u);
+    gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+    const std::optional<std::string> previo = dialogs::fNumDentesPrevio();
+    return previo && dialogs::fNumDentesPrevioNaTabela(*previo, dialogs::sNumDentes());
+}
+
+bool relacaoEModuloNasCaixas(const ProjectSlots& slots)
+{
+    if (slots[210].empty() || slots[161].empty() || slotNumero(slots, 341) == 1)
+        return true;  // the ratio step not reached; a rack's ratio is none
+    const float u = static_cast<float>(slotNumero(slots, 210));
+    const float par = static_cast<float>(slotNumero(slots, 161));
+    const RazoesDosDentes dentes = razoesDosDentes(slots);
+    const loadcap::Arranjo arranjo = loadcap::fArranjoDaRelacao(u);
+    // Record 1 as the ratio's OK writes it from u.
+    const float doOk = arranjo == loadcap::Arranjo::MotoraMenor   ? u
+                       : arranjo == loadcap::Arranjo::MotoraMaior ? 1 / u
+                                                                  : 1.0f;
+    const std::string textoDentes = slots[132] + " / " + slots[131];
+    std::vector<float> relacoes;  // the ratios typed whose module box the file's module was taken in
+    if (dentes.ha && u == dentes.z2z1) {
+        // The teeth's ratio: record 1 from the teeth, or from u where the
+        // ratio's OK took it again.
+        if (par != doOk && par != dentes.z2z1 && par != dentes.z1z2) {
+            std::string texto = "deve ser " + num::generalText(dentes.z2z1) + " ou " + num::generalText(dentes.z1z2) +
+                                " (os dentes " + textoDentes + ")";
+            if (doOk != dentes.z2z1 && doOk != dentes.z1z2)
+                texto += " ou " + num::generalText(doOk) + " (da relação do registro 87)";
+            return recusaValor(161, texto);
+        }
+        const double z1 = slotNumero(slots, 131), z2 = slotNumero(slots, 132);
+        const double menor = std::min(z1, z2), maior = std::max(z1, z2);
+        // Equal wheels: the table of u = 1 rounds an odd sum to z2 = z1 + 1.
+        if (z2 == z1 || z2 == z1 + 1)
+            relacoes.push_back(1.0f);
+        // The larger over the smaller the table was shown for, within the
+        // box of each arrangement the teeth allow (the driving wheel, wheel
+        // 1, the smaller or the larger).
+        const double de = std::max((maior - 1) / (menor + 0.5), 1.000001);
+        const double ate = menor > 0.5 ? std::min((maior + 1) / (menor - 0.5), 1e6) : 1e6;
+        for (const double razao : {de, ate}) {
+            if (de > ate)
+                break;
+            if (z1 <= z2)
+                relacoes.push_back(static_cast<float>(std::min(razao, 50.0)));
+            if (z1 >= z2)
+                relacoes.push_back(static_cast<float>(1 / razao));
+        }
+    } else {
+        // A ratio typed: within the box of its arrangement (a ratio below 1
+        // stored before shows its box from 0.000001).
+        if (arranjo != loadcap::Arranjo::Nenhum) {
+            const loadcap::LimitesRelacao l = loadcap::fLimitesRelacao(arranjo, true);
+            if (!dentroDaCaixa(slots, 210, l.inferior, l.superior, "ccc", {}))
+                return false;
+        }
+        const bool dosDentes = dentes.ha && par == (arranjo == loadcap::Arranjo::MotoraMenor ? dentes.z2z1 : dentes.z1z2);
+        if (par != doOk && !(dosDentes && tabelaOfereceDentes(slots, u)))
+            return recusaValor(210, dentes.ha ? "deve ser " + num::generalText(dentes.z2z1) + " (os dentes " +
+                                                    textoDentes + ") ou a relação que deu o registro 1 (\"" +
+                                                    slots[161] + "\")"
+                                              : "deve ser a relação que deu o registro 1 (\"" + slots[161] + "\")");
+        relacoes.push_back(u);
+    }
+    if (slots[118].empty())
+        return true;
+    std::optional<double> inferior, superior;
+    for (const float r : relacoes) {
+        const std::optional<dialogs::LimitesModulo> l = caixaModuloComRelacao(slots, r);
+        if (!l)
+            return true;  // no pre-design: the box's general rule, the bound taken before
+        inferior = std::min(inferior.value_or(l->inferior), l->inferior);
+        superior = std::max(superior.value_or(l->superior), l->superior);
+    }
+    if (!inferior)
+        return true;
+    const dialogs::ShownLimits t = dialogs::showLimits(*inferior, *superior, "#0.000");
+    return dentroDaCaixa(slots, 118, t.lower, t.upper, "ccc", {210, 148, 124, 184, 185, 141, 142, 17});
+}
+
 } // namespace
 
 bool fValoresCCCAceitos(const ProjectSlots& slots)
@@ -666,7 +824,7 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
         return false;
     // The pair as the first steps of the module take it: teeth of both
     // wheels, module (up to the pre-design's largest), pressure and helix angles.
-    if (!fDadosParAceitos(slots, true, dialogs::kModuloMaximoPreProjeto))
+    if (!fDadosParAceitos(slots, true, dialogs::kModuloMaximoPreProjeto) || !relacaoEModuloNasCaixas(slots))
         return false;
     // The values of the Geo tab's steps the file holds (a step not reached
     // leaves its slots empty), each within the limits its box shows after

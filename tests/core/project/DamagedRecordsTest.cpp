@@ -444,6 +444,11 @@ const std::vector<Forma>& formasCCC()
         // limit.
         v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
                      nullptr});
+        // The core class of each wheel: the walks draw it for case-hardened
+        // steel alone (other materials offer class 0 only), so no walk finds
+        // its record by its text.
+        v.push_back({"frmccc6", "núcleo 1", [](const ProjectSlots&) { return 75; }, nullptr});
+        v.push_back({"frmccc6", "núcleo 2", [](const ProjectSlots&) { return 76; }, nullptr});
         // The tip radii typed (a radius taken as the box's largest moves with
         // the thickness typed after it: read as typed).
         v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
@@ -656,6 +661,10 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 22, 24},
     {"jdr", 22, 26},
     {"tpo", 14, 37},  // the shaping speeds' box follows the width of cut
+    // The load capacity's module box follows the spectrum (its pre-design
+    // takes the determining level's speed and power).
+    {"prj", 11, 68},
+    {"prj", 11, 74},
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
@@ -681,30 +690,7 @@ struct Pendente {
     const char* dano;
     const char* motivo;
 };
-// ccc: the boxes its opening does not yet replay in step order (the
-// replay of its step script finds them; each leaves the list when the
-// opening replays the box through the dialog's own limit function).
-constexpr const char* kDurezaCCC =
-    "the hardness box shows the material's limits and, once a core class is clicked, the class's: no record tells "
-    "whether one was, and the opening takes a hardness within either";
-constexpr const char* kModuloCCC =
-    "the opening holds the module to the pre-design's largest: the box (fLimitesModulo) works its limits out from "
-    "the ratio typed, which the file does not keep (the teeth step rewrites records 1 and 87 from the teeth), and "
-    "replayed with the teeth's ratio it refuses files the program wrote (its lower limit moves a module step)";
-constexpr const char* kRelacaoCCC =
-    "the file keeps no typed ratio: the teeth step rewrites record 87 as z2/z1; the opening does not yet hold "
-    "record 87 to the teeth nor replay the boxes after the ratio from it";
-
-const std::vector<Pendente> kPendentes = {
-    {"prj-valid", 4, "acima", kDurezaCCC},
-    {"prj-valid", 5, "acima", kDurezaCCC},
-    {"prj-valid", 68, "x10", kModuloCCC},
-    {"prj-valid", 74, "/10", kModuloCCC},
-    {"prj-valid", 87, "/10", kRelacaoCCC},
-    {"prj-valid", 87, "abaixo", kRelacaoCCC},
-    {"prj-valid", 87, "acima", kRelacaoCCC},
-    {"prj-valid", 87, "x10", kRelacaoCCC},
-};
+const std::vector<Pendente> kPendentes = {};
 
 // An opened damaged file whose values lie outside what the replay of its
 // step script takes, yet which the program itself writes: the script walks
@@ -992,6 +978,204 @@ void repeteSemente(const test::TestEnvironment& env, const char* semente, const 
     out.m = roteiroDe(tipo, out.valido->project->slotTexts, guardados);
     ASSERT_NE(out.m, nullptr) << semente;
     ASSERT_EQ(repete(*out.m, out.valido->project->slotTexts, guardados, &out.vistos), "");
+}
+
+// The hardness of case-hardened steel (the seed: both wheels at 60 HRc,
+// core class 0, records 4, 5, 55 to 58) within the box its dialog showed:
+// the material's 56 to 72 HRc, or after a click on the class its own, 50
+// to 64 for classes 0 and 1, 56 to 72 for class 2 (in HB 568 to 786). No
+// record tells whether the class was clicked: a hardness within either box
+// opens and replays within the step script's limits (65 and 72 with class 0
+// used to be found outside 50 .. 64), one past both is refused. The class is
+// one of the three options (a class 3 used to open).
+TEST(DamagedRecords, TheCaseHardenedHardnessIsWithinTheMaterialsBoxOrTheClasss)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-valid", "durezas.prj", d));
+    ASSERT_EQ(textoDoRegistro(d.base, 4), "60");
+    ASSERT_EQ(textoDoRegistro(d.base, 41), "8");   // case-hardened steel
+    ASSERT_EQ(textoDoRegistro(d.base, 55), "1");   // HRc
+    ASSERT_EQ(textoDoRegistro(d.base, 57), "0");   // core class 0
+    std::set<int> guardados;
+    for (std::size_t r = 0; r < d.base.size() / kTamanhoRegistro; ++r)
+        guardados.insert(d.valido->project->type->records[r]);
+    struct Caso {
+        std::vector<std::pair<std::size_t, const char*>> registros;
+        const char* recusa;  // "" where it opens
+    };
+    const Caso casos[] = {
+        {{{4, "50"}}, ""},
+        {{{4, "64"}}, ""},
+        {{{4, "65"}}, ""},
+        {{{4, "72"}}, ""},
+        {{{5, "70"}, {58, "1"}}, ""},
+        {{{4, "56"}, {57, "2"}}, ""},
+        {{{4, "786"}, {55, "0"}, {57, "2"}}, ""},
+        {{{4, "49"}}, "o registro 4 (\"49\") deve estar entre 50 e 72"},
+        {{{4, "73"}}, "o registro 4 (\"73\") deve estar entre 50 e 72"},
+        {{{5, "73"}, {58, "1"}}, "o registro 5 (\"73\") deve estar entre 50 e 72"},
+        {{{4, "55"}, {57, "2"}}, "o registro 4 (\"55\") deve estar entre 56 e 72"},
+        {{{4, "567"}, {55, "0"}, {57, "2"}}, "o registro 4 (\"567\") deve estar entre 568 e 786"},
+        {{{4, "787"}, {55, "0"}, {57, "2"}}, "o registro 4 (\"787\") deve estar entre 568 e 786"},
+        {{{57, "3"}}, "o registro 57 (\"3\") deve ser um número inteiro entre 0 e 2"},
+        {{{58, "3"}}, "o registro 58 (\"3\") deve ser um número inteiro entre 0 e 2"},
+    };
+    for (const Caso& c : casos) {
+        std::string bytes = d.base, nome;
+        for (const auto& [registro, texto] : c.registros) {
+            bytes = comRegistro(bytes, registro, texto);
+            nome += " " + std::to_string(registro) + "=" + texto;
+        }
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << bytes;
+        const OpenResult r = prepareOpen(d.path);
+        if (*c.recusa) {
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << nome;
+            EXPECT_EQ(r.motivo, c.recusa) << nome;
+            continue;
+        }
+        ASSERT_EQ(r.status, OpenStatus::Ok) << nome << ": " << r.motivo;
+        EXPECT_EQ(repete(*d.m, r.project->slotTexts, guardados, nullptr), "") << nome;
+    }
+}
+
+// The ratio of the load capacity (records 87, gRelacao, and 1, gRelacaoPar;
+// the seed: 2 and 2 with the teeth 22 / 44, records 15 and 16, at the
+// centre distance 102.76 of module 3). The teeth's OK writes both from the
+// teeth (44 / 22 = 2); the ratio's OK, the data box gone back to it, writes
+// both from the ratio typed; the teeth's "Prévio" writes record 1 from the
+// teeth alone, where the teeth table of the ratio typed offers them (at
+// u = 2.05 the table rounds z1 = 66 / 3.05 to 22; at u = 3, 66 / 4 to 16 or
+// 17). Any other ratio used to open, the pair's later boxes then worked out
+// from a ratio the steps never had.
+TEST(DamagedRecords, TheLoadCapacitysRatioIsTheTeethsOrOneTypedWithItsRecord1)
+{
+    test::TestEnvironment env;
+    const std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 1), "2");
+    ASSERT_EQ(textoDoRegistro(base, 87), "2");
+    ASSERT_EQ(textoDoRegistro(base, 15), "22");
+    ASSERT_EQ(textoDoRegistro(base, 16), "44");
+    const std::string path = (fs::path(env.root) / "relacao.prj").string();
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    struct Caso {
+        const char* r87;
+        const char* r1;
+        const char* recusa;  // "" where it opens
+    };
+    const Caso casos[] = {
+        {"2", "2", ""},
+        {"2", "0.5", ""},       // the teeth's OK with the larger wheel driving
+        {"2.1", "2.1", ""},     // typed after the teeth, record 1 from it
+        {"0.5", "2", ""},       // typed after the teeth (the larger wheel driving), record 1 from it
+        {"2.05", "2", ""},      // typed after the teeth, the teeth taken again by "Prévio"
+        {"20", "2", "o registro 87 (\"20\") deve ser 2 (os dentes 44 / 22) ou a relação que deu o registro 1 (\"2\")"},
+        {"3", "2", "o registro 87 (\"3\") deve ser 2 (os dentes 44 / 22) ou a relação que deu o registro 1 (\"2\")"},
+        {"0.2", "2", "o registro 87 (\"0.2\") deve ser 2 (os dentes 44 / 22) ou a relação que deu o registro 1 (\"2\")"},
+        {"0.999901", "2",
+         "o registro 87 (\"0.999901\") deve ser 2 (os dentes 44 / 22) ou a relação que deu o registro 1 (\"2\")"},
+        {"50.0001", "50.0001", "o registro 87 (\"50.0001\") deve estar entre 1.000001 e 50"},
+        {"2", "20", "o registro 1 (\"20\") deve ser 2 ou 0.5 (os dentes 44 / 22)"},
+        {"2", "2.1", "o registro 1 (\"2.1\") deve ser 2 ou 0.5 (os dentes 44 / 22)"},
+    };
+    for (const Caso& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(comRegistro(base, 87, c.r87), 1, c.r1);
+        const OpenResult r = prepareOpen(path);
+        const std::string nome = std::string(c.r87) + " / " + c.r1;
+        if (*c.recusa) {
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << nome;
+            EXPECT_EQ(r.motivo, c.recusa) << nome;
+            EXPECT_TRUE(antes.emVigor()) << nome << ": the work in hand changed";
+        } else {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << nome << ": " << r.motivo;
+        }
+    }
+}
+
+// The module of the load capacity (record 11; the seed's 3) within the box
+// its dialog showed after the ratio typed, the spectrum (records 68 and 74:
+// 1450 rpm, 10 kW), the hardness and limit stresses: the box's own limits,
+// read from the step script replayed on the file (never the opening check).
+// Where the file keeps a ratio typed (records 87 and 1 both 2.05), the box
+// of that ratio. Where it keeps the teeth's ratio (the seed's 2 = 44 / 22),
+// the ratio typed lay between 43 / 22.5 and 45 / 21.5 (the teeth table
+// rounds z1 = zSoma / (u + 1), z2 = zSoma - z1): the widest box of those
+// ends. Ten times the speed or a tenth of the power (a smaller pre-design)
+// used to open with the module held to the pre-design's largest only.
+TEST(DamagedRecords, TheLoadCapacitysModuleIsHeldToItsBoxAfterTheRatio)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-valid", "modulo.prj", d));
+    ASSERT_EQ(textoDoRegistro(d.base, 11), "3");
+    ASSERT_EQ(textoDoRegistro(d.base, 68), "1450");
+    ASSERT_EQ(textoDoRegistro(d.base, 74), "10");
+    std::set<int> guardados;
+    for (std::size_t r = 0; r < d.base.size() / kTamanhoRegistro; ++r)
+        guardados.insert(d.valido->project->type->records[r]);
+    // The module box the step script shows for a file (its ratio read from
+    // record 87), as the dialog reads its limits.
+    auto caixa = [&](const std::string& bytes) -> std::pair<double, double> {
+        ProjectSlots slots{};
+        const FileType& tipo = *d.valido->project->type;
+        for (std::size_t r = 0; r < bytes.size() / kTamanhoRegistro; ++r)
+            slots[static_cast<std::size_t>(tipo.records[r])] = textoDoRegistro(bytes, r + 1);
+        std::vector<Visto> vistos;
+        repete(*d.m, slots, guardados, &vistos);
+        test::poeTrabalhoEmMaos();
+        for (const Visto& v : vistos)
+            if (v.campo.slot == 118)
+                return {v.oferta.inferior, v.oferta.superior};
+        ADD_FAILURE() << "the module box is not replayed";
+        return {0, 0};
+    };
+    auto texto3 = [](double v) { return num::formatMask(v, "#0.000"); };
+    // The module at either limit passes its box (a later record may then
+    // be refused: the pair's geometry follows the module); one shown digit
+    // past it is refused naming the box.
+    auto confereModulo = [&](const std::string& f, const char* dano, double inferior, double superior) {
+        for (const auto& [modulo, dentro] : {std::pair<double, bool>{superior, true}, {superior + 0.001, false},
+                                             {inferior, true}, {inferior - 0.001, false}}) {
+            const std::string t = num::generalText(static_cast<float>(modulo));
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(f, 11, t);
+            const OpenResult r = prepareOpen(d.path);
+            if (dentro)
+                EXPECT_FALSE(nomeiaRegistro(r.motivo, 11)) << dano << ": module " << t << ": " << r.motivo;
+            else
+                EXPECT_EQ(r.motivo, "o registro 11 (\"" + t + "\") deve estar entre " + texto3(inferior) + " e " +
+                                        texto3(superior))
+                    << dano;
+        }
+    };
+    auto digitada = [&](const std::string& bytes, const char* u) { return comRegistro(comRegistro(bytes, 87, u), 1, u); };
+    for (const auto& [registro, dano] : {std::pair<std::size_t, const char*>{68, "14500"}, {74, "1"}}) {
+        const std::string danificado = comRegistro(d.base, registro, dano);
+        // A ratio typed: the box of that ratio.
+        {
+            const std::string f = digitada(danificado, "2.05");
+            const auto [inferior, superior] = caixa(f);
+            ASSERT_LT(superior, 3) << dano;
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << f;
+            const OpenResult r = prepareOpen(d.path);
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << dano;
+            EXPECT_EQ(r.motivo, "o registro 11 (\"3\") deve estar entre " + texto3(inferior) + " e " + texto3(superior))
+                << dano;
+            confereModulo(f, dano, inferior, superior);
+        }
+        // The teeth's ratio: the widest box of the ratios typed that give those teeth.
+        {
+            const auto [inferiorDe, superiorDe] = caixa(digitada(danificado, "1.911111"));
+            const auto [inferiorAte, superiorAte] = caixa(digitada(danificado, "2.093023"));
+            const double inferior = std::min(inferiorDe, inferiorAte), superior = std::max(superiorDe, superiorAte);
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << danificado;
+            const OpenResult r = prepareOpen(d.path);
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << dano;
+            EXPECT_EQ(r.motivo, "o registro 11 (\"3\") deve estar entre " + texto3(inferior) + " e " + texto3(superior))
+                << dano;
+            confereModulo(danificado, dano, inferior, superior);
+        }
+    }
 }
 
 // The limits a refusal "o registro N ("texto") deve estar entre A e B" names.

@@ -408,6 +408,8 @@ constexpr DependenciaRecordLimits kDependenciasRecordLimits[] = {
     {"jdr", 18, 80, "a rack and pinion's tips, which its tooth heights give, follow the shifts"},
     {"jdr", 7, 71, "an epicyclic train's module box follows the planet circle, which caps it"},
     {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
+    {"prj", 11, 68, "the load capacity's module box follows the spectrum's speed, which its pre-design takes"},
+    {"prj", 11, 74, "the load capacity's module box follows the spectrum's power, which its pre-design takes"},
 };
 
 bool dependeDeRecordLimits(const FileType& tipo, std::size_t nomeado, std::size_t danificado, std::set<const DependenciaRecordLimits*>& vistas)

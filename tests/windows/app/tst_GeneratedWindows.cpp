@@ -55,7 +55,9 @@
 #include "core/pair/DiameterBoxes.h"
 #include "core/platform/Messages.h"
 #include "core/analysis/AnalysisSetup.h"
+#include "core/loadcap/Durezas.h"
 #include "core/loadcap/EntradasCCC.h"
+#include "core/numeric/NumberText.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/ResultGeoModulos.h"
@@ -1052,26 +1054,55 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
     if (janela == "frmccc6") {
         // Each wheel with its field focused (its frames enabled then): the
         // unit among those its material enables, the core class where it is
-        // offered, then the hardness.
+        // offered, then the hardness. The class is clicked where the
+        // hardness (or the suggestion) lies within its limits; else the material's box takes it
+        // (the step script's OK keeps the limits so): a class other than
+        // the one chosen on opening is clicked first, and "&Limpar" puts the
+        // material's limits back, the class staying chosen.
         std::array<int, 2> unidade{v(0), v(3)}, nucleo{v(1), v(4)};
         const std::array<std::string, 2> dureza{valorDigitado(passo[2], textos), valorDigitado(passo[5], textos)};
         r.antes = [unidade, nucleo, dureza] {
             ui::InputDialog* d = test::dialogo("frmccc6");
+            const char* const grupos[] = {"optDureza1", "optDureza2"};
+            const char* const nucleos[] = {"OptNucleo1", "OptNucleo2"};
+            // The unit option of a wheel: the n-th its material enables (its
+            // frame is enabled only while its field has the focus).
+            auto opcaoDaUnidade = [&](int w) -> int {
+                const loadcap::MaterialDureza* m = loadcap::fMaterialDureza(gEntCap.gMaterial[static_cast<std::size_t>(w)]);
+                int n = 0;
+                for (int i = 0; i < 3; ++i)
+                    if (m && m->unidades[static_cast<std::size_t>(i)] && n++ == unidade[static_cast<std::size_t>(w)])
+                        return i;
+                return loadcap::kHB;
+            };
+            std::array<bool, 2> clica{};
+            bool limpa = false;
+            for (int w = 0; w < 2; ++w) {
+                const std::size_t k = static_cast<std::size_t>(w);
+                const loadcap::LimitesDureza classe =
+                    loadcap::fLimitesCaixaDureza(gEntCap.gMaterial[k], opcaoDaUnidade(w), nucleo[k]);
+                // The suggestion ("*", "&Assistente") lies within the class's limits.
+                const double valor = num::parseNumber(dureza[k]);
+                clica[k] = dureza[k] == "*" || (valor >= classe.inferior && valor <= classe.superior);
+                QRadioButton* o = d->option(nucleos[w], nucleo[k]);
+                if (!clica[k] && loadcap::fNucleoOferecido(gEntCap.gMaterial[k]) && !o->isChecked()) {
+                    test::focaCampo(d->field(w), "frmccc6");
+                    escolhe(o, nucleos[w]);
+                    limpa = true;
+                }
+            }
+            if (limpa)
+                test::clica(d->clearButton());
             for (int w = 0; w < 2 && !QTest::currentTestFailed(); ++w) {
                 const std::size_t k = static_cast<std::size_t>(w);
                 test::focaCampo(d->field(w), "frmccc6");
-                const char* grupo = w == 0 ? "optDureza1" : "optDureza2";
-                int n = 0;
-                for (int i = 0; i < 3; ++i)
-                    if (QRadioButton* o = d->option(grupo, i); o->isEnabled() && n++ == unidade[k])
-                        escolhe(o, grupo);
+                escolhe(d->option(grupos[w], opcaoDaUnidade(w)), grupos[w]);
                 // The class's limits come with a click on it: one already
                 // chosen (class 0 on opening) is reached through another.
-                const char* nucleos = w == 0 ? "OptNucleo1" : "OptNucleo2";
-                if (QRadioButton* o = d->option(nucleos, nucleo[k]); o->isVisible() && o->isEnabled()) {
+                if (QRadioButton* o = d->option(nucleos[w], nucleo[k]); clica[k] && o->isVisible() && o->isEnabled()) {
                     if (o->isChecked())
-                        escolhe(d->option(nucleos, nucleo[k] == 0 ? 1 : 0), nucleos);
-                    escolhe(o, nucleos);
+                        escolhe(d->option(nucleos[w], nucleo[k] == 0 ? 1 : 0), nucleos[w]);
+                    escolhe(o, nucleos[w]);
                 }
                 preencheCampo(d, w, dureza[k], "frmccc6");
             }
