@@ -232,6 +232,11 @@ std::string semResultadoProprio(const rt::Roteiro& t)
     if (t.modulo == "tol")
         if (const auto fora = fForaDasTabelasTolerancia())
             return *fora;
+    // The load capacity's calculation may find the data within the limits
+    // give no result (its message; Save stays off).
+    if (t.modulo == "ccc")
+        if (const std::string r = t.tela(); r.starts_with("falhou"))
+            return r;
     return {};
 }
 
