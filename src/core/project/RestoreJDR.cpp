@@ -2,6 +2,7 @@
 // of a file's values and the data box, geometry and search of the kind.
 #include "core/project/RestoreJDR.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -583,11 +584,16 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
             for (int k = 0; k < grupos; ++k)
                 if (!project::slotAnguloEntre(slots, 13 + k, beta.lowerDegrees, beta.upperDegrees))
                     return false;
+            // The distance boxes follow the module typed last: in the data
+            // box's order the last group's (the pair menu, after them, makes
+            // the chosen pair's module the current one).
+            const float modulos[] = {j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3};
+            gGeo.gModuloNormal = modulos[std::clamp(grupos, 1, 3) - 1];
             for (int k = 0; k < grupos; ++k) {
                 j.gVariadorDistC = static_cast<uint8_t>(k + 1);
                 const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
                 const dialogs::ShownLimits t = dialogs::showLimits(a.inferior, a.superior, a.mascara);
-                if (!project::dentroDaCaixa(slots, 65 + k, t.lower, t.upper, "jdr", {119 + k}))
+                if (!project::dentroDaCaixa(slots, 65 + k, t.lower, t.upper, "jdr", {118 + grupos}))
                     return false;
             }
         }

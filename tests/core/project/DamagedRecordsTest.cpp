@@ -852,22 +852,16 @@ const std::vector<Pendente> kAdmitidos = {
     {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
-    // jdr, the stepped variator saved after its search, no pair chosen:
-    // - A click on any row of the solutions keeps its row in the file
-    //   (record 131), one with a pair without teeth too (no speeds listed,
-    //   "&Cálculo completo" off), and Save is on since the search; the step
-    //   script clicks only rows whose pairs all have teeth. A module of
-    //   group 1 or 2 ten times or a tenth of the seed's gives such a row.
-    // - Every group's centre-distance box follows the module typed last
-    //   (record 7), which the data box lets be any group's: typing group 1's
-    //   module again after group 3's leaves group 3's (record 42) apart from
-    //   it; the step script types the groups once, in order.
+    // jdr, the stepped variator saved after its search, no pair chosen: a
+    // click on any row of the solutions keeps its row in the file (record
+    // 131), one with a pair without teeth too (no speeds listed, "&Cálculo
+    // completo" off), and Save is on since the search; the step script
+    // clicks only rows whose pairs all have teeth. A module of group 1 or 2
+    // ten times or a tenth of the seed's gives such a row.
     {"jdr-kind5-valid", 40, "x10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
     {"jdr-kind5-valid", 40, "/10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
     {"jdr-kind5-valid", 41, "x10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
     {"jdr-kind5-valid", 41, "/10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
-    {"jdr-kind5-valid", 42, "x10", "the distance boxes follow the module typed last, which may be another group's than the last group's"},
-    {"jdr-kind5-valid", 42, "/10", "the distance boxes follow the module typed last, which may be another group's than the last group's"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
