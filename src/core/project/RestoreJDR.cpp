@@ -609,8 +609,9 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         // is on since the search). Without a pair chosen the result window searches
         // again over its bars set to the band the file keeps (a band no bar
         // shows, its default). A file saved before a row was clicked keeps
-        // none (the search empties the record).
-        if (!slots[343].empty()) {
+        // none (the search empties the record); one with a pair chosen that
+        // kept no band does not say the band its row was of.
+        if (!slots[343].empty() && (semParVariador(slots) || !slots[159].empty())) {
             const auto linha = numero(slots[343]);
             project::FileValuesScope arquivo(slots);
             gModulo = "jdr";
