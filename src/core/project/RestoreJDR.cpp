@@ -2,6 +2,7 @@
 // of a file's values and the data box, geometry and search of the kind.
 #include "core/project/RestoreJDR.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/math/PairDiameters.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
@@ -27,6 +29,7 @@
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/state/SolucaoVariador.h"
+#include "core/trains/Epicyclic.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/PairOptions.h"
 #include "core/trains/RatioSearch.h"
@@ -477,8 +480,46 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         // planet and (negative) ring of the table's range; module and grade.
         // The module within the limits its box shows after the ratio and the
         // planet circle (up to a tenth of the planet's teeth at module 1).
-        return entre(266, 9, 1500) && entre(kSlotRelacao, 3, 12) && dentes(131) && dentes(132) &&
-               inteiro(269, -1e9, -1) && moduloDaCaixa({266, kSlotRelacao}) && qualidade();
+        if (!(entre(266, 9, 1500) && entre(kSlotRelacao, 3, 12) && dentes(131) && dentes(132) &&
+              inteiro(269, -1e9, -1) && moduloDaCaixa({266, kSlotRelacao}) && qualidade()))
+            return false;
+        // The pressure and helix angles within the limits their boxes show
+        // in the epicyclic train.
+        const dialogs::AngleLimits alfa = dialogs::pressureAngleLimits("jdr", 4);
+        const dialogs::AngleLimits beta = dialogs::helixAngleLimits({"jdr", 4, 0, false});
+        if (!project::slotAnguloEntre(slots, 17, alfa.lowerDegrees, alfa.upperDegrees) ||
+            !project::slotAnguloEntre(slots, 12, beta.lowerDegrees, beta.upperDegrees))
+            return false;
+        // The file's train a row of the options table the planet circle,
+        // ratio, module and angles give, with the teeth and shifts that row
+        // shows (its OK wrote them).
+        {
+            project::FileValuesScope arquivo(slots);
+            gModulo = "jdr";
+            // The search writes the centre distance of both meshes, half the circle.
+            const float a = gDadosJogo.gDiamCentrosPlan / 2;
+            if (static_cast<float>(num::parseNumber(slots[64])) != a)
+                return recusaValor(64, "deve ser a metade do círculo dos centros dos planetas, " + dialogs::slotText(a));
+            const TabelaEpicicloidal t = dialogs::provisional([] { return fTabelaEpicicloidal(); });
+            const auto linha = numero(slots[343]);
+            const std::size_t n = t.linhas.size();
+            bool naTabela = linha && *linha == std::floor(*linha) && *linha >= 1 && *linha <= static_cast<double>(n);
+            if (naTabela) {
+                const auto textos = fTextosEpicicloidal(t.linhas[static_cast<std::size_t>(*linha) - 1]);
+                for (const auto& [slot, coluna] : {std::pair<int, std::size_t>{131, 1}, {132, 2}, {269, 3}, {39, 6},
+                                                   {40, 7}, {270, 8}})
+                    naTabela = naTabela && static_cast<float>(num::parseNumber(slots[static_cast<std::size_t>(slot)])) ==
+                                               static_cast<float>(num::parseNumber(textos[coluna]));
+            }
+            if (!naTabela)
+                return recusaValor(343, n == 0 ? std::string("não tem jogo de rodas: a tabela do círculo, da relação, "
+                                                             "do módulo e dos ângulos do arquivo não mostra nenhum")
+                                               : "deve ser uma linha de 1 a " + std::to_string(n) +
+                                                     " da tabela de opções, com os dentes e deslocamentos do arquivo");
+        }
+        // The pair's steps after the table, each within the limits its box
+        // shows after the steps before it.
+        return project::fEtapasParJDRNasCaixas(slots);
     }
     if (*tipo == 6) {
         // The pinion of the table's range on its rack, module and grade.
@@ -497,18 +538,101 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         const int tv = static_cast<int>(*numero(slots[267]));
         if (!fOrdemTroca(tv, slots[265]))
             return recusaValor(265, "não é uma ordem de troca que o tipo de variador ofereça");
-        if (!entre(163, 10, 10000) || !entre(166, 1, 80000))
+        // The network's index (a file that kept none reads the order's
+        // letter alone) one the type offers, the order's letter its own.
+        if (!slots[273].empty()) {
+            if (!inteiro(273, 0, kRedes - 1))
+                return false;
+            const int rede = static_cast<int>(*numero(slots[273]));
+            if (fRedeOferecida(tv, rede) != rede || slots[265] != std::string(1, static_cast<char>('A' + rede)))
+                return recusaValor(273, "deve ser uma rede que o tipo de variador ofereça, a da ordem de troca " +
+                                            slots[265]);
+        }
+        // The speeds within the limits the speeds dialog shows, the highest
+        // output's after the input.
+        if (!entre(163, kRotacaoEntradaMin, kRotacaoEntradaMax) || !presente(166))
             return false;
+        {
+            const LimitesRotacao l = fLimitesSaida(tv, static_cast<float>(*numero(slots[163])));
+            const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "######0");
+            if (!project::dentroDaCaixa(slots, 166, t.lower, t.upper, "jdr", {163}))
+                return false;
+        }
+        // Per group, in the data box's order: the modules, the pressure
+        // angles, the helix angles and the centre distances, each within the
+        // limits its box shows for the group after the steps before it.
+        {
+            const int grupos = fNumeroGrupos(tv);
+            for (int k = 0; k < grupos; ++k)
+                if (!acima(119 + k, 1e6) || !acima(65 + k, 1e6))
+                    return false;
+            project::FileValuesScope arquivo(slots);
+            gModulo = "jdr";
+            DadosJogoRodas& j = gDadosJogo;
+            for (int k = 0; k < grupos; ++k) {
+                j.gVariadorModulo = static_cast<uint8_t>(k + 1);
+                const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+                const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+                if (!project::dentroDaCaixa(slots, 119 + k, t.lower, t.upper, "jdr", {}))
+                    return false;
+            }
+            const dialogs::AngleLimits alfa = dialogs::pressureAngleLimits("jdr", 5);
+            const dialogs::AngleLimits beta = dialogs::helixAngleLimits({"jdr", 5, 0, false});
+            for (int k = 0; k < grupos; ++k)
+                if (!project::slotAnguloEntre(slots, 18 + k, alfa.lowerDegrees, alfa.upperDegrees))
+                    return false;
+            for (int k = 0; k < grupos; ++k)
+                if (!project::slotAnguloEntre(slots, 13 + k, beta.lowerDegrees, beta.upperDegrees))
+                    return false;
+            // The distance boxes follow the module typed last: in the data
+            // box's order the last group's (the pair menu, after them, makes
+            // the chosen pair's module the current one).
+            const float modulos[] = {j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3};
+            gGeo.gModuloNormal = modulos[std::clamp(grupos, 1, 3) - 1];
+            for (int k = 0; k < grupos; ++k) {
+                j.gVariadorDistC = static_cast<uint8_t>(k + 1);
+                const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
+                const dialogs::ShownLimits t = dialogs::showLimits(a.inferior, a.superior, a.mascara);
+                if (!project::dentroDaCaixa(slots, 65 + k, t.lower, t.upper, "jdr", {118 + grupos}))
+                    return false;
+            }
+        }
         // The band's smallest pair ratio as its scroll bar gives it (a file
-        // that kept none searches the window's default band).
+        // that kept none searches the window's default band), the largest
+        // reduction a value of its bar.
         if (!slots[159].empty() && !entre(159, 0.25, 1))
             return false;
+        if (!slots[160].empty() && !inteiro(160, 1, 9))
+            return false;
+        // The solution kept as clicked a row of the band's search (a row
+        // with a pair without teeth too: the click keeps its row, and Save
+        // is on since the search). Without a pair chosen the result window searches
+        // again over its bars set to the band the file keeps (a band no bar
+        // shows, its default). A file saved before a row was clicked keeps
+        // none (the search empties the record); one with a pair chosen that
+        // kept no band does not say the band its row was of.
+        if (!slots[343].empty() && (semParVariador(slots) || !slots[159].empty())) {
+            const auto linha = numero(slots[343]);
+            project::FileValuesScope arquivo(slots);
+            gModulo = "jdr";
+            if (semParVariador(slots)) {
+                const DadosJogoRodas& j = gDadosJogo;
+                sFaixaRelacaoPar(static_cast<float>(num::parseNumber(fTextoAmpliacao(fValorAmpliacao(j.gRelacaoMinPar)))),
+                                 static_cast<float>(num::parseNumber(fTextoReducao(fValorReducao(j.gRelacaoMaxPar)))));
+            }
+            const BuscaVariador busca = dialogs::provisional([] {
+                return fPesquisaVariador(fEntradaVariador(), gDadosJogo.gRelacaoMinPar, gDadosJogo.gRelacaoMaxPar);
+            });
+            const std::size_t n = busca.solucoes.size();
+            if (!(linha && *linha == std::floor(*linha) && *linha >= 1 && *linha <= static_cast<double>(n)))
+                return recusaValor(343, n == 0 ? std::string("não tem solução: a pesquisa da faixa do arquivo não "
+                                                             "acha nenhuma")
+                                               : "deve ser uma linha de 1 a " + std::to_string(n) +
+                                                     " das soluções da pesquisa");
+        }
         // Saved after the search, before a pair was chosen: no pair to check.
         if (!semParVariador(slots) && !(entre(276, 1, fNumeroPares(tv)) && entre(131, 6, 360) && entre(132, 6, 360)))
             return false;
-        for (int k = 0; k < fNumeroGrupos(tv); ++k)
-            if (!acima(119 + k, 1e6) || !acima(65 + k, 1e6))
-                return false;
         return true;
     }
     if (*tipo == 2) {

@@ -29,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -110,7 +111,7 @@ std::vector<double> comoAngulo(double graus)
     return r;
 }
 
-std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
+std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente, std::string* parou = nullptr)
 {
     std::mt19937_64 rng(semente);
     Mapeado m;
@@ -132,8 +133,12 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
         const int n = p.quantos();
         for (int i = 0; i < n; ++i) {
             const std::optional<Oferta> o = p.oferta(i, v);
-            if (!o || !(o->inferior <= o->superior))
+            if (!o || !(o->inferior <= o->superior)) {
+                if (parou)
+                    *parou = p.janela + "." + p.nomes[static_cast<std::size_t>(i)] +
+                             (o ? ": limites cruzados" : ": a janela não mostra limites");
                 return std::nullopt;
+            }
             double x;
             if (o->medida) {
                 x = digitado(*o->medida, *o);
@@ -146,8 +151,12 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
             }
             v.push_back(x);
         }
-        if (p.recusa && p.recusa(v))
-            return std::nullopt;
+        if (p.recusa)
+            if (const std::optional<std::string> r = p.recusa(v)) {
+                if (parou)
+                    *parou = p.janela + ": " + *r;
+                return std::nullopt;
+            }
         const ProjectSlots antes = registros();
         p.ok(v, std::vector<bool>(v.size(), false));
         const ProjectSlots depois = registros();
@@ -223,11 +232,18 @@ const std::vector<Mapeado>& mapeados()
         std::vector<std::vector<Mapeado>> idas;
         for (const Roteiro& t : roteiros) {
             std::vector<Mapeado> andados;
-            for (unsigned semente = 1; semente <= 12 && andados.size() < 5; ++semente)
-                if (auto x = mapeia(t, semente))
+            std::string parou;
+            // Five walks where twelve seeds give them; a script whose steps
+            // refuse most values drawn (the epicyclic train's mesh, the
+            // variator's bands, the analysis's options) goes on with further
+            // seeds, so that no record two walks wrote alike by chance is
+            // taken for one every walk writes.
+            for (unsigned semente = 1; semente <= 300 && andados.size() < 5; ++semente)
+                if (auto x = mapeia(t, semente, &parou))
                     andados.push_back(std::move(*x));
             if (andados.empty() && std::getenv("ZARV_DANO_ROTEIROS"))
-                std::printf("%s %d %s: no walk reaches the end\n", t.modulo.c_str(), t.opcao, t.variante.c_str());
+                std::printf("%s %d %s: no walk reaches the end (the last stopped at %s)\n", t.modulo.c_str(), t.opcao,
+                            t.variante.c_str(), parou.c_str());
             idas.push_back(std::move(andados));
         }
         // The records that tell a module's scripts apart (the function of
@@ -282,6 +298,26 @@ const std::vector<Mapeado>& mapeados()
                 std::set<int> tomados;
                 for (std::size_t i = 0; i < campos.size(); ++i) {
                     std::vector<std::pair<int, bool>> ordem(ref.candidatos[k][i].begin(), ref.candidatos[k][i].end());
+                    // A slot that still holds the value when the walk ends
+                    // before one a later step writes again, and of those
+                    // one no other step writes (each group of a variator
+                    // writes its module into its own slot and into the
+                    // current one, which the next group's takes).
+                    std::stable_partition(ordem.begin(), ordem.end(), [&](const std::pair<int, bool>& c) {
+                        for (std::size_t outro = 0; outro < ref.candidatos.size(); ++outro)
+                            if (outro != k)
+                                for (const auto& valor : ref.candidatos[outro])
+                                    if (valor.count(c.first))
+                                        return false;
+                        return true;
+                    });
+                    const std::vector<double> radianos = comoAngulo(ref.andados[k][i]);
+                    std::stable_partition(ordem.begin(), ordem.end(), [&](const std::pair<int, bool>& c) {
+                        const double lido = num::parseNumber(ref.fim[static_cast<std::size_t>(c.first)]);
+                        return std::isfinite(lido) &&
+                               (perto(lido, ref.andados[k][i]) ||
+                                std::any_of(radianos.begin(), radianos.end(), [&](double r) { return perto(lido, r); }));
+                    });
                     std::stable_partition(ordem.begin(), ordem.end(),
                                           [&](const std::pair<int, bool>& c) { return guardaSlot(c.first); });
                     for (const auto& [slot, radianos] : ordem) {
@@ -457,11 +493,26 @@ const std::vector<Forma>& formasCCC()
     }();
     return f;
 }
+// The analysis keeps the measured backlash as jt cos(beta) (slot 101), the
+// helix in radians (slot 12): a walk of a helical gear finds no record of the
+// jt typed.
+const std::vector<Forma>& formasAGM()
+{
+    static const std::vector<Forma> f = {
+        {"frmJogoMedido", "jt", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+             const double jt = numeroDe(a, 101) / std::cos(numeroDe(a, 12));
+             if (a[101].empty() || !std::isfinite(jt))
+                 return std::nullopt;
+             return jt;
+         }}};
+    return f;
+}
 const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
 {
-    if (t.modulo != "ccc")
+    const std::vector<Forma>* formas = t.modulo == "ccc" ? &formasCCC() : t.modulo == "agm" ? &formasAGM() : nullptr;
+    if (!formas)
         return nullptr;
-    for (const Forma& f : formasCCC())
+    for (const Forma& f : *formas)
         if (janela == f.janela && nome == f.nome)
             return &f;
     return nullptr;
@@ -493,7 +544,9 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
         if (const auto o = m.outrosQuantos.find(k); o != m.outrosQuantos.end())
             if (const auto q = o->second.find(static_cast<std::size_t>(n)); q != o->second.end())
                 campos = &q->second;
-        if (static_cast<std::size_t>(n) != campos->size())
+        // A step the data box skips here (the measured helix of a spur
+        // gear) takes no value, whatever the walks mapped.
+        if (n != 0 && static_cast<std::size_t>(n) != campos->size())
             return p.janela + ": a janela pede " + std::to_string(n) + " valores, o roteiro mapeou " +
                    std::to_string(campos->size());
         for (int i = 0; i < n; ++i) {
@@ -573,8 +626,10 @@ const Mapeado* roteiroDe(const FileType& tipo, const ProjectSlots& f, const std:
         if (m.roteiro->extensao != tipo.extension)
             continue;
         bool igual = true;
+        // (What the first window writes into a slot no record keeps, the
+        // variator's title, no file holds.)
         for (const auto& [slot, texto] : m.slotsInicio)
-            igual = igual && f[static_cast<std::size_t>(slot)] == texto;
+            igual = igual && (!guardados.count(slot) || f[static_cast<std::size_t>(slot)] == texto);
         std::size_t n = 0;
         for (const auto& [slot, texto] : m.slotsFixos)
             if (guardados.count(slot)) {
@@ -583,9 +638,11 @@ const Mapeado* roteiroDe(const FileType& tipo, const ProjectSlots& f, const std:
             }
         if (!igual && std::getenv("ZARV_DANO_ROTEIROS")) {
             std::string fx;
-            for (const auto& [slot, texto] : m.slotsFixos)
-                if (guardados.count(slot) && f[static_cast<std::size_t>(slot)] != texto)
-                    fx += " " + std::to_string(slot) + "=" + texto + " (\"" + f[static_cast<std::size_t>(slot)] + "\")";
+            std::set<int> vistos;
+            for (const auto* slots : {&m.slotsInicio, &m.slotsFixos})
+                for (const auto& [slot, texto] : *slots)
+                    if (guardados.count(slot) && f[static_cast<std::size_t>(slot)] != texto && vistos.insert(slot).second)
+                        fx += " " + std::to_string(slot) + "=" + texto + " (\"" + f[static_cast<std::size_t>(slot)] + "\")";
             std::printf("%s %d: other records:%s\n", m.roteiro->modulo.c_str(), m.roteiro->opcao, fx.c_str());
         }
         if (!igual)
@@ -650,6 +707,7 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
     {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
     {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
+    {"jdr", 55, 71},  // the centre distance its table's search writes is half the planet circle
     {"jdr", 132, 134},  // a rack and pinion's factor C box follows the rack travel per turn
     {"jdr", 131, 141},  // the table of pinions follows the crossing angle, which gives the rack's helix
     {"jdr", 17, 79},  // a rack and pinion's tips, which its tooth heights give, follow the shifts
@@ -761,6 +819,16 @@ const std::vector<Pendente> kAdmitidos = {
     {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    // jdr, the stepped variator saved after its search, no pair chosen: a
+    // click on any row of the solutions keeps its row in the file (record
+    // 131), one with a pair without teeth too (no speeds listed, "&Cálculo
+    // completo" off), and Save is on since the search; the step script
+    // clicks only rows whose pairs all have teeth. A module of group 1 or 2
+    // ten times or a tenth of the seed's gives such a row.
+    {"jdr-kind5-valid", 40, "x10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
+    {"jdr-kind5-valid", 40, "/10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
+    {"jdr-kind5-valid", 41, "x10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
+    {"jdr-kind5-valid", 41, "/10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
@@ -927,6 +995,9 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
 // 5 and circle 100 mm, at module 1 the sun has 2 x 100 / 5 = 40 teeth, the
 // ring 4 x 40 = 160 and the planet (160 - 40) / 2 = 60, so the box takes 0.5
 // to 60 / 10 = 6 mm. Ten times the seed's module 2 (20 mm) used to open.
+// Within the box, a module other than the seed's gives another options
+// table, none of whose rows has the file's teeth and shifts: the table's row
+// (record 131) names it.
 TEST(DamagedRecords, TheEpicyclicModuleIsHeldToItsBox)
 {
     test::TestEnvironment env;
@@ -937,13 +1008,18 @@ TEST(DamagedRecords, TheEpicyclicModuleIsHeldToItsBox)
     const std::string path = (fs::path(env.root) / "epicicloidal.jdr").string();
     const struct {
         const char* texto;
-        bool abre;
+        bool naCaixa;
     } casos[] = {{"20", false}, {"6.001", false}, {"0.499", false}, {"6", true}, {"0.5", true}, {"2", true}};
     for (const auto& c : casos) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 7, c.texto);
         const OpenResult r = prepareOpen(path);
-        if (c.abre) {
+        if (c.naCaixa && std::string(c.texto) == "2") {
             EXPECT_EQ(r.status, OpenStatus::Ok) << c.texto << ": " << r.motivo;
+            continue;
+        }
+        if (c.naCaixa) {
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << c.texto;
+            EXPECT_EQ(r.motivo.rfind("o registro 131 (\"2\") deve ser uma linha de 1 a ", 0), 0u) << c.texto << ": " << r.motivo;
             continue;
         }
         EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << c.texto;
@@ -1468,6 +1544,100 @@ TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
             << v->nome;
         EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
         EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+    }
+}
+
+// The epicyclic train (kind 4) after its options table: the tooth-height
+// factors (records 15, 16), the usable tips (19, 20), the roots (23, 24),
+// the thicknesses (25, 26) and the contact width (33) within the limits
+// their boxes show after the steps before them (the kind's step script
+// replayed on the seed, never the opening check). A value a thousandth past
+// the upper limit of its box used to open, held to nothing but the module
+// and the grade; it is refused, naming its record and those limits. So are
+// the train's own records the table follows from: a pressure angle of 2
+// degrees (record 5, the box shows 20 to 26), a row past the table's last
+// (131) and a centre distance other than half the planet circle (55).
+TEST(DamagedRecords, TheEpicyclicPairIsHeldToItsBoxes)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "jdr-kind4-valid", "epicicloidal.jdr", d));
+    ASSERT_EQ(d.m->roteiro->opcao, 4);
+    const FileType& tipo = *d.valido->project->type;
+    for (const std::size_t registro : {15u, 16u, 19u, 20u, 23u, 24u, 25u, 26u, 33u}) {
+        const int slot = tipo.records[registro - 1];
+        const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, d.vistos.end()) << "record " << registro;
+        const std::string texto = num::generalText(static_cast<float>(v->oferta.superior + 0.001));
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+        const OpenResult r = prepareOpen(d.path);
+        ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
+        double inferior = 0, superior = 0;
+        ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
+            r.motivo, "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ", inferior, superior))
+            << v->nome;
+        EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
+        EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+    }
+    ASSERT_EQ(textoDoRegistro(d.base, 55), "50");
+    ASSERT_EQ(textoDoRegistro(d.base, 71), "100");
+    for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
+             {5, "0.03490659"}, {131, "7"}, {55, "5"}}) {
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+        const OpenResult r = prepareOpen(d.path);
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
+    }
+}
+
+// The stepped variator (kind 5, the seed: type 2x2x3 saved after its
+// search, row 21 clicked): the highest output speed (record 37), the module
+// (40) and the centre distance (56) of group 1 within the limits their boxes
+// show after the steps before them (the kind's step script replayed on the
+// seed, never the opening check); the network (87) one the type offers, the
+// pressure angle of group 1 (43) within 12 to 45 degrees, the largest
+// reduction (36) a value of its bar, 1 to 9, the solution (131) a row of the
+// search. Each, one past a limit, used to open (held to nothing, or to above
+// zero); it is refused, naming its record and, for the boxes, their limits.
+TEST(DamagedRecords, TheVariatorsStepsAreHeldToTheirBoxes)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "jdr-kind5-valid", "variador.jdr", d));
+    ASSERT_EQ(d.m->roteiro->opcao, 5);
+    const FileType& tipo = *d.valido->project->type;
+    // (Above the module's box, 70, the records' own bound of 0 to 70 refuses first.)
+    for (const auto& [registro, passo, acima] :
+         std::vector<std::tuple<std::size_t, double, bool>>{{37, 1, true}, {40, 0.001, false}, {56, 0.001, true}}) {
+        const int slot = tipo.records[registro - 1];
+        const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, d.vistos.end()) << "record " << registro;
+        std::vector<double> fora{v->oferta.inferior - passo};
+        if (acima)
+            fora.push_back(v->oferta.superior + passo);
+        for (const double x : fora) {
+            const std::string texto = num::generalText(static_cast<float>(x));
+            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+            const OpenResult r = prepareOpen(d.path);
+            ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
+            double inferior = 0, superior = 0;
+            ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
+                r.motivo, "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ", inferior,
+                superior))
+                << v->nome;
+            EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
+            EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+        }
+    }
+    ASSERT_EQ(textoDoRegistro(d.base, 87), "1");
+    ASSERT_EQ(textoDoRegistro(d.base, 36), "4");
+    ASSERT_EQ(textoDoRegistro(d.base, 131), "21");
+    for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
+             {87, "6"}, {87, "0"}, {43, "0.03490659"}, {36, "10"}, {36, "0"}, {131, "0"}, {131, "500"}}) {
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+        const OpenResult r = prepareOpen(d.path);
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
     }
 }
 

@@ -361,8 +361,11 @@ TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
         {"aje-valid", 13, {"2", "13"}, {"3", "12"}},
         {"agm-valid", 15, {"0.201"}, {"0.2", "0.002"}},
         // (At the lower limit 9 the circle is taken, but the module box that
-        // follows it then ends at 1 mm: the seed's module 2 is refused.)
-        {"jdr-kind4-valid", 71, {"8.99", "1500.01"}, {"1500"}},
+        // follows it then ends at 1 mm: the seed's module 2 is refused. At
+        // the upper limit 1500 too, but the options table's search that
+        // follows writes the centre distance as half the circle: the seed's
+        // 50 mm, record 55, is refused.)
+        {"jdr-kind4-valid", 71, {"8.99", "1500.01"}, {"100"}},
         // The tooth sums of the two-stage search, as its boxes take them.
         {"jdr-kind1-valid", 115, {"32768", "-1"}, {"32767", "1303", "0"}},
         {"jdr-kind1-valid", 116, {"32768", "-1"}, {"32767", "4000", "0"}},
@@ -407,6 +410,7 @@ constexpr DependenciaRecordLimits kDependenciasRecordLimits[] = {
     {"jdr", 17, 79, "a rack and pinion's tips, which its tooth heights give, follow the shifts"},
     {"jdr", 18, 80, "a rack and pinion's tips, which its tooth heights give, follow the shifts"},
     {"jdr", 7, 71, "an epicyclic train's module box follows the planet circle, which caps it"},
+    {"jdr", 55, 71, "an epicyclic train's centre distance, which its table's search writes, is half the planet circle"},
     {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
     {"prj", 11, 68, "the load capacity's module box follows the spectrum's speed, which its pre-design takes"},
     {"prj", 11, 74, "the load capacity's module box follows the spectrum's power, which its pre-design takes"},

@@ -21,10 +21,15 @@ TEST(VariatorSearch, RestoreAcceptsOnlyWhatTheDialogsAccept)
     ok[276] = "6";
     ok[131] = "20";
     ok[132] = "45";
+    // Each group's module, pressure and helix angles (radians) and centre
+    // distance, as its steps write them.
     for (int k = 0; k < 3; ++k) {
         ok[119 + k] = "2.5";
         ok[65 + k] = "110";
+        ok[18 + k] = "0.3490659";
+        ok[13 + k] = "0.2617994";
     }
+    ok[118] = "2.5";
     EXPECT_TRUE(fRestauracaoJDRDisponivel(ok));
     EXPECT_TRUE(fValoresJDRAceitos(ok));
     struct Caso { int slot; const char* texto; };
