@@ -9,14 +9,25 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "core/loadcap/Durezas.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
+#include "core/loadcap/Materiais.h"
+#include "core/loadcap/RelacaoTransmissao.h"
+#include "core/loadcap/SetupCCC.h"
+#include "core/loadcap/TensoesLimite.h"
 #include "core/math/Measurements.h"
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/measurements/SpanTeethBoxes.h"
+#include "core/pair/AngleFormats.h"
+#include "core/pair/AngleOkTables.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/DiameterBoxes.h"
+#include "core/pair/HelixOkTable.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/project/ProjectFile.h"
@@ -769,8 +780,37 @@ TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
     SlotsOpeningChecks base = kCapacidade;
     base.insert(tips.begin(), tips.end());
     base[132] = "41";
-    base[118] = "3";
-    base[12] = "0.2617994";
+    // The steps before the centre distance through their OKs, in the data
+    // box's order, and the slots they write taken into the file: the
+    // configuration's "&Padrão" (its setup lines go with the file:
+    // semi-topping on both wheels, power in kW), wheel 1 driving at the
+    // ratio the teeth step writes (41 / 19), one spectrum row (400 rpm,
+    // which the rack's box takes too, 10 kW, all the time), case-hardened
+    // steel of grade 1 on both wheels, 60 HRc, limit stresses 430 and
+    // 1270 N/mm2, then the pressure angle 20°, mn 3 (within the box the
+    // spectrum leaves) and the helix 15° right-handed, in decimal degrees.
+    gDadosProjeto = {};
+    gModulo = "ccc";
+    loadcap::sGravaSetupCCC(loadcap::kPadraoCCC);
+    loadcap::sDefineArranjo(loadcap::Arranjo::MotoraMenor);
+    loadcap::sGravaRelacao(41.0f / 19.0f);
+    loadcap::Espectro espectro{};
+    espectro[0] = {400, 10, 100};
+    loadcap::sGravaEspectro(espectro, false, std::nullopt);
+    loadcap::sGravaMateriais({8, 8, 1, 1});
+    const loadcap::LimitesDureza hrc = loadcap::fLimitesCaixaDureza(8, loadcap::kHRC, std::nullopt);
+    ASSERT_TRUE(loadcap::sGravaDurezas({60, loadcap::kHRC, 0, hrc}, {60, loadcap::kHRC, 0, hrc}));
+    loadcap::sGravaTensoes(loadcap::TipoTensao::Flexao, 430, 430);
+    loadcap::sGravaTensoes(loadcap::TipoTensao::Contato, 1270, 1270);
+    dialogs::sOkAngPressao(dialogs::storedAngle(0, "20", "20"), 0);
+    const dialogs::LimitesModulo modulo = dialogs::fLimitesModulo();
+    ASSERT_TRUE(modulo.preProjetoValido);
+    dialogs::sOkModuloNormal(modulo, 3);
+    dialogs::sOkAnguloHelice({*dialogs::storedAngle(0, "15", "15"), 0, false, true});
+    for (std::size_t slot = 0; slot < gDadosProjeto.size(); ++slot)
+        if (gDadosProjeto[slot].escrito())
+            base[static_cast<int>(slot)] = gDadosProjeto[slot];
+    base[341] = gPastas.gSetup[19];  // the system, two wheels (saved from its setup line)
     const struct {
         const char* nome;
         SlotsOpeningChecks mudancas;
@@ -783,7 +823,8 @@ TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
         {"the driven wheel's below the shifted reference", {{54, "127"}}, OpenStatus::Ok},
         {"the driven wheel's in the base circle", {{54, "119"}}, OpenStatus::ValuesRefused},
         {"the driven wheel's of 1E+30", {{54, "1E+30"}}, OpenStatus::ValuesRefused},
-        {"the driven wheel's of a rack, a height", {{54, "3"}, {341, "1"}}, OpenStatus::Ok},
+        // The rack: the ratio step writes 300 for its ratios.
+        {"the driven wheel's of a rack, a height", {{54, "3"}, {341, "1"}, {161, "300"}, {210, "300"}}, OpenStatus::Ok},
     };
     for (const auto& c : casos) {
         const std::string path = salva("c.prj", "ccc", base, c.mudancas);
