@@ -440,6 +440,14 @@ const std::vector<Forma>& formasCCC()
         // limit.
         v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
                      nullptr});
+        // The rack's teeth (slot 340) as the helix box shows them: straight
+        // for any number but 0 (its option reads the flag as not 0).
+        v.push_back({"frmAngHelice", "dentes retos", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const double x = numeroDe(a, 340);
+                         if (!std::isfinite(x))
+                             return std::nullopt;
+                         return x != 0 ? -1.0 : 0.0;
+                     }});
         // The tip radii typed (a radius taken as the box's largest moves with
         // the thickness typed after it: read as typed).
         v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
@@ -741,6 +749,32 @@ const std::vector<Pendente> kPendentes = {
     {"prj-valid", 87, "abaixo", kRelacaoCCC},
     {"prj-valid", 87, "acima", kRelacaoCCC},
     {"prj-valid", 87, "x10", kRelacaoCCC},
+    // The rack's seed, replayed through its own script: the same boxes.
+    {"prj-rack-valid", 4, "acima", kDurezaCCC},
+    {"prj-rack-valid", 5, "acima", kDurezaCCC},
+    {"prj-rack-valid", 10, "abaixo", kGeoAnterioresCCC},
+    {"prj-rack-valid", 18, "-x", kGeoAnterioresCCC},
+    {"prj-rack-valid", 18, "/10", kGeoAnterioresCCC},
+    {"prj-rack-valid", 20, "abaixo", kGeoAntesCCC},
+    {"prj-rack-valid", 21, "abaixo", kGeoAntesCCC},
+    {"prj-rack-valid", 21, "acima", kGeoAntesCCC},
+    {"prj-rack-valid", 26, "acima", kGeoAntesCCC},
+    {"prj-rack-valid", 27, "acima", kGeoAntesCCC},
+    {"prj-rack-valid", 28, "/10", kGeoAntesCCC},
+    {"prj-rack-valid", 28, "abaixo", kGeoAntesCCC},
+    {"prj-rack-valid", 28, "acima", kGeoAntesCCC},
+    {"prj-rack-valid", 30, "/10", kGeoAntesCCC},
+    {"prj-rack-valid", 30, "abaixo", kGeoAntesCCC},
+    {"prj-rack-valid", 30, "acima", kGeoAntesCCC},
+    {"prj-rack-valid", 31, "/10", kGeoAntesCCC},
+    {"prj-rack-valid", 31, "abaixo", kGeoAntesCCC},
+    {"prj-rack-valid", 31, "acima", kGeoAntesCCC},
+    {"prj-rack-valid", 32, "/10", kPassosFinaisCCC},
+    {"prj-rack-valid", 32, "abaixo", kPassosFinaisCCC},
+    {"prj-rack-valid", 33, "/10", kPassosFinaisCCC},
+    {"prj-rack-valid", 33, "abaixo", kPassosFinaisCCC},
+    {"prj-rack-valid", 34, "/10", kPassosFinaisCCC},
+    {"prj-rack-valid", 34, "abaixo", kPassosFinaisCCC},
 };
 
 // An opened damaged file whose values lie outside what the replay of its
