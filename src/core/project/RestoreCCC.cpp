@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
 #include "core/pair/ToolTipRoot.h"
