@@ -629,6 +629,11 @@ const Admitida kDiferencasAdmitidas[] = {
     // opening takes the one nearest the diameter's (the calculation takes the
     // diameter, the same): J, its root line and its slot reopen within a
     // unit in the last place of the diameter.
+    // The constant series of standard modules, copied into its record when a
+    // lookup first needs it: the module box's pre-design from the ratio in
+    // force (the ratio of the teeth on reopening) may fall within the series
+    // where the live one's fell beyond it.
+    {"ccc", "gGeo.gModulosNormalizados", "the constant series of standard modules, copied when a lookup first needs it"},
     {"ccc:1", "gGeo.gDiamPeAux", "the rack's J, kept only as the root diameter dRack + 2 J: within its last place"},
     {"ccc:1", "gGeo.gLinhaRack2", "the rack's root line from J, kept only as the root diameter: within its last place"},
     {"ccc:1", "gDadosProjeto[353]", "the rack's J, no record of the file: worked out from the root diameter"},
