@@ -1058,6 +1058,25 @@ void limitesDaRecusa(const std::string& motivo, const std::string& inicio, doubl
     superior = num::parseNumber(limites.substr(e + 3));
 }
 
+// Each load-capacity seed is replayed through the script of its system:
+// the rack's (slot 341 "1") through the rack's steps, its pinion's teeth in
+// their box after the quality; the two wheels' through theirs.
+TEST(DamagedRecords, EachLoadCapacitySeedIsReplayedThroughTheScriptOfItsSystem)
+{
+    test::TestEnvironment env;
+    SementeRepetida rack, par;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-rack-valid", "cremalheira.prj", rack));
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-valid", "par.prj", par));
+    EXPECT_EQ(rack.m->roteiro->variante, "cremalheira");
+    EXPECT_NE(par.m->roteiro->variante, "cremalheira");
+    auto viu = [](const SementeRepetida& s, const std::string& nome) {
+        return std::any_of(s.vistos.begin(), s.vistos.end(), [&](const Visto& v) { return v.nome == nome; });
+    };
+    EXPECT_TRUE(viu(rack, "frmZ.z1"));
+    EXPECT_FALSE(viu(rack, "frmDistCent.a"));
+    EXPECT_TRUE(viu(par, "frmDistCent.a"));
+}
+
 // The drawn wheel's tip diameter within the limits its box shows after the
 // teeth, module, angles and thickness of the file (the step script of the
 // tooth drawing replayed on the seed, never the opening check): ten times
