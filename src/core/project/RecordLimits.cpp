@@ -192,12 +192,13 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(154, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
     num(155, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
     // The maximum thicknesses: the box in the pair layout offers each
-    // wheel's band below its theoretical thickness, below 0 for the most
-    // negative shifts of a small module.
-    num(169, -(math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto - 0.001,
-        (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
-    num(170, -(math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto - 0.001,
-        (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    // wheel's band below its theoretical thickness (2 x tan an + pi/2) mn,
+    // below 0 for the most negative shifts of a small module; x2 is what the
+    // sum leaves after x1, up to 9 either side (record 19).
+    num(169, -(math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto - 0.001,
+        (math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    num(170, -(math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto - 0.001,
+        (math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
     num(70, 0, kMancaisMax),
     num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
