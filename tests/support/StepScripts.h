@@ -135,7 +135,8 @@ Passo passoRelacao();
 // (tests/support/StepScriptsMedidas.cpp).
 Passo passoDiametroCremalheira();
 // "ccc" (tests/support/StepScriptsCCC.cpp): the steps of its data box for
-// two wheels, with a load spectrum of one and of three rows.
+// two wheels, with a load spectrum of one and of three rows, then for pinion
+// and rack (variant "cremalheira": quality and pinion teeth after the helix).
 std::vector<Roteiro> roteirosCCC();
 // "agm": the complete geometry of one wheel and of a pair, each option of
 // frmAGMFuncao (StepScriptsTrens.cpp).

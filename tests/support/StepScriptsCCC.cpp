@@ -21,6 +21,7 @@
 #include "core/loadcap/SetupCCC.h"
 #include "core/loadcap/TensoesLimite.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/ProvisionalState.h"
@@ -56,9 +57,10 @@ Oferta faixa(double inferior, double superior, const char* mascara, int casas)
     return textos(s.lower, s.upper, casas);
 }
 
-// frmccc0: the configuration in the order the window reads it back; the
-// number of driven wheels only with two wheels (the system is the option of
-// the case), "&Padrão" the suggestion of each.
+// frmccc0: the configuration in the order the window reads it back (the
+// system is the option of the case), "&Padrão" the suggestion of each. The
+// rack disables the number of driven wheels, but its OK keeps what the bar
+// was moved to before the system was chosen.
 Passo configuracao(int sistema)
 {
     Passo p;
@@ -67,7 +69,7 @@ Passo configuracao(int sistema)
                "limite de vida", "hélice em V", "chanfro", "grupo de função", "grupo de ensaio", "linha de flanco",
                "unidade de potência"};
     p.quantos = [] { return 14; };
-    p.oferta = [sistema](int i, const Valores&) -> std::optional<Oferta> {
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
         const loadcap::ConfigCCC d = loadcap::kPadraoCCC;
         switch (i) {
         case 0: return lista(loadcap::kPosMinimoMin, loadcap::kPosMinimoMax, d.posSFmin);
@@ -75,7 +77,7 @@ Passo configuracao(int sistema)
         case 2: return lista(loadcap::kPosMaximoMin, loadcap::kPosMaximoMax, d.posSFmax);
         case 3: return lista(loadcap::kPosMaximoMin, loadcap::kPosMaximoMax, d.posSHmax);
         case 4: return lista(1, 6, d.fatorAssist);
-        case 5: return sistema == 0 ? lista(1, 8, d.numRodas) : lista(d.numRodas, d.numRodas, d.numRodas);
+        case 5: return lista(1, 8, d.numRodas);
         case 6: return lista(1, 4, d.master);
         case 7: return lista(0, 1, d.limiteVida);
         case 8: return lista(0, 1, d.heliceV);
@@ -133,6 +135,26 @@ Passo relacao()
                                 : v[0] == 1 ? loadcap::Arranjo::MotoraMaior
                                             : loadcap::Arranjo::Nenhum);
         const std::string texto = loadcap::sGravaRelacao(static_cast<float>(v[1]));
+        if (const dialogs::OkRow* row = dialogs::findOkRow(loadcap::okTableRelacao(), gModulo))
+            dialogs::sGravaSlotsOk(*row, texto, {});
+    };
+    return p;
+}
+
+// frmccc2 on the rack: "Crem." is the only arrangement the window enables;
+// it takes the smaller wheel driving (0, as the two-wheel step numbers it)
+// and stores both ratios as 300, no field typed.
+Passo relacaoCremalheira()
+{
+    Passo p;
+    p.janela = "frmccc2";
+    p.nomes = {"arranjo"};
+    p.seleciona = [] { loadcap::fAtivacaoRelacao(); };
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> { return lista(0, 0, 0); };
+    p.ok = [](const Valores&, const std::vector<bool>&) {
+        loadcap::sDefineArranjo(loadcap::Arranjo::MotoraMenor);
+        const std::string texto = loadcap::sGravaRelacaoCremalheira();
         if (const dialogs::OkRow* row = dialogs::findOkRow(loadcap::okTableRelacao(), gModulo))
             dialogs::sGravaSlotsOk(*row, texto, {});
     };
@@ -486,7 +508,8 @@ Passo diametroAro()
     Passo p;
     p.janela = "frmDiamAro";
     p.nomes = {"di1", "di2", "bs"};
-    p.quantos = [] { return 3; };
+    // A rack has no rim: the window shows the pinion's field alone.
+    p.quantos = [] { return dialogs::fAroCremalheira() ? 1 : 3; };
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
         const auto& g = gGeo;
         if (i == 2)
@@ -498,6 +521,10 @@ Passo diametroAro()
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
+        if (v.size() == 1) {  // the rack: its hidden field reads 0, no web chosen
+            dialogs::sOkDiamAro(v[0], 0, 0, -1);
+            return;
+        }
         const int indice = static_cast<int>(v[2]);
         const std::array<float, 11> bs = dialogs::fListaBs(gGeo.gLargura2);
         dialogs::sOkDiamAro(v[0], v[1], indice < 0 ? 0 : bs[static_cast<std::size_t>(indice)], indice);
@@ -578,6 +605,31 @@ Passo vida()
     return p;
 }
 
+// frmAngHelice on the rack: the helix step with the rack's teeth besides
+// (frame "Dentes da cremalheira": -1 straight, 0 inclined, as slot 340
+// keeps them), before the hand, which herringbone teeth lack. An angle of 0
+// gives straight teeth whatever was chosen, as the window checks them.
+Passo anguloHeliceCremalheira()
+{
+    Passo p = comuns::anguloHelice();
+    const auto oferta = p.oferta;
+    p.nomes = {"formato beta", "beta", "dentes retos", "mão"};
+    p.quantos = [] { return gPastas.gSetup[9] == "1" ? 3 : 4; };
+    p.oferta = [oferta](int i, const Valores& v) -> std::optional<Oferta> {
+        if (i == 2)
+            return lista(-1, 0, gGeo.gDentesCremalheiraRetos != 0 ? -1 : 0);
+        return oferta(i == 3 ? 2 : i, v);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int formato = static_cast<int>(v[0]);
+        const float angulo = comuns::anguloDigitado(formato, v[1]).value_or(gGeo.gAnguloHelice);
+        const bool inclinados = v[2] == 0 && angulo != 0;
+        const bool direita = v.size() < 4 || v[3] == 0;
+        dialogs::sOkAnguloHelice({angulo, formato, inclinados, direita});
+    };
+    return p;
+}
+
 } // namespace
 
 std::vector<Roteiro> roteirosCCC()
@@ -625,6 +677,44 @@ std::vector<Roteiro> roteirosCCC()
         t.passos.push_back(vida());
         r.push_back(std::move(t));
     }
+    // Pinion and rack: its data box goes from the helix (step 9) to the
+    // quality (28) and the pinion's teeth (29), then on to the shift (12).
+    Roteiro t;
+    t.modulo = "ccc";
+    t.opcao = 1;  // the system of the configuration window
+    t.variante = "cremalheira";
+    t.extensao = "prj";
+    t.inicia = [] { gModulo = "ccc"; };
+    t.tela = r.front().tela;
+    t.passos.push_back(configuracao(1));
+    t.passos.push_back(relacaoCremalheira());
+    t.passos.push_back(espectro(1));
+    t.passos.push_back(materiais());
+    t.passos.push_back(durezas());
+    t.passos.push_back(tensoes(loadcap::TipoTensao::Flexao));
+    t.passos.push_back(tensoes(loadcap::TipoTensao::Contato));
+    t.passos.push_back(comuns::anguloPressao());
+    t.passos.push_back(comuns::moduloNormal());
+    t.passos.push_back(anguloHeliceCremalheira());
+    t.passos.push_back(passoQualidade());
+    t.passos.push_back(comuns::numeroDentes());
+    t.passos.push_back(deslocamento());
+    t.passos.push_back(passoFatorKa());
+    t.passos.push_back(passoRaiosCrista());
+    t.passos.push_back(passoDiametrosPe());
+    t.passos.push_back(comuns::espessurasPar());
+    t.passos.push_back(comuns::extensaoContato());
+    t.passos.push_back(comuns::largura());
+    t.passos.push_back(fatorAplicacao());
+    t.passos.push_back(arranjoFisico());
+    t.passos.push_back(diametroEixo());
+    t.passos.push_back(diametroAro());
+    t.passos.push_back(passoTemperatura());
+    t.passos.push_back(viscosidade());
+    t.passos.push_back(acabamentoFlancos());
+    t.passos.push_back(acabamentoRaiz());
+    t.passos.push_back(vida());
+    r.push_back(std::move(t));
     return r;
 }
 

@@ -116,6 +116,9 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     {"ccc", "frmmodnorm.mn sugestão", "the pre-design's module from the ratio as typed; the file keeps the ratio of the teeth"},
     {"ccc", "frmDistCent.a limites", "the pre-design's distance from the ratio as typed; the file keeps the ratio of the teeth"},
     {"ccc", "frmDistCent.a sugestão", "the pre-design's distance from the ratio as typed; the file keeps the ratio of the teeth"},
+    // The helix box's suggestion is the nearest angle of the shaper window of
+    // the module box's suggestion (two wheels; the rack's ratio is kept).
+    {"ccc:0", "frmAngHelice.beta sugestão", "the shaper window of the pre-design's module from the ratio as typed"},
 };
 
 bool nomeia(const char* lista, const Roteiro& t)

@@ -64,8 +64,13 @@ bool fSlotResultadoGeo(int slot)
     if (slot == 44)
         return false;
     if (gModulo == "ccc") {
-        // The load-capacity pair's own inputs: the profile shifts and the centre distance.
-        return !em(slot, {39, 40, 64});
+        // The load-capacity pair's own inputs: the profile shifts and the
+        // centre distance; and the usable tips the tooth-height step worked
+        // out, from which each run of its calculation starts (the geometry
+        // takes a pointed tooth's tip, and the rack's, as its usable tip and
+        // leaves it so: written back, a file reopened from it gave the
+        // pinion another root form diameter).
+        return !em(slot, {39, 40, 53, 54, 64});
     }
     if (gModulo == "cgc") {
         // The usable tip diameters and the tooth thickness are entered.

@@ -62,7 +62,10 @@ LimitesModulo preProjeto(double beta, double betaB, double alfaT)
     const double p = e.gParcelaTempo;
     const double potencia = e.gPotenciaDeterminante;
     const double fp = e.gPreModulo;
-    const double u = gGeo.gRelacaoPar;
+    // The rack's ratio is the one its ratio step stores (300), not that of
+    // the virtual wheel of 2000 teeth the pinion's teeth step works out after
+    // this box: the box shows the same pre-design whenever it shows.
+    const double u = cremalheira ? gGeo.gRelacao : gGeo.gRelacaoPar;
     const double sigF = fMinimo(e.gSigmaFlim1, e.gSigmaFlim2);
     const double sigH = fMinimo(e.gSigmaHlim1, e.gSigmaHlim2);
     const double ze2 = gResCap.gZE2;

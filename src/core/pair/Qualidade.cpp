@@ -82,6 +82,9 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
         if (!previo) {
             gDadosProjeto[64] = slotText(gGeo.gDistCentros);
             gravaSlotQualidade(grau);
+            // The rack's quality stands for the distance and quality step of
+            // two wheels, whose OK reads the same setup line (13).
+            gEntCap.gGrupoFuncao = num::wholeInRange<uint8_t>(num::parseNumber(gPastas.gSetup[12]), 0, 2).value_or(1);
         }
         s.fim = FimQualidade::Router;
         s.router = "sNavegaCCC";

@@ -299,6 +299,22 @@ float rackOffsetFromRoot(float df2)
     return static_cast<float>((df2 - g.gNumDentes2 * g.gModuloNormal / std::cos(helixOfWheel2())) / 2);
 }
 
+float rackOffsetAsTyped(float df2)
+{
+    const double inversa = rackOffsetFromRoot(df2);
+    const double milesimos = std::round(inversa * 1000);
+    if (!std::isfinite(milesimos))
+        return static_cast<float>(inversa);
+    // The candidates nearest the inverse first: a unit in the last place of
+    // df2 moves J by less than four thousandths up to df2 of 65536.
+    for (int passo = 0; passo <= 8; ++passo) {
+        const double candidato = (milesimos + ((passo % 2) ? 1 : -1) * ((passo + 1) / 2)) / 1000;
+        if (rackRootFromOffset(static_cast<float>(candidato)).df2 == df2)
+            return static_cast<float>(candidato);
+    }
+    return static_cast<float>(milesimos / 1000);
+}
+
 std::string rootRadiusWarning(int wheel)
 {
     return std::string("Os dados introduzidos não são compatíveis entre sí para a roda ") + (wheel == 0 ? "1." : "2.") +

@@ -83,6 +83,12 @@ struct RackRoot {
 RackRoot rackRootFromOffset(float offset);
 // The root-line offset J of the rack from its root diameter (the inverse).
 float rackOffsetFromRoot(float df2);
+// The offset J as its box took it (three decimals) from the root diameter a
+// file keeps: the one whose root diameter is df2 itself, nearest the
+// inverse (df2 is some 2 z2 mn wide in single precision, so the inverse is
+// off by up to a unit of its last place); the inverse to three decimals
+// where none gives df2.
+float rackOffsetAsTyped(float df2);
 // The warning shown when a radius is refused ("roda 1." / "roda 2.").
 std::string rootRadiusWarning(int wheel);
 // What "&OK" of the root diameters stores once both tool tip radii passed:

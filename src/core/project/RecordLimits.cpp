@@ -35,6 +35,7 @@ using K = RecordKind;
 constexpr double kDentesMax = 2000, kModuloMax = 70;
 constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
 constexpr double kEspessuraMax = math::kPi * kModuloMax;
+constexpr double kDiametroMaxPreProjeto = (kDentesMax * 1.4142135623730951 + 12) * dialogs::kModuloMaximoPreProjeto;
 // The thickness box of one gear: up to the thickness of a shift of 3 at a
 // pressure angle of 45 degrees, 2 mn (π/4 + 3 tan αn)
 // (its upper limit shown to three decimals).
@@ -149,12 +150,20 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(9, 0, 180), num(10, 0, 180),
 
     // --- diameters, distances, thicknesses, widths, measurements (mm)
+    // The load capacity's pre-design offers modules up to 1.3 x 70, and its
+    // rack is a wheel of 2000 teeth: its diameters and centre distance grow
+    // with that module.
+    num(44, 0, kDiametroMaxPreProjeto, "prj"), num(45, 0, kDiametroMaxPreProjeto, "prj"),
+    num(48, 0, kDiametroMaxPreProjeto, "prj"), num(53, 0, kDiametroMaxPreProjeto, "prj"),
+    num(54, 0, kDiametroMaxPreProjeto, "prj"), num(64, 0, kDiametroMaxPreProjeto, "prj"),
+    num(271, 0, kDiametroMaxPreProjeto, "prj"), num(272, 0, kDiametroMaxPreProjeto, "prj"),
     num(36, 0, kDiametroMax), num(37, 0, kDiametroMax), num(156, 0, kDiametroMax), num(157, 0, kDiametroMax),
-    num(41, 0, kDiametroMax), num(42, 0, kDiametroMax),
+    num(41, 0, kDiametroMaxPreProjeto), num(42, 0, kDiametroMaxPreProjeto),  // the rims: only the load capacity keeps them
     num(43, 0, kDiametroMax), num(44, 0, kDiametroMax), num(45, 0, kDiametroMax), num(46, 0, kDiametroMax),
     // The load capacity's and the tooth drawing's root boxes offer below 0
     // for small wheels; their checks hold a root to the box.
-    num(50, -kDiametroMax, kDiametroMax, "prj des"), num(51, -kDiametroMax, kDiametroMax, "prj"),
+    num(50, -kDiametroMaxPreProjeto, kDiametroMaxPreProjeto, "prj"),
+    num(50, -kDiametroMax, kDiametroMax, "des"), num(51, -kDiametroMaxPreProjeto, kDiametroMaxPreProjeto, "prj"),
     num(47, 0, kDiametroMax), num(48, 0, kDiametroMax), num(49, 0, kDiametroMax), num(50, 0, kDiametroMax),
     num(51, 0, kDiametroMax), num(53, 0, kDiametroMax), num(54, 0, kDiametroMax), num(55, 0, kDiametroMax),
     num(56, 0, kDiametroMax), num(57, 0, kDiametroMax), num(58, 0, kDiametroMax), num(59, 0, kDiametroMax),
@@ -183,12 +192,13 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(154, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
     num(155, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
     // The maximum thicknesses: the box in the pair layout offers each
-    // wheel's band below its theoretical thickness, below 0 for the most
-    // negative shifts of a small module.
-    num(169, -(math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto - 0.001,
-        (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
-    num(170, -(math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto - 0.001,
-        (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    // wheel's band below its theoretical thickness (2 x tan an + pi/2) mn,
+    // below 0 for the most negative shifts of a small module; x2 is what the
+    // sum leaves after x1, up to 9 either side (record 19).
+    num(169, -(math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto - 0.001,
+        (math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    num(170, -(math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto - 0.001,
+        (math::kPi / 2 + 18) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
     num(70, 0, kMancaisMax),
     num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip

@@ -283,10 +283,23 @@ void sPassosGeo(bool rack)
         maior[static_cast<std::size_t>(w)] =
             dialogs::provisional([w] { return dialogs::tipRadiusLimits(w, 0.0f); }).upper;
     dialogs::sOkRaiosCrista(rk1, rk2, false, false, maior[0], maior[1]);
-    if (!rack)
+    if (!rack) {
         dialogs::sOkDiamPes(g.gDiamPe1, g.gDiamPe2, false, {}, {rk1, rk2});
+    } else {
+        // The rack's box took its root-line offset J, which the file keeps
+        // only as the root diameter: J as typed, then its OK (the data box's
+        // row, the previous value and the rack's root line).
+        const float j = dialogs::rackOffsetAsTyped(g.gDiamPe2);
+        dialogs::sOkDiamPes(g.gDiamPe1, j, true, dialogs::rackRootFromOffset(j), {rk1, rk2});
+    }
     g.gEspessura1 = sn1;
     g.gEspessura2 = sn2;
+    // The thickness step's OK (the pair layout) works the theoretical
+    // thicknesses out from the shifts, as the sheet's allowance reads them
+    // (at a module of 91 the last place of the tooth-height step's moved
+    // the allowance printed by a thousandth).
+    g.gEspessuraTeorica1 = dialogs::espessuraTeorica(0);
+    g.gEspessuraTeorica2 = dialogs::espessuraTeorica(1);
     // The contact width's OK keeps its pre-design (the pitch-line speed a
     // sheet prints when the calculation fails); the application factor's OK
     // the nominal tangential force.
@@ -971,14 +984,8 @@ RestoreView sRestauraCCC()
     cx.rotulo(21, gPerfilRef.gRaioCrista1, "#0.000");
     cx.rotulo(22, gPerfilRef.gRaioCrista2, "#0.000");
     cx.rotulo(23, g.gDiamPe1, "####0.000");
-    if (rack) {
-        // The rack's row holds its root-line offset J, as its dialog shows it
-        // (the file keeps the root diameter only).
-        g.gDiamPeAux = dialogs::rackOffsetFromRoot(g.gDiamPe2);
-        cx.rotulo(24, g.gDiamPeAux, "####0.000");
-    } else {
+    if (!rack)  // the rack's row, its offset J, once the Geo tab's steps are replayed
         cx.rotulo(24, g.gDiamPe2, "####0.000");
-    }
     cx.rotulo(25, g.gEspessura1, "##0.000");
     cx.rotulo(26, g.gEspessura2, "##0.000");
     cx.rotulo(27, g.gLarguraDentado, "###0.000");
@@ -1005,6 +1012,7 @@ RestoreView sRestauraCCC()
     // The centre distance's OK (on the rack the shift's tolerance): the ISO
     // class of the quality and its allowance Aa, which the file does not keep.
     if (rack) {
+        gDadosTol.gTextoQualidade = dialogs::fTextoQualidade(gDadosTol.gQualidade);
         sDefineClasseIso(gDadosTol.gQualidade);
         sAfastamentoDistCent(g.gDistCentros, gDadosAjuste.gAfastDistCentros, gDadosTol.gClasseIso);
     } else {
@@ -1013,6 +1021,11 @@ RestoreView sRestauraCCC()
         gDadosProjeto = arquivo;
     }
     sPassosGeo(rack);
+    if (rack) {
+        // The rack's row holds its root-line offset J, as its dialog shows it.
+        cx.rotulo(24, g.gDiamPeAux, "####0.000");
+        cx.aplica();
+    }
 
     workflow::sDescarregaJanelas();
     workflow::navigationHost().processPendingEvents();
@@ -1037,3 +1050,4 @@ RestoreView sRestauraCCC()
 }
 
 } // namespace zarv::project
+

@@ -485,6 +485,14 @@ const std::vector<Forma>& formasCCC()
         // its record by its text.
         v.push_back({"frmccc6", "núcleo 1", [](const ProjectSlots&) { return 75; }, nullptr});
         v.push_back({"frmccc6", "núcleo 2", [](const ProjectSlots&) { return 76; }, nullptr});
+        // The rack's teeth (slot 340) as the helix box shows them: straight
+        // for any number but 0 (its option reads the flag as not 0).
+        v.push_back({"frmAngHelice", "dentes retos", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const double x = numeroDe(a, 340);
+                         if (!std::isfinite(x))
+                             return std::nullopt;
+                         return x != 0 ? -1.0 : 0.0;
+                     }});
         // The tip radii typed (a radius taken as the box's largest moves with
         // the thickness typed after it: read as typed).
         v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
@@ -772,6 +780,9 @@ const std::vector<Pendente> kAdmitidos = {
     {"prj-valid", 27, "acima", "the tip radius box also offers the radius stored before; the root step's radius test alone bounds it, and the opening holds it there"},
     {"prj-valid", 28, "abaixo", "the root box reached again from the data box reads the thickness typed before (within its band): a thinner one lowers its lower limit"},
     {"prj-valid", 29, "abaixo", "the root box reached again from the data box reads the thickness typed before (within its band): a thinner one lowers its lower limit"},
+    {"prj-rack-valid", 26, "acima", "the tip radius box also offers the radius stored before; the root step's radius test alone bounds it, and the opening holds it there"},
+    {"prj-rack-valid", 27, "acima", "the tip radius box also offers the radius stored before; the root step's radius test alone bounds it, and the opening holds it there"},
+    {"prj-rack-valid", 28, "abaixo", "the root box reached again from the data box reads the thickness typed before (within its band): a thinner one lowers its lower limit"},
     // cgc:
     // - The tips (records 16, 17) are what the tooth-height step worked out
     //   from the shifts and helix of then. The data box goes back to any
@@ -1455,6 +1466,25 @@ TEST(DamagedRecords, TheLoadCapacityTipRadiusIsHeldToItsRootTest)
         {{{27, "1.511"}}, nullptr},
         {{{27, "1.512"}}, "o registro 27 (\"1.512\") deve estar entre 0.000 e 1.511"},
     });
+}
+
+// Each load-capacity seed is replayed through the script of its system:
+// the rack's (slot 341 "1") through the rack's steps, its pinion's teeth in
+// their box after the quality; the two wheels' through theirs.
+TEST(DamagedRecords, EachLoadCapacitySeedIsReplayedThroughTheScriptOfItsSystem)
+{
+    test::TestEnvironment env;
+    SementeRepetida rack, par;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-rack-valid", "cremalheira.prj", rack));
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "prj-valid", "par.prj", par));
+    EXPECT_EQ(rack.m->roteiro->variante, "cremalheira");
+    EXPECT_NE(par.m->roteiro->variante, "cremalheira");
+    auto viu = [](const SementeRepetida& s, const std::string& nome) {
+        return std::any_of(s.vistos.begin(), s.vistos.end(), [&](const Visto& v) { return v.nome == nome; });
+    };
+    EXPECT_TRUE(viu(rack, "frmZ.z1"));
+    EXPECT_FALSE(viu(rack, "frmDistCent.a"));
+    EXPECT_TRUE(viu(par, "frmDistCent.a"));
 }
 
 // The drawn wheel's tip diameter within the limits its box shows after the

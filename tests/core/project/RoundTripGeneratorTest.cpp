@@ -34,6 +34,7 @@
 #include "core/analysis/AnalysisTable.h"
 #include "core/math/Involute.h"
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/DespachoGeo.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
@@ -622,6 +623,21 @@ const Admitida kDiferencasAdmitidas[] = {
     {"ccc", "gEstado.gJanelaResultado", "the result window shown, set by the window (live) or the restore"},
     {"ccc", "gEstado.gEspessurasLayout", "the router's selector of the thickness box, set again before its step shows"},
     {"ccc", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
+    // Pinion and rack (option 1 of the configuration window): its root box
+    // takes the offset J of the root line, which the file keeps only as the
+    // root diameter dRack + 2 J (record 29) in single precision; from some
+    // 16000 mm on, two offsets a thousandth apart give one diameter, and the
+    // opening takes the one nearest the diameter's (the calculation takes the
+    // diameter, the same): J, its root line and its slot reopen within a
+    // unit in the last place of the diameter.
+    // The constant series of standard modules, copied into its record when a
+    // lookup first needs it: the module box's pre-design from the ratio in
+    // force (the ratio of the teeth on reopening) may fall within the series
+    // where the live one's fell beyond it.
+    {"ccc", "gGeo.gModulosNormalizados", "the constant series of standard modules, copied when a lookup first needs it"},
+    {"ccc:1", "gGeo.gDiamPeAux", "the rack's J, kept only as the root diameter dRack + 2 J: within its last place"},
+    {"ccc:1", "gGeo.gLinhaRack2", "the rack's root line from J, kept only as the root diameter: within its last place"},
+    {"ccc:1", "gDadosProjeto[353]", "the rack's J, no record of the file: worked out from the root diameter"},
 };
 // What a reopened analysis gives otherwise than the live one (defined with
 // its list below).
@@ -1294,7 +1310,7 @@ TEST_F(RoundTripGenerator, CccReopenEqualsLive)
 TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_EQ(ccc.size(), 2u);
+    ASSERT_EQ(ccc.size(), 3u);
     struct Caso {
         std::size_t variante;
         std::vector<double> valores;
@@ -1334,7 +1350,7 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
 TEST_F(RoundTripGenerator, LoadCapacityLargestTipRadiusOfTheThicknessOpens)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_EQ(ccc.size(), 2u);
+    ASSERT_EQ(ccc.size(), 3u);
     const std::vector<double> valores = {
         23, 15, 80, 80, 1, 8, 4, 0, 0, 2, 2, 0, 0, 1, 2, 1, 1800, 13596.24, 100, 0, 6, 1, 0, 0, 0, 225, 0, 0, 210,
         37, 436, 260, 626, 0, 19.10279, 20.973, 2, 45, 1, 1111, 6, 4, 0, -0.116, 1.597, -0.3, 7.699, 0, 1, 0,
@@ -1365,7 +1381,7 @@ TEST_F(RoundTripGenerator, LoadCapacityLargestTipRadiusOfTheThicknessOpens)
 TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_EQ(ccc.size(), 2u);
+    ASSERT_EQ(ccc.size(), 3u);
     struct Caso {
         const char* nome;
         std::size_t variante;
@@ -1399,6 +1415,10 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
          {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.3, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.89549, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1, 1.106, 0.379, 0.349, 0.067, 1, 0, 12.593, 16.049, 0.221, 2.212, 10.518, 15, 10.518, 3, 1, 21, 0, 2.4, 0, 2.4, 2.4, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
         {"dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)", 1,
          {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.7567, 1800, 1, 61, 6847.7, 3890.32, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.56, 3, 2, 1, -15.227, 0.42, -0.176, 12.419, 2.5, 0, 0, 40.856, 2965.498, -10.627, 52.301, 379, 379.908, 379, 1, 1, 406, 0, 8.179, 1, 8.179, 8.179, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
+        // x2 = 3.02 (the sum less x1 -1) at 45 degrees and module 91: the
+        // thickness box offered sn2 up to some 693, above (pi/2 + 6) 91.
+        {"espessura da roda 2 de x2 acima de 3 no módulo 91 (registro 31)", 1,
+         {15, 80, 36, 55, 1, 8, 4, 0, 0, 3, 3, 0, 3, 1, 2, 1, 39682.6, 13596.24, 58, 21493, 1953.19, 33, 0.1, 12.4, 9, 8, 8, 1, 0, 1, 0, 50, 1, 0, 53, 546, 310, 1100, 2240, 0, 45, 91, 2, 45, 1, 45224.5, 8, 0, 0, -1, 0.621, 0.609, 0, 0, 1, 1, 44749.492, 45475.281, -43.058, 692.916, 320.984, 2315.669, 1216.397, 1, 1, 2477, 0, 4476.34, 1, 4476.34, 4476.34, -1, 150, 30000, -1, 16, 1, 223, 1, 1}},
         // x1 1.5 (first found at 2.01, which left wheel 2 a band of negative
         // thickness): sn1 82.274 still above the pitch π 18.
         {"espessura acima do passo (registro 30)", 0,
@@ -1428,7 +1448,7 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
 TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_EQ(ccc.size(), 2u);
+    ASSERT_EQ(ccc.size(), 3u);
     struct Caso {
         const char* nome;
         std::size_t variante;
@@ -1466,7 +1486,7 @@ TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
 TEST_F(RoundTripGenerator, LoadCapacityCentreDistanceOfTheRatioTypedOpens)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_EQ(ccc.size(), 2u);
+    ASSERT_EQ(ccc.size(), 3u);
     const std::vector<double> casos[] = {
         {28, 50, 36, 55, 6, 1, 4, 0, 0, 0, 3, 2, 3, 1, 1, 0.5706, 1800, 13596.24, 100, 0, 8, 1, 0, 0, 0, 280, 0, 0, 566,
          79, 310, 422, 1100, 2, 28.21941, 8, 1, 44.42699, 0, 872.999, 7, 4, 1, -6.823, -0.3, -0.3, 0, 11, 0,
@@ -1492,6 +1512,71 @@ TEST_F(RoundTripGenerator, LoadCapacityCentreDistanceOfTheRatioTypedOpens)
     }
 }
 
+// Pinion and rack files the steps wrote, found by the generator: a rack of
+// module 91 (the pre-design's largest), whose tip and centre distance lie
+// beyond those of a module of 70 (refused on opening: records 23 and 13); a
+// helix box whose suggestion followed the module box's pre-design from the
+// ratio of the virtual wheel of 2000 teeth, which the pinion's teeth step
+// works out after the module (reopened, the suggestion of the shaper window
+// moved by some 3 degrees); and a rack whose root-line offset J the file keeps
+// only as the root diameter (reopened, J, the quality's text and the test
+// group differed); and racks of module 91 whose sheet 4 printed the rack's
+// thickness allowance a thousandth otherwise (the theoretical thickness of
+// the tooth-height step's formula, not the thickness step's); and a rack
+// whose usable tip the geometry tab wrote back as the calculation left it
+// (its tip), from which the reopened run gave the pinion another root form
+// diameter (found by the generated window walk). Each opens and reopens as it
+// ran, the rack's J as typed where its root diameter tells it.
+TEST_F(RoundTripGenerator, LoadCapacityRackFilesReopenAsTheyRan)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 3u);
+    const Roteiro& t = ccc[2];
+    ASSERT_EQ(t.variante, "cremalheira");
+    struct Caso {
+        const char* nome;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"módulo 91: a cabeça da cremalheira acima da de um módulo 70 (registro 23)",
+         {28, 15, 80, 33, 6, 1, 4, 0, 0, 1, 0, 0, 3, 0, 0, 100, 2030.16, 100, 8, 2, 0, 0, 1, 0, 50, 0, 0, 300, 2100, 134, 2240, 561, 0, 20, 91, 0, 45, 0, 1, 12, 3, 0, 1.2, 0.65, 2.085, 0, 60.927, 1, 0, 179.51, -191.101, 221.986, 63.121, 2730, 2730, 2730, 3, 1, 13650, 0, 19.36, 0, 19.36, -25, 32, 2, 161, 320, 1, 105902, 4}},
+        {"sugestão da hélice pelo pré-projeto da relação da cremalheira",
+         {28, 80, 36, 80, 6, 1, 4, 1, 0, 0, 3, 2, 0, 0, 0, 500, 6132.63, 100, 5, 8, 0, 0, 0, 0, 339, 0, 0, 620, 228, 2100, 1344, 1100, 0, 20, 40, 2, 31.66824, -1, 1, 12, 2000, 0, 1.2, 1.661, -0.15, 0, 0, 1, 0, 94083.75, -136.583, 94.402, 27.426, 5, 5, 5, 1, 5, 1893, 424, 72834.938, 0, 93817, -25, 32, -1, 250, 1, 1, 1, 7}},
+        {"módulo 91: a espessura teórica da cremalheira como o OK das espessuras (Asne 0.660 na folha 4)",
+         {28, 47, 36, 24, 5, 1, 4, 0, 0, 1, 3, 2, 3, 1, 0, 240.2, 10823.23, 100, 8, 12, 0, 2, 1, 0, 60, 0, 0, 288, 310, 290, 1708, 650, 0, 45, 91, 0, 30.4608, 0, 1, 12, 3, 0, -1.2, 0.695, -0.3, 18.2, 0, 1, 1, 122.588, 30.792, -76.118, 362.003, 2730, 2730, 2730, 3, 7, 12619, 5047, 224.7, 0, 224.7, -25, 30000, 2, 40, 320, 320, 1, 7}},
+        {"módulo 91: a espessura teórica da cremalheira como o OK das espessuras (Asne 2.000 na folha 4)",
+         {80, 80, 20, 80, 1, 1, 4, 0, 0, 3, 3, 2, 0, 0, 0, 500, 8461.88, 100, 8, 0, 0, 0, 1, 0, 60, 0, 0, 140, 310, 37, 1401, 260, 0, 45, 91, 2, 0, 0, 0, 12, 2000, 0, -1.2, 0.776, 0.618, 0, 0, 0, 1, 181633.058, 15.836, -77.458, 363.343, 2684.633, 2730, 2712.712, 2.82, 1, 2921, 0, 90823.5, 1, 107072.145, -25, 28702, 1, 148, 320, 320, 1, 5}},
+        {"a cabeça útil da cremalheira do passo das alturas, não a da geometria (dNf do pinhão)",
+         {28, 20, 36, 20, 5, 7, 1, 0, 0, 3, 0, 2, 1, 0, 0, 500, 10000, 100, 5, 11, 0, 0, 0, 0, 284, 0, 0, 519, 174, 860, 370, 865, 0, 20, 10.523, 0, 0, 0, 0, 8, 3, 0, 0.486, 0.625, 1.934, 0, 2.1, 0, 0, 1.094, -25.361, 19.982, 10.952, 315, 315, 315, 3, 1, 1578, 0, 0.2, 0, 0.2, 50, 30000, -1, 6, 14, 33, 999999, 4}},
+        {"J -2.259 da cremalheira, o texto da qualidade",
+         {15, 54, 36, 20, 1, 1, 4, 0, 0, 0, 0, 0, 3, 1, 0, 500, 1, 100, 8, 8, 0, 2, 2, 0, 736, 2, 2, 1026, 310, 2100, 1100, 1108, 0, 45, 1.212, 2, 22.09732, 0, 0, 3, 633, 1, 1.182, 0.503, 0.404, 0.506, 0, 1, 0, 828.997, -2.259, 4.167, -2.559, 36, 36, 36, 1, 7, 181, 63, 831.5, 1, 831.5, 150, 32, 2, 1, 1, 320, 676488, 7}},
+    };
+    for (const Caso& c : casos) {
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const float j = gGeo.gDiamPeAux;
+        const float dNf1 = gGeo.gDiamUtilPe1;
+        // The result's geometry tab shows, as the live program's does after
+        // the calculation, and writes its results into their records.
+        results::sGravaGeometriaProjeto();
+        const std::string slotJ = gDadosProjeto[353];
+        const Resultado r = reabre(t, &viva);
+        ASSERT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
+        EXPECT_EQ(gGeo.gDiamUtilPe1, dNf1) << c.nome;
+        EXPECT_EQ(diferencasMostradas(r.mostraViva, r.mostraReaberta, [&](const std::string& nome) { return mostraAdmitida(t, nome); }),
+                  std::vector<std::string>{})
+            << c.nome;
+        EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome;
+        // Below some 16000 mm the root diameter tells the offset typed.
+        if (std::fabs(gGeo.gDiamPe2) < 16000) {
+            EXPECT_EQ(gGeo.gDiamPeAux, j) << c.nome;
+            EXPECT_EQ(gDadosProjeto[353], slotJ) << c.nome;
+        }
+    }
+}
+
 // The bearing arrangement's distance L with no room for the offset s: a
 // distance the box took (from Int(1.07 bmax), 0 for narrow wheels) whose
 // limits of s then crossed (2 .. Int(0.4 L), Int(b1 / 2 + 1.5) .. Int(0.5 L)
@@ -1501,7 +1586,7 @@ TEST_F(RoundTripGenerator, LoadCapacityCentreDistanceOfTheRatioTypedOpens)
 TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_EQ(ccc.size(), 2u);
+    ASSERT_EQ(ccc.size(), 3u);
     struct Caso {
         const char* nome;  // the limits of s that crossed
         std::vector<double> valores;
@@ -1599,26 +1684,52 @@ TEST(RoundTripScripts, FitBacklashAndCompleteGeometryWalkEveryStepOfTheirRouters
     EXPECT_EQ(cobertas, funcoes);
 }
 
-// The load-capacity script of two wheels walks every window of its module's
-// step router in the router's order (the steps 28 and 29 are the windows of
-// pinion and rack instead of steps 10 and 11).
-TEST(RoundTripScripts, LoadCapacityWalksEveryStepOfItsRouterForTwoWheels)
+// The load-capacity scripts walk every window of their module's step router
+// in the order its data box runs them: two wheels steps 0 to 27; pinion and
+// rack the quality (28) and the pinion's teeth (29) after the helix (9) in
+// place of the centre distance (10) and the teeth table (11), then on from
+// the shift (12), as the router hands on.
+TEST(RoundTripScripts, LoadCapacityWalksEveryStepOfItsRouterForEachSystem)
 {
     const workflow::RouterSpec* r = workflow::routerByName("sNavegaCCC");
     ASSERT_NE(r, nullptr);
-    std::vector<std::string> doRouter;
-    for (const workflow::Route& rota : r->routes)
-        if (rota.window && rota.step < 28)
-            doRouter.push_back(rota.window);
-    ASSERT_EQ(doRouter.size(), 28u);
+    auto doRouter = [r](std::initializer_list<int> passos) {
+        std::vector<std::string> j;
+        for (int passo : passos)
+            for (const workflow::Route& rota : r->routes)
+                if (rota.window && rota.step == passo)
+                    j.push_back(rota.window);
+        return j;
+    };
+    std::vector<int> duasRodas, cremalheira;
+    for (int passo = 0; passo < 28; ++passo) {
+        duasRodas.push_back(passo);
+        if (passo == 10)
+            cremalheira.insert(cremalheira.end(), {28, 29});
+        else if (passo != 11)
+            cremalheira.push_back(passo);
+    }
+    auto janelasDe = [&](const std::vector<int>& passos) {
+        std::vector<std::string> j;
+        for (int passo : passos)
+            for (const std::string& w : doRouter({passo}))
+                j.push_back(w);
+        return j;
+    };
+    const std::vector<std::string> roteadas = janelasDe(duasRodas), daCremalheira = janelasDe(cremalheira);
+    ASSERT_EQ(roteadas.size(), 28u);
+    ASSERT_EQ(daCremalheira.size(), 28u);
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_FALSE(ccc.empty());
+    std::set<std::string> sistemas;
     for (const Roteiro& t : ccc) {
         std::vector<std::string> janelas;
         for (const Passo& p : t.passos)
             janelas.push_back(p.janela);
-        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+        const bool rack = t.variante == "cremalheira";
+        sistemas.insert(rack ? "cremalheira" : "duas rodas");
+        EXPECT_EQ(janelas, rack ? daCremalheira : roteadas) << chaveDe(t);
     }
+    EXPECT_EQ(sistemas, (std::set<std::string>{"cremalheira", "duas rodas"}));
 }
 
 TEST_F(RoundTripGenerator, TempoReopenEqualsLive) { idaEVolta(roteirosTempo(), 20); }
@@ -1845,7 +1956,7 @@ TEST_F(RoundTripGenerator, JdrPairFilesOfTheBoxesOwnLimitsOpen)
         const Resultado r = reabre(t);
         EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
         if (r.abriu) {
-            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome;
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome << primeiraDiferenca(viva.folha, r.reaberta.folha) << "\n" << [&]{ std::string o; std::istringstream in(viva.folha); std::string l; std::vector<std::string> v; while (std::getline(in,l)) v.push_back(l); for (size_t i=0;i<v.size();++i) if (v[i].find("166.00 56.17")!=std::string::npos) for (size_t k=(i>40?i-40:0);k<std::min(v.size(),i+5);++k) o+=v[k]+"\n"; return o; }();
         }
     }
 }

@@ -226,7 +226,8 @@ bool semFigura(const rt::Roteiro& t)
 
 // Why a module with its own result window gives none with the case's data
 // (empty when it gives one): the tolerances' tables end at a module of 70
-// and a diameter of 10000 (the result refuses the data with its message).
+// and a diameter of 10000 (the result refuses the data with its message);
+// the load capacity's calculation may fail on the data.
 std::string semResultadoProprio(const rt::Roteiro& t)
 {
     if (t.modulo == "tol")
@@ -994,17 +995,20 @@ void preencheCampo(ui::InputDialog* d, int campo, const std::string& valor, cons
 
 // The dialogs of "ccc" of their own kind (options, scroll bars, sliders,
 // the load spectrum's table, lists): fills `r` and returns true for one.
-bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoReal& r, std::deque<std::string>& textos)
+bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoReal& r, std::deque<std::string>& textos,
+              bool cremalheira)
 {
     auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
     test::passos::Passo& p = r.passo;
     if (janela == "frmccc0") {
         // The selectors on their scroll bars, the boxes, the groups and the
-        // power's unit, in the order the script draws them (two wheels).
+        // power's unit, in the order the script draws them, with two wheels
+        // (their bar of driven wheels enabled); then the system of the case
+        // (pinion and rack disables that bar and keeps its value).
         std::array<int, 14> c{};
         for (std::size_t i = 0; i < c.size(); ++i)
             c[i] = v(i);
-        r.antes = [c] {
+        r.antes = [c, cremalheira] {
             ui::Window* w = test::janela("frmccc0");
             escolhe(w->option("OptCrema", 0), "frmccc0.OptCrema");
             const char* barras[] = {"brvsfmin1", "brvshmin1", "brvsfmax", "brvshmax", "brvfatrec1", "brvnumrodas1",
@@ -1019,12 +1023,19 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
             escolhe(w->option("optgre", c[11]), "frmccc0.optgre");
             escolhe(w->option("optmodifhelice", c[12]), "frmccc0.optmodifhelice");
             escolhe(w->option("optModoN", c[13]), "frmccc0.optModoN");
+            if (cremalheira)
+                escolhe(w->option("OptCrema", 1), "frmccc0.OptCrema");
         };
         p.botao = "cmdsetupok";
         return true;
     }
     if (janela == "frmccc2") {
-        // The arrangement's button; equal wheels confirm the step by it.
+        // The arrangement's button; equal wheels and the rack ("Crem.", the
+        // step's one value) confirm the step by it.
+        if (passo.size() == 1) {
+            p.botao = "cmdCrema";
+            return true;
+        }
         const int arranjo = v(0);
         if (arranjo == 2) {
             p.botao = "cmdccc2rodaigual";
@@ -1181,7 +1192,12 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
         return true;
     }
     if (janela == "frmDiamAro") {
-        // Both diameters, then the web thickness's row where one is chosen.
+        // Both diameters, then the web thickness's row where one is chosen
+        // (the rack: the pinion's rim alone).
+        if (passo.size() == 1) {
+            p.valores = {valorDigitado(passo[0], textos)};
+            return true;
+        }
         const std::array<std::string, 2> d{valorDigitado(passo[0], textos), valorDigitado(passo[1], textos)};
         const int bs = v(2);
         r.antes = [d, bs] {
@@ -1276,7 +1292,7 @@ bool passoDeCarga(const rt::Roteiro& t, const std::string& janela, const std::ve
         p.indice = v(0) - 3;
         return true;
     }
-    return passoCCC(janela, passo, r, textos);
+    return passoCCC(janela, passo, r, textos, t.modulo == "ccc" && t.opcao == 1);
 }
 
 // The steps of the walk through the real windows, from the case: the angle
@@ -1461,6 +1477,16 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
                     ui::Window* w = test::janela(onde.c_str());
                     if (QRadioButton* o = w->option("optDirecao", mao); o && o->isVisible() && o->isEnabled())
                         test::clica(o);
+                };
+            } else if (campo == "dentes retos") {
+                // The rack's teeth (-1 straight, 0 inclined) in their frame.
+                const int opcao = x.valor != 0 ? 1 : 0;
+                const std::string onde = janela;
+                auto antes = r.antes;
+                r.antes = [antes, opcao, onde] {
+                    if (antes)
+                        antes();
+                    escolhe(test::janela(onde.c_str())->option("OptCrema", opcao), "frmAngHelice.OptCrema");
                 };
             } else if (x.oferta.escolha) {
                 porque = x.nome + ": uma escolha que o passeio não dá";
@@ -1785,8 +1811,8 @@ private slots:
         }
         test::esvazia();
         QVERIFY2(QString::fromStdString(gModulo) == modulo, qPrintable(nomeCaso));
-        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable(nomeCaso + ": Salvar desligado no fim; mostradas: " + test::janelasMostradas() +
-                                                                      "; mensagens: " + mensagensVivas.join(" | ")));
+        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable("Salvar desligado no fim; mostradas: " + test::janelasMostradas() +
+                                                                      "; mensagens: " + mensagensVivas.join(" | ") + "\n" + nomeCaso));
         const Visto vivo = visto(*mw);
 
         // The module's Save through the save dialog.
@@ -1825,7 +1851,7 @@ private slots:
 
         auto confere = [&](const char* oque, const QStringList& antes, const QStringList& depois) {
             const QString d = naoAdmitidas(t, test::diferencas(antes, depois)).join('\n');
-            QVERIFY2(d.isEmpty(), qPrintable(QString("%1\n%2, ao vivo e após abrir:\n%3").arg(nomeCaso, oque, d)));
+            QVERIFY2(d.isEmpty(), qPrintable(QString("%2, ao vivo e após abrir:\n%3\n%1").arg(nomeCaso, oque, d)));
         };
         confere("os textos das janelas", semJanelasAdmitidas(t, vivo.textos), aberto.textos);
         if (QTest::currentTestFailed())
