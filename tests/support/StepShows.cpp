@@ -116,6 +116,10 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     {"ccc", "frmmodnorm.mn sugestão", "the pre-design's module from the ratio as typed; the file keeps the ratio of the teeth"},
     {"ccc", "frmDistCent.a limites", "the pre-design's distance from the ratio as typed; the file keeps the ratio of the teeth"},
     {"ccc", "frmDistCent.a sugestão", "the pre-design's distance from the ratio as typed; the file keeps the ratio of the teeth"},
+    // The helix box starts its suggestion from the module box's suggestion,
+    // which that box's OK kept from the ratio as typed; the restore keeps
+    // the one the box shows again with the teeth's ratio.
+    {"ccc", "frmAngHelice.beta sugestão", "from the module box's suggestion of the ratio as typed; the file keeps the ratio of the teeth"},
 };
 
 bool nomeia(const char* lista, const Roteiro& t)
