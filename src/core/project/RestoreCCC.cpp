@@ -259,6 +259,24 @@ void sPassosGeo(bool rack)
     const ProjectSlots arquivo = gDadosProjeto;
     const float sn1 = g.gEspessura1, sn2 = g.gEspessura2;
     const float angulo1 = f.gAnguloFerr1, angulo2 = f.gAnguloFerr2;
+    // A radius the thickness's OK moved to its largest ("r. máx" ticked)
+    // whose single needs more digits than a record holds (twelve
+    // characters: 4.23273959E-05 kept as 4.23274E-05): that largest radius,
+    // worked out again, where the record holds it to its digits.
+    std::array<std::optional<float>, 2> raioMaior;
+    {
+        const std::array<float, 2> maiores = fCaixasGeo(arquivo).raioMaior;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string t = dialogs::slotText(maiores[i]);
+            if (t == arquivo[154 + i] && static_cast<float>(num::parseNumber(t)) != maiores[i])
+                raioMaior[i] = maiores[i];
+        }
+    }
+    auto raiosMaiores = [&] {
+        if (raioMaior[0]) f.gRaioCrista1 = *raioMaior[0];
+        if (raioMaior[1]) f.gRaioCrista2 = *raioMaior[1];
+    };
+    raiosMaiores();
     const float rk1 = f.gRaioCrista1, rk2 = f.gRaioCrista2;
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
     if (!rack) {
@@ -316,6 +334,7 @@ void sPassosGeo(bool rack)
         if (std::find(std::begin(kEscritos), std::end(kEscritos), row.slot) != std::end(kEscritos))
             if (auto v = convertSlotText(row.kind, arquivo[static_cast<std::size_t>(row.slot)]))
                 storeSlotValue(row.target(), *v);
+    raiosMaiores();
 }
 
 // The records the centre distance's box is worked out from: the ratio, the

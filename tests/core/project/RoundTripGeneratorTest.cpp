@@ -254,6 +254,13 @@ const Admitida kDiferencasAdmitidas[] = {
     {"cgc", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a complete-geometry file"},
     {"cgc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; opening leaves them as they were"},
     {"cgc", "gGeo.gDeslocPadrao", "the shift suggestion's standard shift, no record; not read by this module's results"},
+    // The load capacity: the module box's pre-design reads the ratio as
+    // typed, which the teeth's OK replaces in the file (records 161 and 210)
+    // by the teeth's; run again on opening with the teeth's ratio, a module
+    // of its within the series fills the program-wide series of standard
+    // modules where the live box's lay beyond it (and left it empty). Only
+    // the geometric analysis reads that series, and it fills it first.
+    {"ccc", "gGeo.gModulosNormalizados", "filled by the module box's pre-design of the ratio in force; read only by the geometric analysis, which fills it first"},
     // The setup lines of "DistCen" (gSetupA) a save writes into records 15
     // to 17; the live run keeps them in the setup lines, which come back.
     {"DistCen", "gDadosProjeto[251]", "setup line 1 of the centre distance, written into its record by the save"},
@@ -1470,6 +1477,46 @@ TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
         ASSERT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
+        const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
+        EXPECT_TRUE(d.empty()) << c.nome << "\n" << junta(d);
+    }
+}
+
+// Load-capacity files reopened as the live run left them, found by the
+// generator: a tip radius of wheel 2 the thickness's OK moved to its largest,
+// 4.23273959e-05, whose record holds 4.23274E-05 (twelve characters): the
+// restore took the record's single and the drawing's transverse value of
+// wheel 2 followed it. And two files whose module box, on opening, works its
+// pre-design out from the teeth's ratio rather than the ratio typed (the file
+// keeps the former): its suggestion, where the helix box starts, and the
+// series of standard modules it fills, each admitted with its reason.
+TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsBoxesKept)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    struct Caso {
+        const char* nome;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"sugestão da hélice do módulo sugerido com a relação dos dentes (admitida)",
+         {28, 15, 20, 33, 1, 8, 4, 1, 0, 2, 2, 2, 0, 0, 0, 50, 1800, 5053.35, 100, 12, 0, 1, 1, 0, 0, 701, 0, 0, 207, 425, 63, 650, 1200, 0, 45, 20, 2, 45, 1, 2872.99, 3, 0, 0, -1.2, 0.097, -0.291, 21.727, 0, 0, 1, 69.016, 5668.772, -16.584, 137.419, 585, 585, 597.918, 1, 1, 639, 0, 8.3, 0, 8.3, 5533, -1, 65, 6381, 2, 1, 320, 1, 1, 4}},
+        {"série de módulos normalizados preenchida na reabertura (admitida)",
+         {28, 15, 36, 24, 2, 8, 4, 0, 0, 3, 3, 2, 0, 0, 0, 50, 0.1, 12.43, 100, 0, 0, 1, 0, 0, 0, 256, 0, 0, 210, 105, 37, 397, 840, 0, 41.41017, 89.217, 1, 45, 0, 11234.129, 5, 0, 1, 49.069, 0.75, 0.703, 0, 0, 1, 0, 459.213, 21731.605, 226.694, -50.995, 61.2, 2676, 61.2, 1, 1, 2863, 0, 736.6, 0, 736.6, 2388.143, 10, 50, 9030, -1, 4, 320, 204, 885861, 1}},
+        {"raio da ferramenta da roda 2 de 4.23273959e-05 que o registro guarda com menos algarismos",
+         {15, 15, 36, 22, 3, 8, 4, 0, 0, 0, 0, 2, 0, 0, 2, 1, 35590.7, 1, 100, 12, 0, 1, 1, 0, 0, 517, 0, 0, 170, 320, 220, 1452, 1200, 0, 45, 0.65, 0, 0, 1, 2.17, 8, 1, 1, -0.78, 0.615, 0.488, 0, 0, 0, 1, 0.084, 2.57, -0.649, 1.362, 10.531, 10.531, 10.531, 1.15, 1, 11, 0, 0.1, 0, 0.1, 0.1, -1, -25, 32, -1, 19, 320, 238, 6786, 2}},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = ccc[0];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t, &viva);
+        ASSERT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
+        const std::vector<std::string> m = diferencasMostradas(
+            r.mostraViva, r.mostraReaberta, [&](const std::string& nome) { return mostraAdmitida(t, nome); });
+        EXPECT_TRUE(m.empty()) << c.nome << "\n" << junta(m);
         const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
         EXPECT_TRUE(d.empty()) << c.nome << "\n" << junta(d);
     }
