@@ -1493,7 +1493,7 @@ TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
 TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsBoxesKept)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
-    ASSERT_EQ(ccc.size(), 2u);
+    ASSERT_EQ(ccc.size(), 3u);
     struct Caso {
         const char* nome;
         std::vector<double> valores;
