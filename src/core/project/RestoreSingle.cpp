@@ -963,6 +963,25 @@ bool espessuraCabecaAceita(const ProjectSlots& slots)
                          {131, 118, 12, 17, 169, 36});
 }
 
+// "Diametros" options 12 and 13: the dimension over the tips (slot 36) or
+// over the roots (156) within the box its dialog shows (frmDimCristas,
+// frmDimRaizes) after the teeth.
+bool dimensaoDiametrosAceita(const ProjectSlots& slots, int op)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    if (op == 12) {
+        const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesCristas(0); });
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "###0.000");
+        return dentroDaCaixa(slots, 36, t.lower, t.upper, "Diametros", {131});
+    }
+    const std::optional<analysis::Limites> l = dialogs::provisional([] { return analysis::fLimitesRaizes(0); });
+    if (!l)
+        return recusaValor(156, "não pode ser aceito: os valores antes dele não deixam dimensão sobre raízes");
+    const dialogs::ShownLimits t = dialogs::showLimits(l->inferior, l->superior, "###0.0");
+    return dentroDaCaixa(slots, 156, t.lower, t.upper, "Diametros", {131});
+}
+
 // "Diametros" option 3: the thickness within its box.
 bool espessuraDiametrosAceita(const ProjectSlots& slots)
 {
@@ -1198,7 +1217,7 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
 
 bool fValoresDCEAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "dce");
     if (!opcao(l, 137, 1) || !opcao(l, 96, 2) || !opcao(l, 97, 2) || !l.unidades({22, 207, 208}))
         return false;
     // The spans, over-ball dimensions and balls of the ways a member's
@@ -1248,8 +1267,8 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
     case 9: return l.desloc(40) && diametroConjugadaAceito(slots, 9);
     case 10: return diametrosAlivioAceitos(slots);
     case 11: return l.positivo(64) && diametroConjugadaAceito(slots, 11);
-    case 12: return l.positivo(36) && espessuraCabecaAceita(slots);
-    case 13: return l.positivo(156);
+    case 12: return dimensaoDiametrosAceita(slots, 12) && espessuraCabecaAceita(slots);
+    case 13: return dimensaoDiametrosAceita(slots, 13);
     default: return true;
     }
 }
@@ -1317,8 +1336,16 @@ bool fValoresRecobrimAceitos(const ProjectSlots& slots)
 
 bool fValoresEspesAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
-    if (!opcao(l, 87, 5) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao() || !l.desloc(39))
+    // The module within its box after the teeth (the box's upper limit
+    // follows them), as the steps ask them.
+    const Leitura l(slots, "Espes");
+    if (!opcao(l, 87, 5) || !l.unidades({7, 22}))
+        return false;
+    const int op = static_cast<int>(l.v(87));
+    // Option 5 measures the space of an internal gear: its teeth are negative.
+    if (op != 0 && !l.dentes(131, op == 5))
+        return false;
+    if (!l.modulo() || !l.pressao() || !l.desloc(39))
         return false;
     // The values of the other options (the allowance and its tolerance, the
     // ball, the span, the over-ball dimension, the tip).
@@ -1326,9 +1353,7 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
         !l.outraOpcao(83, 0, kBolaMedidaMax) || !l.outraOpcao(200, 0, kCotaWMax) ||
         !l.outraOpcao(111, 0, kDiametroMax) || !l.outraOpcao(43, 0, kDiametroMax))
         return false;
-    const int op = static_cast<int>(l.v(87));
-    // Option 5 measures the space of an internal gear: its teeth are negative.
-    if (op != 0 && (!l.dentes(131, op == 5) || !l.helice(12)))
+    if (op != 0 && !l.helice(12))
         return false;
     return medidasNaCaixa(slots, "Espes", op);
 }
@@ -1362,11 +1387,19 @@ bool espessurasDesvioAceitas(const ProjectSlots& slots, std::string_view modulo,
 
 bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
-    if (!opcao(l, 38, 6) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao())
+    // The module within its box after the teeth (the box's upper limit
+    // follows them), as the steps ask them.
+    const Leitura l(slots, "DeslPerfil");
+    if (!opcao(l, 38, 6) || !l.unidades({7, 22}))
         return false;
     const int op = static_cast<int>(l.v(38));
-    if (op != 0 && op != 6 && (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.helice(12)))
+    // Options 3 to 5 start with the transmission type of frmFuncaoAng: 0
+    // (slower) or 1 (faster).
+    if (op >= 3 && op <= 5 && !l.inteiro(178, 0, 1))
+        return false;
+    if (op != 0 && op != 6 && (!l.dentes(131) || !l.dentesConjugada(132, l.v(131))))
+        return false;
+    if (!l.modulo() || !l.pressao() || (op != 0 && op != 6 && !l.helice(12)))
         return false;
     // Each value the option enters within the limits its box shows after the
     // steps before it (the file's teeth, module and angles). The thickness
@@ -1410,6 +1443,10 @@ bool fValoresDistCenAceitos(const ProjectSlots& slots)
     const int funcao = static_cast<int>(l.v(95));
     if (funcao < 0 || funcao > 3 || funcao != l.v(95))
         return recusaValor(95, "deve ser 0, 1, 2 ou 3");
+    // The transmission type of frmAFuncao where the function asks it: 0
+    // (slower) or 1 (faster).
+    if (modules::fTipoTransmissaoAplica(funcao) && !l.inteiro(178, 0, 1))
+        return false;
     if (funcao == 3)
         return l.entre(143, 1, 11);
     // The value of the function's last step within the limits its box shows
@@ -1440,13 +1477,18 @@ bool fValoresDimWAceitos(const ProjectSlots& slots)
 
 bool fValoresDimMAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    // The module within its box after the teeth (the box's upper limit
+    // follows them), as the steps ask them.
+    const Leitura l(slots, "DimM");
     const std::string& ext = slots[123];
-    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})) ||
-        !l.modulo() || !l.pressao())
+    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})))
         return false;
     const int op = static_cast<int>(l.v(122));
-    if (op != 4 && (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39)))
+    if (op != 4 && !l.dentes(131, ext == "Int"))
+        return false;
+    if (!l.modulo() || !l.pressao())
+        return false;
+    if (op != 4 && (!l.helice(12) || !l.desloc(39)))
         return false;
     return medidasNaCaixa(slots, "DimM", op);
 }

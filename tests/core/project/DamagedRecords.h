@@ -36,7 +36,7 @@ struct Campo {
 
 // A step script with the slots of its values, found by walking it with
 // values drawn within each dialog's limits and reading the slots each OK
-// wrote (DamagedRecordsTest.cpp, `mapeiaRoteiros`).
+// wrote (`roteirosMapeados`).
 struct Mapeado {
     const roteiros::Roteiro* roteiro = nullptr;
     std::map<int, std::string> slotsInicio;   // what the module's first window writes
@@ -53,9 +53,11 @@ struct Mapeado {
     std::map<int, std::string> slotsFixos;
 };
 
-// The scripts mapped, each by walks of its own and the other scripts of its
-// module (DamagedRecordsTest.cpp). The result points into `roteiros`.
-std::vector<Mapeado> mapeiaRoteiros(const std::vector<roteiros::Roteiro>& roteiros);
+// The step scripts of every module, each option, kind and configuration the
+// round-trip generator walks ("cgc" with the system of its first window
+// fixed), each mapped once by walks of its own and of the other scripts of
+// its module (DamagedRecordsTest.cpp).
+const std::vector<Mapeado>& roteirosMapeados();
 
 // A field of the replay: its slot, and the limits its dialog showed.
 struct Visto {
@@ -78,6 +80,11 @@ std::string textoDoRegistro(const std::string& bytes, std::size_t r);
 std::size_t registroDoSlot(const project::FileType& tipo, int slot);
 // The slots a file of `tamanho` bytes keeps (an older file lacks the later records).
 std::set<int> slotsGuardados(const project::FileType& tipo, std::size_t tamanho);
+
+// Whether a refusal naming record `nomeado` is right for the damage of
+// `danificado`: the records whose dialog follows that of an earlier-listed
+// record in the module's steps (DamagedRecordsTest.cpp, `kDependencias`).
+bool nomeiaDependencia(const project::FileType& tipo, std::size_t nomeado, std::size_t danificado);
 
 // The figures of a module.
 struct Figuras {
@@ -102,8 +109,12 @@ struct Conferencia {
     // A refusal naming record `nomeado` for the damage of `danificado` is
     // right (its dialog follows the damaged one's in the steps).
     std::function<bool(const project::FileType&, std::size_t nomeado, std::size_t danificado)> depende;
-    // An opened case outside its dialogs' limits left for now (record, damage).
-    std::function<bool(std::size_t registro, const std::string& dano)> listado;
+    // An opened case outside its dialogs' limits left for now (record,
+    // damage, and the replay's reason).
+    std::function<bool(std::size_t registro, const std::string& dano, const std::string& motivo)> listado;
+    // The share of the numeric records damaged (each record of the file
+    // taken or not by its name and number, the same in every run): 1, all.
+    double parte = 1;
     // One case alone: "<nome> <record> <text>" (none: every case).
     const char* unico = nullptr;
     std::function<void(const std::string&)> falha;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -289,6 +290,14 @@ void danificaEConfere(const ArquivoADanificar& a, const Conferencia& c, Figuras&
         const project::RecordLimit* row = project::recordLimitOf(tipo, tipo.records[r - 1]);
         if (!row || !project::isNumericKind(row->kind))
             continue;
+        if (c.parte < 1) {
+            // FNV-1a of the file's name and the record's number.
+            std::uint64_t h = 1469598103934665603ULL;
+            for (const char ch : a.nome + " " + std::to_string(r))
+                h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+            if (static_cast<double>(h % 1000) >= c.parte * 1000)
+                continue;
+        }
         const std::string original = textoDoRegistro(base, r);
         const double v = num::parseNumber(original);
         std::vector<Dano> danos;
@@ -345,7 +354,7 @@ void danificaEConfere(const ArquivoADanificar& a, const Conferencia& c, Figuras&
             if (motivo.empty())
                 continue;
             ++fig.fora;
-            if (c.listado && c.listado(r, d.rotulo)) {
+            if (c.listado && c.listado(r, d.rotulo, motivo)) {
                 ++fig.listados;
                 continue;
             }

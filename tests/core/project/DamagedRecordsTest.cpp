@@ -175,8 +175,6 @@ std::vector<Roteiro> roteirosJDRParPorRelacao()
     return r;
 }
 
-std::vector<Mapeado> mapeiaTodos(const std::vector<Roteiro>& roteiros);
-
 const std::vector<Mapeado>& mapeados()
 {
     static const std::vector<Roteiro> roteiros = [] {
@@ -189,13 +187,7 @@ const std::vector<Mapeado>& mapeados()
                 r.push_back(std::move(t));
         return r;
     }();
-    static const std::vector<Mapeado> m = mapeiaTodos(roteiros);
-    return m;
-}
-
-std::vector<Mapeado> mapeiaTodos(const std::vector<Roteiro>& roteiros)
-{
-    const std::vector<Mapeado> m = [&] {
+    static const std::vector<Mapeado> m = [] {
         std::vector<Mapeado> v;
         resetProgramState();
         const ProjectSlots zero = gDadosProjeto;
@@ -436,6 +428,11 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 22, 24},
     {"jdr", 22, 26},
     {"tpo", 14, 37},  // the shaping speeds' box follows the width of cut
+    {"dpf", 3, 8},    // the module box's upper limit follows the teeth (24500 / z)
+    {"dpf", 3, 9},
+    {"dcg", 16, 17},  // a member's over-ball dimension box follows its ball's diameter
+    {"dcg", 18, 19},
+    {"dia", 15, 25},  // the tip thickness box follows the dimension over the tips
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
@@ -582,9 +579,14 @@ std::string chave(std::string_view semente, std::size_t r, std::string_view dano
 
 } // namespace
 
-std::vector<Mapeado> zarv::test::dano::mapeiaRoteiros(const std::vector<Roteiro>& roteiros)
+const std::vector<Mapeado>& zarv::test::dano::roteirosMapeados()
 {
-    return mapeiaTodos(roteiros);
+    return mapeados();
+}
+
+bool zarv::test::dano::nomeiaDependencia(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
+{
+    return dependeDe(tipo, nomeado, danificado);
 }
 
 TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsLimits)
@@ -626,7 +628,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
         if (valido.status == OpenStatus::Ok)
             a.roteiro = roteiroDe(*a.tipo, valido.project->slotTexts, slotsGuardados(*a.tipo, a.base.size()));
         test::poeTrabalhoEmMaos();
-        c.listado = [&](std::size_t r, const std::string& d) {
+        c.listado = [&](std::size_t r, const std::string& d, const std::string&) {
             const std::string k = chave(sv.nome, r, d);
             if (!pendentes.count(k))
                 return false;

@@ -738,6 +738,18 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         {"option 2 with no centre distance", "DeslPerfil", "p.dpf", 2, {{64, "0"}}},
         {"option 3 with a shift sum of 7", "DeslPerfil", "p.dpf", 3, {{173, "7"}}},
         {"option 5 with property 12", "DeslPerfil", "p.dpf", 5, {{143, "12"}}},
+        // The module within the box its dialog shows after the teeth (0.2 up
+        // to 24500 / z, 70 at most), and the transmission type of
+        // frmFuncaoAng one of its two (found damaging files the steps wrote:
+        // each opened).
+        {"option 3 with a module of 0.199, below its box", "DeslPerfil", "p.dpf", 3, {{118, "0.199"}}},
+        {"option 5 with a module of 0.199, below its box", "DeslPerfil", "p.dpf", 5, {{118, "0.199"}}},
+        {"option 3 with a module of 13 for 2000 teeth", "DeslPerfil", "p.dpf", 3, {{131, "2000"}, {118, "13"}}},
+        {"option 5 with a module of 13 for 2000 teeth", "DeslPerfil", "p.dpf", 5, {{131, "2000"}, {118, "13"}}},
+        {"option 3 with a transmission type 2", "DeslPerfil", "p.dpf", 3, {{178, "2"}}},
+        // The dimensions over the tips and roots within their boxes (1 to 25000).
+        {"option 12 with a dimension over the tips of 25001", "Diametros", "d.dia", 12, {{36, "25001"}}},
+        {"option 13 with a dimension over the roots of 25001", "Diametros", "d.dia", 13, {{156, "25001"}}},
     };
     for (const auto& c : casos) {
         parDosModulos();

@@ -1,0 +1,295 @@
+// The damage of the valid seeds (DamagedRecordsTest.cpp) run on the files the
+// steps themselves write: for each step script of each module (every option,
+// kind and configuration the round-trip generator walks), a few seeded cases
+// walked as the generator walks them (each value the lower limit, the upper
+// limit, the suggestion or a value between, drawn from what its dialog
+// shows given the values before it) and saved at their end; each such file
+// has every numeric record damaged in turn (DamagedRecords.h) and is checked
+// with the script that wrote it: refused naming the damaged record (a later
+// one, or one it depends on) with its limits in order, or opened with every
+// value within the limits its dialogs would show, the work in hand unchanged.
+//
+// ZARV_DANO_GERADOS=n walks n cases of each script and damages every record
+// of each (by default one case, half its records: some thirty seconds on one
+// core); ZARV_DANO_MODULOS="DeslPerfil Espes" only the scripts
+// of those modules. A failing case prints what replays it alone:
+// ZARV_DANO_GERADO="<module>/<option>/<variant>#<seed> <record> <text>".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "DamagedRecords.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/state/ProgramState.h"
+#include "support/FlatSnapshot.h"
+#include "support/NavigationRecording.h"
+#include "support/RecordRefusals.h"
+#include "support/Recording.h"
+#include "support/StepScripts.h"
+
+namespace {
+
+// The step script's case as the generator walks it: each value the lower
+// limit, the upper limit, the suggestion or a value between (a choice: one
+// of its whole numbers), drawn from what its dialog shows given the values
+// before it; a refusal of OK drawn again, at most twenty times. Whether the
+// walk reached the end of its steps.
+bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& rng)
+{
+    using namespace zarv::test::roteiros;
+    zarv::resetProgramState();
+    t.inicia();
+    for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
+        Valores v;
+        std::vector<bool> sugeridos;
+        for (int tentativa = 0;; ++tentativa) {
+            v.clear();
+            sugeridos.clear();
+            const int n = p.quantos();
+            for (int i = 0; i < n; ++i) {
+                const std::optional<Oferta> o = p.oferta(i, v);
+                if (!o || !std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior)
+                    return false;
+                double x;
+                const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
+                if (o->medida)
+                    x = digitado(*o->medida, *o);
+                else if (sorteio == 0)
+                    x = digitado(o->inferior, *o);
+                else if (sorteio == 1)
+                    x = digitado(o->superior, *o);
+                else if (sorteio == 2 && o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior)
+                    x = *o->sugestao;
+                else if (o->escolha)
+                    x = static_cast<double>(std::uniform_int_distribution<int>(static_cast<int>(o->inferior),
+                                                                              static_cast<int>(o->superior))(rng));
+                else
+                    x = digitado(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
+                v.push_back(x);
+                sugeridos.push_back(o->sugestao && *o->sugestao == x);
+            }
+            if (!p.recusa || !p.recusa(v))
+                break;
+            if (tentativa == 20)
+                return false;
+        }
+        p.ok(v, sugeridos);
+    }
+    return true;
+}
+
+std::string nomeDoRoteiro(const zarv::test::roteiros::Roteiro& t)
+{
+    return t.modulo + "/" + std::to_string(t.opcao) + "/" + t.variante;
+}
+
+// What the generated files find that stays for now, by the scripts whose name
+// starts with `roteiro` ("cgc/2/": function 2 of every system) and the field
+// the replay names first (or, for a refusal, the records): each with what is
+// known of it.
+struct PendenteGerado {
+    const char* roteiro;
+    const char* campo;
+    const char* motivo;
+    bool grande = false;  // found in a large run only (the default run does not check it is still found)
+};
+
+// Scripts whose own files the replay does not read right (the mapping of
+// their steps to records is being mended): their damaged files are checked
+// for refusals and the work in hand, their opened ones counted unreplayed.
+const std::vector<PendenteGerado> kSemReplayGerado = {
+    {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
+    {"agm/", "frmDiamHel", "the analysis's helix-diameter step asks no value where the walks mapped one"},
+    {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
+    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
+    {"Des/0/", "frmRCrista.rk0", "the standard generation's tip radius box shows 0 .. 0 replayed, the file keeps 1e-05"},
+    {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
+    {"ccc/", "frmDistCent.a", "the centre distance box is not yet replayed on opening (kPendentes of the seeds)"},
+};
+
+// Opened damaged files outside their dialogs' limits left to mend: the
+// opening does not yet replay the box named (found by this test; each leaves
+// the list when the opening holds the value to its box).
+constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
+const std::vector<PendenteGerado> kPendentesGerados = {
+    {"Angulos/1/", "frmDistC.a", kNaoRepete},
+    {"Angulos/", "frmDiametro.d", kNaoRepete},
+    {"Des/", "frmRCrista.rk0", kNaoRepete, true},
+    {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
+    {"Diametros/7/", "frmDistC.a", kNaoRepete},
+    {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
+    {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
+    {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
+    {"DistCen/", "frmZ.z2", kNaoRepete},
+    {"Tempo/", "frmVida.Tp", kNaoRepete},
+    {"Tempo/", "frmZ.z2", kNaoRepete, true},
+    {"Tempo/2/", "frmAngChanfro", kNaoRepete, true},
+    {"jdr/0/", "frmZ.z2", kNaoRepete, true},
+    {"jdr/1/", "frmZ.z2", kNaoRepete},
+    {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
+    {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
+                   "hardness and the module's pre-design box, which its opening does not yet replay"},
+    {"cgc/", "frm", "the complete geometry's tips, roots and tip radii of the steps of then (kAdmitidos of the "
+                   "seeds) and boxes its opening does not yet replay in step order"},
+};
+
+// Refusals naming an earlier record than the damaged one, left to judge:
+// whether the named record's box follows the damaged one's in the steps
+// (then it belongs in kDependencias) or the opening checks out of step order.
+const std::vector<PendenteGerado> kRecusasGeradas = {
+    {"Angulos/7/", "15->7", "the helix measured from dy (record 15) is refused naming the helix (record 7)"},
+    {"Des/1/", "10->9", "the tool-profile generation's boxes checked out of step order"},
+    {"Des/1/", "11->8", "the tool-profile generation's boxes checked out of step order", true},
+    {"ccc/", "", "the load capacity's boxes checked out of step order (kPendentes of the seeds)", true},
+    {"cgc/", "", "the complete geometry's tips and roots of the steps of then (kAdmitidos of the seeds)"},
+    {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
+};
+
+const PendenteGerado* achaGerado(const std::vector<PendenteGerado>& lista, const std::string& roteiro,
+                                 const std::string& campo)
+{
+    for (const PendenteGerado& p : lista)
+        if (roteiro.rfind(p.roteiro, 0) == 0 && campo.rfind(p.campo, 0) == 0)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLimits)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const char* unico = std::getenv("ZARV_DANO_GERADO");
+    const char* modulos = std::getenv("ZARV_DANO_MODULOS");  // "DeslPerfil Espes": only their scripts
+    // One case of each script, half its numeric records damaged (the same
+    // half in every run); ZARV_DANO_GERADOS=n: n cases, every record.
+    const char* grande = std::getenv("ZARV_DANO_GERADOS");
+    const unsigned quantos = grande ? static_cast<unsigned>(std::strtoul(grande, nullptr, 10)) : 1;
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    zarv::test::poeTrabalhoEmMaos();
+    const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
+
+    std::map<std::string, dano::Figuras> figuras;
+    std::map<std::string, int> semArquivo;  // per module: scripts none of whose walks reached the end
+    int falhas = 0;
+    dano::Conferencia c;
+    c.antes = &antes;
+    std::set<const PendenteGerado*> vistos;
+    std::string roteiroAtual;  // the script of the file being damaged
+    c.depende = [&](const zarv::project::FileType& tipo, std::size_t nomeado, std::size_t danificado) {
+        if (dano::nomeiaDependencia(tipo, nomeado, danificado))
+            return true;
+        const PendenteGerado* p = achaGerado(kRecusasGeradas, roteiroAtual,
+                                             std::to_string(danificado) + "->" + std::to_string(nomeado));
+        if (p)
+            vistos.insert(p);
+        return p != nullptr;
+    };
+    c.listado = [&](std::size_t, const std::string&, const std::string& motivo) {
+        const PendenteGerado* p = achaGerado(kPendentesGerados, roteiroAtual, motivo);
+        if (p)
+            vistos.insert(p);
+        return p != nullptr;
+    };
+    c.unico = unico;
+    c.parte = grande || unico ? 1 : 0.5;
+    c.falha = [&](const std::string& texto) {
+        if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
+            ADD_FAILURE() << texto;
+    };
+    // The files in memory where the system offers it (each Save waits for the disk).
+    std::error_code erro;
+    const std::filesystem::path pasta = std::filesystem::is_directory("/dev/shm", erro)
+                                            ? std::filesystem::path("/dev/shm") / ("zarv-dano-" + std::to_string(::getpid()))
+                                            : std::filesystem::path(env.root);
+    std::filesystem::create_directories(pasta, erro);
+    for (const dano::Mapeado& m : mapeados) {
+        const zarv::test::roteiros::Roteiro& t = *m.roteiro;
+        const std::string nome = nomeDoRoteiro(t);
+        if (unico && std::string(unico).rfind(nome + "#", 0) != 0)
+            continue;
+        if (modulos && (" " + std::string(modulos) + " ").find(" " + t.modulo + " ") == std::string::npos)
+            continue;
+        unsigned feitos = 0;
+        for (unsigned semente = 1; semente <= 4 * quantos + 4 && feitos < quantos; ++semente) {
+            const std::string arquivo = nome + "#" + std::to_string(semente);
+            if (unico && std::string(unico).rfind(arquivo + " ", 0) != 0)
+                continue;
+            std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+            if (!andaComoOGerador(t, rng))
+                continue;
+            const std::string caminho = (pasta / ("gerado." + t.extensao)).string();
+            const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
+            if (s.status != zarv::project::SaveStatus::Ok) {
+                c.falha(arquivo + ": Save failed (slot " + std::to_string(s.slot) + ": \"" + s.text + "\")");
+                continue;
+            }
+            ++feitos;
+            dano::ArquivoADanificar a;
+            a.nome = arquivo;
+            a.replay = "ZARV_DANO_GERADO=\"" + arquivo;
+            a.base = dano::lido(s.fileName);
+            a.tipo = zarv::project::fileTypeOf(s.fileName);
+            a.roteiro = &m;
+            if (!a.tipo) {
+                zarv::test::poeTrabalhoEmMaos();
+                c.falha(arquivo + ": no file type for " + s.fileName);
+                continue;
+            }
+            // A script whose own files the replay does not read right yet.
+            const zarv::project::OpenResult proprio = zarv::project::prepareOpen(s.fileName);
+            if (proprio.status == zarv::project::OpenStatus::Ok) {
+                const std::string r = dano::repete(m, proprio.project->slotTexts,
+                                                   dano::slotsGuardados(*a.tipo, a.base.size()), nullptr);
+                if (const PendenteGerado* p = r.empty() ? nullptr : achaGerado(kSemReplayGerado, nome, r)) {
+                    vistos.insert(p);
+                    a.roteiro = nullptr;
+                }
+            }
+            zarv::test::poeTrabalhoEmMaos();
+            roteiroAtual = nome;
+            c.path = (pasta / ("danificado." + t.extensao)).string();
+            dano::danificaEConfere(a, c, figuras[t.modulo]);
+        }
+        if (feitos == 0 && !unico)
+            ++semArquivo[t.modulo];
+    }
+    zarv::test::poeTrabalhoEmMaos();
+    if (pasta != std::filesystem::path(env.root))
+        std::filesystem::remove_all(pasta, erro);
+
+    int casos = 0;
+    for (const auto& [modulo, f] : figuras) {
+        casos += f.casos;
+        std::printf("%-10s %3d files, %5d cases: %5d refused, %5d opened, %d outside their dialogs' limits; "
+                    "%zu records open at ten times their value\n",
+                    modulo.c_str(), f.arquivos, f.casos, f.recusados, f.abertos, f.fora, f.dezVezes.size());
+    }
+    for (const auto& [modulo, n] : semArquivo)
+        std::printf("%-10s %d scripts: no walk reached the end\n", modulo.c_str(), n);
+    EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
+    if (!unico && !modulos && !grande) {
+        EXPECT_GT(casos, 5000);
+        for (const auto* lista : {&kSemReplayGerado, &kPendentesGerados, &kRecusasGeradas})
+            for (const PendenteGerado& p : *lista)
+                EXPECT_TRUE(p.grande || vistos.count(&p)) << "stale entry of the list: " << p.roteiro << " " << p.campo;
+    }
+}
