@@ -16,11 +16,13 @@
 // ZARV_DANO_GERADO="<module>/<option>/<variant>#<seed> <record> <text>".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -114,6 +116,9 @@ struct PendenteGerado {
 // their steps to records is being mended): their damaged files are checked
 // for refusals and the work in hand, their opened ones counted unreplayed.
 const std::vector<PendenteGerado> kSemReplayGerado = {
+    {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
+                                 "a wider face width moves up", true},
+    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"agm/", "frmDiamHel", "the analysis's helix-diameter step asks no value where the walks mapped one"},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
@@ -142,6 +147,9 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"Tempo/2/", "frmAngChanfro", kNaoRepete, true},
     {"jdr/0/", "frmZ.z2", kNaoRepete, true},
     {"jdr/1/", "frmZ.z2", kNaoRepete},
+    {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
+                                 "a wider face width moves up", true},
+    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
                    "hardness and the module's pre-design box, which its opening does not yet replay"},
@@ -291,5 +299,61 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
         for (const auto* lista : {&kSemReplayGerado, &kPendentesGerados, &kRecusasGeradas})
             for (const PendenteGerado& p : *lista)
                 EXPECT_TRUE(p.grande || vistos.count(&p)) << "stale entry of the list: " << p.roteiro << " " << p.campo;
+    }
+}
+
+// Damaged files the steps wrote that once opened outside their dialogs'
+// limits (each found by the test above), refused now naming the damaged
+// record, the work in hand unchanged: the module below or above its box
+// (0.2 up to 24500 / z, 70 at most, after the teeth), the transmission type
+// 2 of the two its box offers, the dimensions over tips and roots past
+// 1 .. 25000.
+TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const struct {
+        const char* roteiro;
+        unsigned semente;
+        std::size_t registro;
+        const char* texto;
+    } casos[] = {
+        {"DeslPerfil/3/", 2, 3, "0.199"},
+        {"DeslPerfil/3/", 2, 3, "12.001"},
+        {"DeslPerfil/3/", 1, 2, "2"},
+        {"DistCen/1/", 1, 26, "2"},
+        {"Espes/0/", 2, 2, "0.199"},
+        {"DimM/0/dentado externo", 2, 3, "0.199"},
+        {"dce/1/roda Sn, shaving Sn", 2, 7, "12.001"},
+        {"Diametros/12/", 2, 25, "0.999"},
+        {"Diametros/13/", 2, 9, "25000.1"},
+        {"Ajuste/0/", 3, 3, "12.001"},
+        {"Jogo/0/", 4, 3, "0.199"},
+        {"Inv/4/", 3, 3, "0.199"},
+    };
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    zarv::test::poeTrabalhoEmMaos();
+    const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
+    for (const auto& c : casos) {
+        const auto m = std::find_if(mapeados.begin(), mapeados.end(),
+                                    [&](const dano::Mapeado& x) { return nomeDoRoteiro(*x.roteiro) == c.roteiro; });
+        ASSERT_NE(m, mapeados.end()) << c.roteiro;
+        const zarv::test::roteiros::Roteiro& t = *m->roteiro;
+        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+        ASSERT_TRUE(andaComoOGerador(t, rng)) << c.roteiro << "#" << c.semente;
+        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t.extensao)).string();
+        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
+        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
+        zarv::test::poeTrabalhoEmMaos();
+        const std::string base = dano::lido(s.fileName);
+        const std::string danificado = (std::filesystem::path(env.root) / ("danificado." + t.extensao)).string();
+        std::ofstream(danificado, std::ios::binary | std::ios::trunc) << dano::comRegistro(base, c.registro, c.texto);
+        const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
+        EXPECT_EQ(r.status, zarv::project::OpenStatus::ValuesRefused)
+            << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto << " opened";
+        EXPECT_TRUE(zarv::test::nomeiaRegistro(r.motivo, c.registro))
+            << c.roteiro << "#" << c.semente << " record " << c.registro << ": " << r.motivo;
+        EXPECT_TRUE(antes.emVigor()) << c.roteiro << " record " << c.registro << ": the work in hand changed";
     }
 }

@@ -433,6 +433,7 @@ constexpr Dependencia kDependencias[] = {
     {"dcg", 16, 17},  // a member's over-ball dimension box follows its ball's diameter
     {"dcg", 18, 19},
     {"dia", 15, 25},  // the tip thickness box follows the dimension over the tips
+    {"jdr", 7, 77},   // the change gears' module box follows the wheel's teeth (24500 / z)
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
