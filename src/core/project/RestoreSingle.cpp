@@ -982,6 +982,45 @@ bool dimensaoDiametrosAceita(const ProjectSlots& slots, int op)
     return dentroDaCaixa(slots, 156, t.lower, t.upper, "Diametros", {131});
 }
 
+// The centre distance of "Diametros" option 7 and "Angulos" option 1 (by
+// the distance) within the box its dialog shows after the pair's steps.
+bool distanciaNaCaixa(const ProjectSlots& slots, const char* modulo, std::initializer_list<int> origem)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = modulo;
+    const dialogs::LimitesCampo c = dialogs::fLimitesDistC();
+    const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+    return dentroDaCaixa(slots, 64, t.lower, t.upper, modulo, origem);
+}
+
+// The teeth of the pair within the boxes frmZ shows (wheel 2's after wheel
+// 1's: its limits follow z1).
+bool dentesNaCaixa(const ProjectSlots& slots, const char* modulo)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = modulo;
+    const int campos = dialogs::fZDoisValores() ? 2 : 1;
+    for (int campo = 0; campo < campos; ++campo) {
+        const dialogs::LimitesCampo c = dialogs::fLimitesZ(campo, campo == 0 ? 0.0 : slotNumero(slots, 131));
+        const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+        if (!dentroDaCaixa(slots, 131 + campo, t.lower, t.upper, modulo, {131}))
+            return false;
+    }
+    return true;
+}
+
+// The diameter dy of "Angulos" within the box its dialog shows after the
+// wheel's steps (up to the pointed tip of the shift).
+bool diametroAngulosAceito(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Angulos";
+    const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+    if (!c.ok)
+        return recusaValor(47, "não pode ser aceito: os valores antes dele não deixam diâmetro");
+    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12, 17, 39});
+}
+
 // "Diametros" option 3: the thickness within its box.
 bool espessuraDiametrosAceita(const ProjectSlots& slots)
 {
@@ -1262,7 +1301,7 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
         return false;
     switch (op) {
     case 3: return espessuraDiametrosAceita(slots) && espessuraCabecaAceita(slots);
-    case 7: return l.positivo(64);
+    case 7: return l.positivo(64) && distanciaNaCaixa(slots, "Diametros", {131, 132});
     case 8: return chanfroCabecaAceito(slots);
     case 9: return l.desloc(40) && diametroConjugadaAceito(slots, 9);
     case 10: return diametrosAlivioAceitos(slots);
@@ -1281,7 +1320,7 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
     const int op = static_cast<int>(l.v(16)), sub = static_cast<int>(l.v(21));
     const double z1 = l.v(131), beta = l.v(12);
     auto roda = [&] { return l.dentes(131) && l.modulo(); };
-    auto dY = [&] { return l.diametro(47, z1, beta); };
+    auto dY = [&] { return l.diametro(47, z1, beta) && diametroAngulosAceito(slots); };
     switch (op) {
     case 0:
         // The involute of the profile angle within its box's limits, or the normal angles.
@@ -1292,7 +1331,8 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
             return false;
         if (sub == 0)
             return l.desloc(39) && l.desloc(40);
-        return sub == 1 ? l.entre(173, -3, 6) : l.positivo(64);
+        return sub == 1 ? l.entre(173, -3, 6)
+                        : l.positivo(64) && distanciaNaCaixa(slots, "Angulos", {131, 132, 118, 12, 17});
     case 2:
     case 5: return roda() && l.helice(12) && l.pressao() && l.desloc(39) && dY();
     case 3: return sub != 0 ? roda() && l.helice(12) && dY() : l.helice(12) && l.pressao();
@@ -1438,14 +1478,17 @@ bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots, "DistCen");
-    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}) || !l.modulo())
+    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}))
         return false;
     const int funcao = static_cast<int>(l.v(95));
     if (funcao < 0 || funcao > 3 || funcao != l.v(95))
         return recusaValor(95, "deve ser 0, 1, 2 ou 3");
     // The transmission type of frmAFuncao where the function asks it: 0
-    // (slower) or 1 (faster).
+    // (slower) or 1 (faster); then the teeth within the boxes frmZ shows
+    // for it, and the module within its box after them.
     if (modules::fTipoTransmissaoAplica(funcao) && !l.inteiro(178, 0, 1))
+        return false;
+    if (!dentesNaCaixa(slots, "DistCen") || !l.modulo())
         return false;
     if (funcao == 3)
         return l.entre(143, 1, 11);

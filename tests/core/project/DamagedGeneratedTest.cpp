@@ -133,15 +133,12 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
 // the list when the opening holds the value to its box).
 constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
 const std::vector<PendenteGerado> kPendentesGerados = {
-    {"Angulos/1/", "frmDistC.a", kNaoRepete},
-    {"Angulos/", "frmDiametro.d", kNaoRepete},
+    {"Angulos/7/", "frmDiametro.d", "the diameter box of the helix measured on dy (option 7) is held by the opening to the helix of 1 to 45 degrees it gives, not yet to the box", true},
     {"Des/", "frmRCrista.rk0", kNaoRepete, true},
     {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
-    {"Diametros/7/", "frmDistC.a", kNaoRepete},
     {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
-    {"DistCen/", "frmZ.z2", kNaoRepete},
     {"Tempo/", "frmVida.Tp", kNaoRepete},
     {"Tempo/", "frmZ.z2", kNaoRepete, true},
     {"Tempo/2/", "frmAngChanfro", kNaoRepete, true},
@@ -307,7 +304,8 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
 // record, the work in hand unchanged: the module below or above its box
 // (0.2 up to 24500 / z, 70 at most, after the teeth), the transmission type
 // 2 of the two its box offers, the dimensions over tips and roots past
-// 1 .. 25000.
+// 1 .. 25000, the centre distance, the diameter dy and the teeth past their
+// boxes.
 TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
 {
     namespace dano = zarv::test::dano;
@@ -331,6 +329,16 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Ajuste/0/", 3, 3, "12.001"},
         {"Jogo/0/", 4, 3, "0.199"},
         {"Inv/4/", 3, 3, "0.199"},
+        // The centre distance within its box (after the teeth and, for the
+        // angles, the module and angles); the diameter dy of the angles up to
+        // the pointed tip of the shift; the teeth of the centre distance's
+        // pair within the boxes frmZ shows (z2's after z1).
+        {"Angulos/1/distância entre centros", 1, 14, "113582.5"},
+        {"Diametros/7/", 1, 5, "10.249"},
+        {"Angulos/5/", 1, 15, "226.447"},
+        {"Angulos/2/", 1, 15, "2044.618"},
+        {"DistCen/0/", 1, 5, "7"},
+        {"DistCen/1/", 1, 5, "751"},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     zarv::test::poeTrabalhoEmMaos();
