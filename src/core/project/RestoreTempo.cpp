@@ -287,6 +287,10 @@ bool fValoresTempoAceitos(const project::ProjectSlots& slots)
     for (int slot : {29, 30, 195, 196, 31, 197, 177, 74, 28, 27, 104, 105})
         if (!slotEntre(slots, slot, 0, kMaior))
             return false;
+    // The passive and manual times within the limits frmVida shows.
+    const dialogs::LimitesNum tp = dialogs::fLimitesTemposPassivos();
+    if (!slotEntre(slots, 177, tp.inferior, tp.superior))
+        return false;
     auto dentes = [&](int slot) { return slotInteiroEntre(slots, slot, 3, 2000); };
     // The module within the limits its box shows after the teeth.
     auto modulo = [&] {

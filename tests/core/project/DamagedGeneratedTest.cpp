@@ -139,7 +139,6 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
-    {"Tempo/", "frmVida.Tp", kNaoRepete},
     {"Tempo/", "frmZ.z2", kNaoRepete, true},
     {"Tempo/2/", "frmAngChanfro", kNaoRepete, true},
     {"jdr/0/", "frmZ.z2", kNaoRepete, true},
@@ -305,7 +304,7 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
 // (0.2 up to 24500 / z, 70 at most, after the teeth), the transmission type
 // 2 of the two its box offers, the dimensions over tips and roots past
 // 1 .. 25000, the centre distance, the diameter dy and the teeth past their
-// boxes.
+// boxes, the machining time's passive times past 1000 minutes.
 TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
 {
     namespace dano = zarv::test::dano;
@@ -339,6 +338,8 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Angulos/2/", 1, 15, "2044.618"},
         {"DistCen/0/", 1, 5, "7"},
         {"DistCen/1/", 1, 5, "751"},
+        // The passive and manual times of the machining time within 0 .. 1000 minutes.
+        {"Tempo/0/axial", 2, 17, "10000"},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     zarv::test::poeTrabalhoEmMaos();
