@@ -36,6 +36,8 @@
 #include "DamagedRecords.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "support/FlatSnapshot.h"
 #include "support/NavigationRecording.h"
@@ -48,8 +50,8 @@ namespace {
 // The step script's case as the generator walks it: each value the lower
 // limit, the upper limit, the suggestion or a value between (a choice: one
 // of its whole numbers), drawn from what its dialog shows given the values
-// before it; a refusal of OK drawn again, at most twenty times. Whether the
-// walk reached the end of its steps.
+// before it; a refusal of OK drawn again, at most twenty times; then the
+// result and the report. Whether the walk reached the end of its steps.
 bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& rng)
 {
     using namespace zarv::test::roteiros;
@@ -93,6 +95,17 @@ bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& r
         }
         p.ok(v, sugeridos);
     }
+    // The result window after the last step, and the printed report, as the
+    // generator runs them before it saves (the result writes what the file
+    // keeps of it: the reference helix of the angles' option 7).
+    if (t.tela)
+        t.tela();
+    else
+        zarv::results::sPreencheTela();
+    zarv::test::RecordingPrinter pr;
+    zarv::report::PedidoImpressao pedido;
+    pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
+    zarv::report::sImprimeRelatorio(pr, pedido);
     return true;
 }
 
@@ -116,16 +129,20 @@ struct PendenteGerado {
 // their steps to records is being mended): their damaged files are checked
 // for refusals and the work in hand, their opened ones counted unreplayed.
 const std::vector<PendenteGerado> kSemReplayGerado = {
-    {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
-                                 "a wider face width moves up", true},
-    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"agm/", "frmDiamHel", "the analysis's helix-diameter step asks no value where the walks mapped one"},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
-    {"Des/0/", "frmRCrista.rk0", "the standard generation's tip radius box shows 0 .. 0 replayed, the file keeps 1e-05"},
+    {"Des/", "frmRCrista.rk0", "the tip radius box shows 0 .. 0 replayed, the file keeps 1e-05"},
+    {"Angulos/7/", "frmDiametro.d", "slot 12 keeps the reference helix the result works out from the measured one "
+                                    "typed (and the opening takes the measured one back): the replay takes it as typed", true},
     {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
     {"ccc/", "frmDistCent.a", "the centre distance box is not yet replayed on opening (kPendentes of the seeds)"},
+    {"ccc/", "frm", "the hardness unit of three rows, and the boxes its opening does not yet replay (kPendentes of "
+                    "the seeds)", true},
+    {"cgc/", "frm", "the tips, roots, tip radii and factors of the steps of then (kAdmitidos of the seeds): the "
+                    "thickness box's r. max or a later step cancelled leaves values the replay in step order works "
+                    "out otherwise", true},
 };
 
 // Opened damaged files outside their dialogs' limits left to mend: the
@@ -133,14 +150,13 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
 // the list when the opening holds the value to its box).
 constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
 const std::vector<PendenteGerado> kPendentesGerados = {
-    {"Angulos/7/", "frmDiametro.d", "the diameter box of the helix measured on dy (option 7) is held by the opening to the helix of 1 to 45 degrees it gives, not yet to the box", true},
+    {"Angulos/7/", "frmDiametro.d", "the diameter box of the helix measured on dy (option 7): the file keeps the "
+                                    "reference helix, the replay takes it as typed", true},
     {"Des/", "frmRCrista.rk0", kNaoRepete, true},
     {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
     {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
-    {"Tempo/", "frmZ.z2", kNaoRepete, true},
-    {"Tempo/2/", "frmAngChanfro", kNaoRepete, true},
     {"jdr/0/", "frmZ.z2", kNaoRepete, true},
     {"jdr/1/", "frmZ.z2", kNaoRepete},
     {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
@@ -283,9 +299,10 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
     int casos = 0;
     for (const auto& [modulo, f] : figuras) {
         casos += f.casos;
-        std::printf("%-10s %3d files, %5d cases: %5d refused, %5d opened, %d outside their dialogs' limits; "
-                    "%zu records open at ten times their value\n",
-                    modulo.c_str(), f.arquivos, f.casos, f.recusados, f.abertos, f.fora, f.dezVezes.size());
+        std::printf("%-10s %3d files, %5d cases: %5d refused, %5d opened (%d replayed), %d outside their dialogs' "
+                    "limits (%d of them listed); %zu records open at ten times their value\n",
+                    modulo.c_str(), f.arquivos, f.casos, f.recusados, f.abertos, f.conferidos, f.fora, f.listados,
+                    f.dezVezes.size());
     }
     for (const auto& [modulo, n] : semArquivo)
         std::printf("%-10s %d scripts: no walk reached the end\n", modulo.c_str(), n);
@@ -304,7 +321,8 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
 // (0.2 up to 24500 / z, 70 at most, after the teeth), the transmission type
 // 2 of the two its box offers, the dimensions over tips and roots past
 // 1 .. 25000, the centre distance, the diameter dy and the teeth past their
-// boxes, the machining time's passive times past 1000 minutes.
+// boxes, the machining time's passive times past 1000 minutes, its second
+// wheel and crossing angle past their boxes.
 TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
 {
     namespace dano = zarv::test::dano;
@@ -340,6 +358,11 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"DistCen/1/", 1, 5, "751"},
         // The passive and manual times of the machining time within 0 .. 1000 minutes.
         {"Tempo/0/axial", 2, 17, "10000"},
+        // Shaping's second wheel within frmZ's box, diagonal shaving's
+        // crossing angle within frmAngChanfro's (1 to 30 degrees).
+        {"Tempo/1/", 1, 7, "7"},
+        {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
+        {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     zarv::test::poeTrabalhoEmMaos();

@@ -46,12 +46,13 @@ const SlotsOpeningChecks kFresamento{{138, "0"}, {179, "0"},  {180, "0"}, {60, "
 // table speed of 10 mm/min (its box offers 3 to 20 for a disc).
 const SlotsOpeningChecks kRasqueteamento{{138, "2"},         {179, "0"}, {180, "0"},   {60, "2"}, {94, "0"}, {103, "20"},
                             {13, "0.2617994"},  {14, "0.4363323"},        {133, "2"}, {31, "10"}, {177, "2"}};
-// Diagonal shaving of two wheels of 2000 teeth, the cutter at 45 degrees: the
+// Diagonal shaving of two wheels of 2000 teeth, the cutter at 45 degrees, the
+// table at 15 (its box offers 1 to 30): the
 // tip-diameter box offers up to 2000 x 70 / cos 45 mm, and with so large a
 // tip the table-speed box down to 0.
 const SlotsOpeningChecks kRasqueteamentoGrande{{138, "2"},   {179, "0"},  {180, "0"},          {60, "0"},  {94, "0"},
                                   {131, "2000"}, {132, "2000"}, {104, "796.953"},  {105, "1000"}, {13, "0"},
-                                  {14, "0.7853982"}, {44, "110954.67"}, {133, "6"}, {11, "1"}, {31, "0"},
+                                  {14, "0.7853982"}, {44, "110954.67"}, {133, "6"}, {11, "0.2617994"}, {31, "0"},
                                   {177, "0"}};
 // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3).
 const SlotsOpeningChecks kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17, "0.3490659"}, {12, "0"},
