@@ -208,7 +208,7 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
     const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
 
     std::map<std::string, dano::Figuras> figuras;
-    std::map<std::string, int> semArquivo;  // per module: scripts none of whose walks reached the end
+    std::map<std::string, std::string> semArquivo;  // per module: the scripts none of whose walks reached the end
     int falhas = 0;
     dano::Conferencia c;
     c.antes = &antes;
@@ -290,7 +290,7 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
             dano::danificaEConfere(a, c, figuras[t.modulo]);
         }
         if (feitos == 0 && !unico)
-            ++semArquivo[t.modulo];
+            semArquivo[t.modulo] += " \"" + nome + "\"";
     }
     zarv::test::poeTrabalhoEmMaos();
     if (pasta != std::filesystem::path(env.root))
@@ -304,8 +304,8 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
                     modulo.c_str(), f.arquivos, f.casos, f.recusados, f.abertos, f.conferidos, f.fora, f.listados,
                     f.dezVezes.size());
     }
-    for (const auto& [modulo, n] : semArquivo)
-        std::printf("%-10s %d scripts: no walk reached the end\n", modulo.c_str(), n);
+    for (const auto& [modulo, nomes] : semArquivo)
+        std::printf("%-10s no walk reached the end:%s\n", modulo.c_str(), nomes.c_str());
     EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
     if (!unico && !modulos && !grande) {
         EXPECT_GT(casos, 5000);
