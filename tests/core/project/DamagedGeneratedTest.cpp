@@ -157,8 +157,6 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
-    {"jdr/0/", "frmZ.z2", kNaoRepete, true},
-    {"jdr/1/", "frmZ.z2", kNaoRepete},
     {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
                                  "a wider face width moves up", true},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
@@ -322,7 +320,8 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
 // 2 of the two its box offers, the dimensions over tips and roots past
 // 1 .. 25000, the centre distance, the diameter dy and the teeth past their
 // boxes, the machining time's passive times past 1000 minutes, its second
-// wheel and crossing angle past their boxes.
+// wheel and crossing angle past their boxes, a gear train's tooth range past
+// frmZ's.
 TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
 {
     namespace dano = zarv::test::dano;
@@ -363,6 +362,10 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Tempo/1/", 1, 7, "7"},
         {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
         {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
+        // A gear train's tooth range (kinds 0 and 1): its upper end up to 250
+        // times the lower.
+        {"jdr/0/", 2, 78, "751"},
+        {"jdr/1/", 1, 78, "751"},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     zarv::test::poeTrabalhoEmMaos();
