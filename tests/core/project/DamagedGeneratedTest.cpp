@@ -392,3 +392,32 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         EXPECT_TRUE(antes.emVigor()) << c.roteiro << " record " << c.registro << ": the work in hand changed";
     }
 }
+
+// Files the steps wrote that their opening once refused (found by the test
+// above): a pinion and rack whose rack height typed at the upper limit of its
+// box (2.772) comes back from the usable tip the file keeps as a single of
+// some 24000 mm (24018.719) as 2.773.
+TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
+{
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const struct {
+        const char* roteiro;
+        unsigned semente;
+    } casos[] = {
+        {"cgc/0/cremalheira", 6},
+    };
+    const std::vector<zarv::test::roteiros::Roteiro> roteiros = zarv::test::roteiros::roteirosCGCPorSistema();
+    for (const auto& c : casos) {
+        const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                    [&](const zarv::test::roteiros::Roteiro& x) { return nomeDoRoteiro(x) == c.roteiro; });
+        ASSERT_NE(t, roteiros.end()) << c.roteiro;
+        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t->opcao));
+        ASSERT_TRUE(andaComoOGerador(*t, rng)) << c.roteiro << "#" << c.semente;
+        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t->extensao)).string();
+        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t->modulo);
+        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
+        const zarv::project::OpenResult r = zarv::project::prepareOpen(s.fileName);
+        EXPECT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << "#" << c.semente << ": " << r.motivo;
+    }
+}
