@@ -136,7 +136,8 @@ Passo temposPassivos()
     p.nomes = {"Tp"};
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = mostrada("0", "1000", 3);
+        const dialogs::LimitesNum l = dialogs::fLimitesTemposPassivos();
+        Oferta o = mostrada(num::generalText(l.inferior), num::generalText(l.superior), 3);
         o.sugestao = 0;
         return o;
     };

@@ -87,7 +87,9 @@ std::string paineis()
 // frmQualidade: one of the grades 3 to 12, the suggested one focused; OK
 // computes the pair's geometry. The epicyclic train's planet and ring mesh
 // below its contact ratio of 1.1 is the window's message, which takes the
-// train back to its tooth heights (no grade mends it).
+// train back to its tooth heights (no grade mends it); a geometry that ends
+// on one of its failure exits shows its message and leaves Save off (no
+// grade mends it either): the walk ends there, with nothing to save.
 SaidaGeometria geometriaDoPar() { return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida; }
 Passo qualidadePar()
 {
@@ -95,13 +97,13 @@ Passo qualidadePar()
         "frmQualidade", "Q", []() -> std::optional<Oferta> { return lista(3, 12, dialogs::fQualidadeSugerida()); },
         [](double v) { dialogs::sAplicaQualidade(static_cast<int>(v), false, geometriaDoPar); });
     p.recusa = [](const Valores& v) -> std::optional<std::string> {
-        if (gDadosJogo.gTipoTrem != 4)
-            return std::nullopt;
         const dialogs::FimQualidade fim = dialogs::provisional([&] {
             return dialogs::sAplicaQualidade(static_cast<int>(v[0]), false, geometriaDoPar).fim;
         });
-        if (fim == dialogs::FimQualidade::Epiciclico)
+        if (fim == dialogs::FimQualidade::Epiciclico && gDadosJogo.gTipoTrem == 4)
             return std::string(dialogs::kMsgRecobrimentoImpossivel);
+        if (fim == dialogs::FimQualidade::FalhaGeometria)
+            return std::string("a geometria do par falha: Salvar desligado");
         return std::nullopt;
     };
     return p;

@@ -436,4 +436,6 @@ LimitesNum fLimitesRugosidadePe() { return {1, 320}; }
 
 LimitesNum fLimitesVida(float rotacaoMedia) { return {static_cast<double>(fVidaMinima(rotacaoMedia)), 999999}; }
 
+LimitesNum fLimitesTemposPassivos() { return {0, 1000}; }
+
 } // namespace zarv::dialogs

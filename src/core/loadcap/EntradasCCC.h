@@ -123,6 +123,9 @@ LimitesNum fLimitesRugosidadePe();
 // The required life in hours (frmVida): from the least the mean speed
 // allows (fVidaMinima) to 999999.
 LimitesNum fLimitesVida(float rotacaoMedia);
+// The passive and manual times of the machining time (frmVida in "Tempo"):
+// 0 to 1000 minutes.
+LimitesNum fLimitesTemposPassivos();
 
 // --- shaft diameter (frmDiamEixo) ------------------------------------------------
 

@@ -272,7 +272,11 @@ bool linhasSetupCGCAceitas(const ProjectSlots& slots)
 // A value a box takes that the file keeps otherwise (a rack's heights and
 // root line, kept as diameters in `slot`): within the limits the box shows,
 // as typed with three decimals.
-bool alturaNaCaixa(int slot, double valor, const dialogs::ShownLimits& t, std::initializer_list<int> origem)
+// A diameter of a large wheel kept in single precision comes back from the
+// file within half a step of the single (`diametro`, its height `bruto`):
+// the height typed may be any within a quarter step of it.
+bool alturaNaCaixa(int slot, double valor, const dialogs::ShownLimits& t, std::initializer_list<int> origem,
+                   double diametro = 0, double bruto = 0)
 {
     const double de = num::parseNumber(t.lower), ate = num::parseNumber(t.upper);
     if (!std::isfinite(de) || !std::isfinite(ate) || de > ate)
@@ -280,6 +284,11 @@ bool alturaNaCaixa(int slot, double valor, const dialogs::ShownLimits& t, std::i
     const std::string texto = num::formatMask(valor, "0.000");
     if (std::isfinite(valor) && dialogs::withinDisplayedLimits(t.lower, t.upper, texto))
         return true;
+    const float d = static_cast<float>(diametro);
+    const double folga = std::isfinite(d) && d > 0 ? (std::nextafter(d, INFINITY) - d) / 4.0 : 0.0;
+    for (const double x : {bruto - folga, bruto + folga})
+        if (folga > 0 && std::isfinite(x) && dialogs::withinDisplayedLimits(t.lower, t.upper, num::formatMask(x, "0.000")))
+            return true;
     return recusaValor(slot, "dá a altura da cremalheira " + texto + ", que deve estar entre " + t.lower + " e " +
                                  t.upper);
 }
@@ -392,7 +401,8 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
         const double util2 = rack ? num::roundDecimals(v(54) / 2 - l2.r2, 3) : v(54);
         if (confere && !dentroDaCaixa(slots, 53, l1.limites.texto0, l1.limites.texto1, modulo, alturas))
             return false;
-        if (confere && (rack ? !alturaNaCaixa(54, util2, {l2.limites.texto0, l2.limites.texto1}, alturas)
+        if (confere && (rack ? !alturaNaCaixa(54, util2, {l2.limites.texto0, l2.limites.texto1}, alturas, v(54),
+                                              v(54) / 2 - l2.r2)
                              : !dentroDaCaixa(slots, 54, l2.limites.texto0, l2.limites.texto1, modulo, alturas)))
             return false;
         gEstado.gRodaAtual = 1;

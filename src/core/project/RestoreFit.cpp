@@ -7,6 +7,7 @@
 
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/math/RootFillet.h"
 #include "core/fit/BacklashInfluences.h"
@@ -233,6 +234,14 @@ bool naMascara(const ProjectSlots& slots, int slot, double inferior, double supe
 // the quality, the eccentricity within the limits of the quality at d1, the
 // housing's elasticity), the wheel temperature (whole degrees, -25 to 150)
 // and the three temperatures of the thermal bars.
+// The module within the box its dialog shows after the teeth (0.2 up to
+// 24500 / z, 70 at most).
+bool moduloAceito(const ProjectSlots& slots, std::string_view moduleKey)
+{
+    const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+    return naMascara(slots, 118, l.inferior, l.superior, "#0.000", moduleKey, {131, 132});
+}
+
 bool deslocamentosAceitos(const ProjectSlots& slots, std::string_view moduleKey)
 {
     const std::initializer_list<int> par = {131, 132, 118, 12, 17};
@@ -286,7 +295,7 @@ bool fValoresAjusteAceitos(const ProjectSlots& slots)
         return false;
     FileValuesScope arquivo(slots);
     gModulo = "Ajuste";
-    if (!deslocamentosAceitos(slots, "Ajuste"))
+    if (!moduloAceito(slots, "Ajuste") || !deslocamentosAceitos(slots, "Ajuste"))
         return false;
     const dialogs::LimitesCampo caixa = dialogs::fLimitesDistC();
     if (!naMascara(slots, 64, caixa.inferior, caixa.superior, caixa.mascara, "Ajuste", {131, 132, 118, 17, 12, 39, 40}))
@@ -303,7 +312,7 @@ bool fValoresJogoAceitos(const ProjectSlots& slots)
         return false;
     FileValuesScope arquivo(slots);
     gModulo = "Jogo";
-    if (!deslocamentosAceitos(slots, "Jogo"))
+    if (!moduloAceito(slots, "Jogo") || !deslocamentosAceitos(slots, "Jogo"))
         return false;
     // The lower and upper centre distance: both fields show the limits
     // around the working centre distance; OK refuses an upper below the lower.

@@ -11,6 +11,7 @@
 #include "core/pair/RCrista.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/DiameterBoxes.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/project/FileValuesScope.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/platform/WindowService.h"
@@ -136,11 +137,16 @@ bool fValoresInvAceitos(const project::ProjectSlots& slots)
     // thickness, its addendum and its whole height) are checked by their
     // boxes below, the one source of their limits.
     const double mn = slotNumero(slots, 118);
-    // The wheel's thickness within the limits its box shows (the thickness
-    // range of the shifts), the one source of those limits.
+    // The module within the box its dialog shows after the teeth (0.2 up to
+    // 24500 / z, 70 at most); the wheel's thickness within the limits its box
+    // shows (the thickness range of the shifts), the one source of those limits.
     {
         project::FileValuesScope arquivo(slots);
         gModulo = "Inv";
+        const dialogs::LimitesModulo m = dialogs::fLimitesModulo();
+        const dialogs::ShownLimits t = dialogs::showLimits(m.inferior, m.superior, "#0.000");
+        if (!project::dentroDaCaixa(slots, 118, t.lower, t.upper, "Inv", {131}))
+            return false;
         const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
         if (!project::dentroDaCaixa(slots, 169, c.limites.texto0, c.limites.texto1, "Inv", {131, 118, 17, 12}))
             return false;

@@ -696,6 +696,18 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     const auto faixa = fFaixaDentes(*z1, *z2);
     if (!faixa || *z2 <= *z1)
         return recusaValor(132, "deve formar com o registro 77 uma faixa de dentes que a janela da faixa aceite");
+    // The range's ends within the limits frmZ shows (the upper end's after
+    // the lower end: above it, up to 250 times it).
+    {
+        project::FileValuesScope arquivo(slots);
+        gModulo = "jdr";
+        for (int campo = 0; campo < 2; ++campo) {
+            const dialogs::LimitesCampo c = dialogs::fLimitesZ(campo, campo == 0 ? 0.0 : *z1);
+            const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+            if (!project::dentroDaCaixa(slots, 131 + campo, t.lower, t.upper, "jdr", {131}))
+                return false;
+        }
+    }
     // The search window refuses a range that cannot give the ratio and sends
     // the module back to the range: the range's upper end names it.
     if (!fFaixaAtende(*numero(slots[kSlotRelacao]), *faixa, *tipo == 1 ? 2 : 1))

@@ -963,6 +963,64 @@ bool espessuraCabecaAceita(const ProjectSlots& slots)
                          {131, 118, 12, 17, 169, 36});
 }
 
+// "Diametros" options 12 and 13: the dimension over the tips (slot 36) or
+// over the roots (156) within the box its dialog shows (frmDimCristas,
+// frmDimRaizes) after the teeth.
+bool dimensaoDiametrosAceita(const ProjectSlots& slots, int op)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    if (op == 12) {
+        const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesCristas(0); });
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "###0.000");
+        return dentroDaCaixa(slots, 36, t.lower, t.upper, "Diametros", {131});
+    }
+    const std::optional<analysis::Limites> l = dialogs::provisional([] { return analysis::fLimitesRaizes(0); });
+    if (!l)
+        return recusaValor(156, "não pode ser aceito: os valores antes dele não deixam dimensão sobre raízes");
+    const dialogs::ShownLimits t = dialogs::showLimits(l->inferior, l->superior, "###0.0");
+    return dentroDaCaixa(slots, 156, t.lower, t.upper, "Diametros", {131});
+}
+
+// The centre distance of "Diametros" option 7 and "Angulos" option 1 (by
+// the distance) within the box its dialog shows after the pair's steps.
+bool distanciaNaCaixa(const ProjectSlots& slots, const char* modulo, std::initializer_list<int> origem)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = modulo;
+    const dialogs::LimitesCampo c = dialogs::fLimitesDistC();
+    const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+    return dentroDaCaixa(slots, 64, t.lower, t.upper, modulo, origem);
+}
+
+// The teeth of the pair within the boxes frmZ shows (wheel 2's after wheel
+// 1's: its limits follow z1).
+bool dentesNaCaixa(const ProjectSlots& slots, const char* modulo)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = modulo;
+    const int campos = dialogs::fZDoisValores() ? 2 : 1;
+    for (int campo = 0; campo < campos; ++campo) {
+        const dialogs::LimitesCampo c = dialogs::fLimitesZ(campo, campo == 0 ? 0.0 : slotNumero(slots, 131));
+        const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+        if (!dentroDaCaixa(slots, 131 + campo, t.lower, t.upper, modulo, {131}))
+            return false;
+    }
+    return true;
+}
+
+// The diameter dy of "Angulos" within the box its dialog shows after the
+// wheel's steps (up to the pointed tip of the shift).
+bool diametroAngulosAceito(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Angulos";
+    const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+    if (!c.ok)
+        return recusaValor(47, "não pode ser aceito: os valores antes dele não deixam diâmetro");
+    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12, 17, 39});
+}
+
 // "Diametros" option 3: the thickness within its box.
 bool espessuraDiametrosAceita(const ProjectSlots& slots)
 {
@@ -1198,7 +1256,7 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
 
 bool fValoresDCEAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "dce");
     if (!opcao(l, 137, 1) || !opcao(l, 96, 2) || !opcao(l, 97, 2) || !l.unidades({22, 207, 208}))
         return false;
     // The spans, over-ball dimensions and balls of the ways a member's
@@ -1243,13 +1301,13 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
         return false;
     switch (op) {
     case 3: return espessuraDiametrosAceita(slots) && espessuraCabecaAceita(slots);
-    case 7: return l.positivo(64);
+    case 7: return l.positivo(64) && distanciaNaCaixa(slots, "Diametros", {131, 132});
     case 8: return chanfroCabecaAceito(slots);
     case 9: return l.desloc(40) && diametroConjugadaAceito(slots, 9);
     case 10: return diametrosAlivioAceitos(slots);
     case 11: return l.positivo(64) && diametroConjugadaAceito(slots, 11);
-    case 12: return l.positivo(36) && espessuraCabecaAceita(slots);
-    case 13: return l.positivo(156);
+    case 12: return dimensaoDiametrosAceita(slots, 12) && espessuraCabecaAceita(slots);
+    case 13: return dimensaoDiametrosAceita(slots, 13);
     default: return true;
     }
 }
@@ -1262,7 +1320,7 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
     const int op = static_cast<int>(l.v(16)), sub = static_cast<int>(l.v(21));
     const double z1 = l.v(131), beta = l.v(12);
     auto roda = [&] { return l.dentes(131) && l.modulo(); };
-    auto dY = [&] { return l.diametro(47, z1, beta); };
+    auto dY = [&] { return l.diametro(47, z1, beta) && diametroAngulosAceito(slots); };
     switch (op) {
     case 0:
         // The involute of the profile angle within its box's limits, or the normal angles.
@@ -1273,7 +1331,8 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
             return false;
         if (sub == 0)
             return l.desloc(39) && l.desloc(40);
-        return sub == 1 ? l.entre(173, -3, 6) : l.positivo(64);
+        return sub == 1 ? l.entre(173, -3, 6)
+                        : l.positivo(64) && distanciaNaCaixa(slots, "Angulos", {131, 132, 118, 12, 17});
     case 2:
     case 5: return roda() && l.helice(12) && l.pressao() && l.desloc(39) && dY();
     case 3: return sub != 0 ? roda() && l.helice(12) && dY() : l.helice(12) && l.pressao();
@@ -1317,8 +1376,16 @@ bool fValoresRecobrimAceitos(const ProjectSlots& slots)
 
 bool fValoresEspesAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
-    if (!opcao(l, 87, 5) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao() || !l.desloc(39))
+    // The module within its box after the teeth (the box's upper limit
+    // follows them), as the steps ask them.
+    const Leitura l(slots, "Espes");
+    if (!opcao(l, 87, 5) || !l.unidades({7, 22}))
+        return false;
+    const int op = static_cast<int>(l.v(87));
+    // Option 5 measures the space of an internal gear: its teeth are negative.
+    if (op != 0 && !l.dentes(131, op == 5))
+        return false;
+    if (!l.modulo() || !l.pressao() || !l.desloc(39))
         return false;
     // The values of the other options (the allowance and its tolerance, the
     // ball, the span, the over-ball dimension, the tip).
@@ -1326,9 +1393,7 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
         !l.outraOpcao(83, 0, kBolaMedidaMax) || !l.outraOpcao(200, 0, kCotaWMax) ||
         !l.outraOpcao(111, 0, kDiametroMax) || !l.outraOpcao(43, 0, kDiametroMax))
         return false;
-    const int op = static_cast<int>(l.v(87));
-    // Option 5 measures the space of an internal gear: its teeth are negative.
-    if (op != 0 && (!l.dentes(131, op == 5) || !l.helice(12)))
+    if (op != 0 && !l.helice(12))
         return false;
     return medidasNaCaixa(slots, "Espes", op);
 }
@@ -1362,11 +1427,19 @@ bool espessurasDesvioAceitas(const ProjectSlots& slots, std::string_view modulo,
 
 bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
-    if (!opcao(l, 38, 6) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao())
+    // The module within its box after the teeth (the box's upper limit
+    // follows them), as the steps ask them.
+    const Leitura l(slots, "DeslPerfil");
+    if (!opcao(l, 38, 6) || !l.unidades({7, 22}))
         return false;
     const int op = static_cast<int>(l.v(38));
-    if (op != 0 && op != 6 && (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.helice(12)))
+    // Options 3 to 5 start with the transmission type of frmFuncaoAng: 0
+    // (slower) or 1 (faster).
+    if (op >= 3 && op <= 5 && !l.inteiro(178, 0, 1))
+        return false;
+    if (op != 0 && op != 6 && (!l.dentes(131) || !l.dentesConjugada(132, l.v(131))))
+        return false;
+    if (!l.modulo() || !l.pressao() || (op != 0 && op != 6 && !l.helice(12)))
         return false;
     // Each value the option enters within the limits its box shows after the
     // steps before it (the file's teeth, module and angles). The thickness
@@ -1405,11 +1478,18 @@ bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots, "DistCen");
-    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}) || !l.modulo())
+    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}))
         return false;
     const int funcao = static_cast<int>(l.v(95));
     if (funcao < 0 || funcao > 3 || funcao != l.v(95))
         return recusaValor(95, "deve ser 0, 1, 2 ou 3");
+    // The transmission type of frmAFuncao where the function asks it: 0
+    // (slower) or 1 (faster); then the teeth within the boxes frmZ shows
+    // for it, and the module within its box after them.
+    if (modules::fTipoTransmissaoAplica(funcao) && !l.inteiro(178, 0, 1))
+        return false;
+    if (!dentesNaCaixa(slots, "DistCen") || !l.modulo())
+        return false;
     if (funcao == 3)
         return l.entre(143, 1, 11);
     // The value of the function's last step within the limits its box shows
@@ -1440,13 +1520,18 @@ bool fValoresDimWAceitos(const ProjectSlots& slots)
 
 bool fValoresDimMAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    // The module within its box after the teeth (the box's upper limit
+    // follows them), as the steps ask them.
+    const Leitura l(slots, "DimM");
     const std::string& ext = slots[123];
-    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})) ||
-        !l.modulo() || !l.pressao())
+    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})))
         return false;
     const int op = static_cast<int>(l.v(122));
-    if (op != 4 && (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39)))
+    if (op != 4 && !l.dentes(131, ext == "Int"))
+        return false;
+    if (!l.modulo() || !l.pressao())
+        return false;
+    if (op != 4 && (!l.helice(12) || !l.desloc(39)))
         return false;
     return medidasNaCaixa(slots, "DimM", op);
 }

@@ -13,6 +13,7 @@
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/pair/ModuloNormal.h"
+#include "core/pair/PairDialogs.h"
 #include "core/machining/TempoDialogs.h"
 #include "core/platform/WindowService.h"
 #include "core/project/FileValuesScope.h"
@@ -225,6 +226,13 @@ bool dentroDosDialogos(const project::ProjectSlots& slots, int operacao, int ava
                 return true;
         }
     };
+    // The second wheel's teeth (shaping and shaving ask both) within the box
+    // frmZ shows after the first's.
+    if ((operacao == 1 || (operacao == 2 && direcao != 2)) && dialogs::fZDoisValores()) {
+        const dialogs::LimitesCampo z = dialogs::fLimitesZ(1, project::slotNumero(slots, 131));
+        if (!caixa(132, dialogs::showLimits(z.inferior, z.superior, z.mascara), {131}))
+            return false;
+    }
     // The widths of the workpiece (and of the shaving cutter, at least 3 mm
     // wider in transversal shaving) within the width box's limits.
     if (temPasso(7)) {
@@ -233,6 +241,16 @@ bool dentroDosDialogos(const project::ProjectSlots& slots, int operacao, int ava
             return false;
         if (dialogs::fVarianteLargura().doisCampos &&
             !caixa(105, dialogs::fLimitesLarguraDoShaving(project::slotNumero(slots, 104), direcao == 2), {104}))
+            return false;
+    }
+    // The table's crossing angle of diagonal shaving within the limits
+    // frmAngChanfro shows after the widths and helices.
+    if (operacao == 2 && direcao == 0) {
+        const dialogs::TableAngle mesa =
+            dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
+        const dialogs::ChamferSetup angulo = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
+                                                                   gDadosDes.gDiamCabDesenho, 0, mesa);
+        if (!project::anguloNaCaixa(slots, 11, gUnidAng.gUnidadeAngChanfro, angulo.limits, "Tempo", {104, 105, 13, 14}))
             return false;
     }
     // The Brinell hardness of shaping within its box.
@@ -287,6 +305,10 @@ bool fValoresTempoAceitos(const project::ProjectSlots& slots)
     for (int slot : {29, 30, 195, 196, 31, 197, 177, 74, 28, 27, 104, 105})
         if (!slotEntre(slots, slot, 0, kMaior))
             return false;
+    // The passive and manual times within the limits frmVida shows.
+    const dialogs::LimitesNum tp = dialogs::fLimitesTemposPassivos();
+    if (!slotEntre(slots, 177, tp.inferior, tp.superior))
+        return false;
     auto dentes = [&](int slot) { return slotInteiroEntre(slots, slot, 3, 2000); };
     // The module within the limits its box shows after the teeth.
     auto modulo = [&] {

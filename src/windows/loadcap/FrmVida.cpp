@@ -99,7 +99,8 @@ protected:
             label("lblTexto")->setText("Tp");
             unitLabel()->setText("minutos");
             setWindowTitle(" Operação");
-            showLimitsText(0, "0", "1000");
+            const dialogs::LimitesNum l = dialogs::fLimitesTemposPassivos();
+            showLimitsText(0, num::generalText(l.inferior), num::generalText(l.superior));
             showPrevious(dialogs::previousValue(177, "#0.00"));
             return;
         }

@@ -44,6 +44,7 @@
 #include "core/project/ProjectRecords.h"
 #include "core/project/RecordLimits.h"
 #include "core/state/ProgramState.h"
+#include "DamagedRecords.h"
 #include "support/FlatSnapshot.h"
 #include "support/RecordRefusals.h"
 #include "support/Recording.h"
@@ -55,6 +56,7 @@ using namespace zarv::project;
 using zarv::test::nomeiaRegistro;
 using zarv::test::registroNomeado;
 using namespace zarv::test::roteiros;
+using namespace zarv::test::dano;
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,31 +64,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // ---- the oracle: the module's step script ------------------------------------------
-
-// Where a value of a step is kept: its slot, in radians when the dialog takes
-// degrees; no slot when the step keeps it in no record (an angle's format).
-struct Campo {
-    int slot = -1;
-    bool radianos = false;
-};
-
-// A step script with the slots of its values, found by walking it once with
-// values drawn within each dialog's limits and reading the slots each OK wrote.
-struct Mapeado {
-    const Roteiro* roteiro = nullptr;
-    std::map<int, std::string> slotsInicio;   // what the module's first window writes
-    std::vector<std::vector<Campo>> campos;  // per step, per value
-    std::vector<std::vector<double>> andados;  // the walk's values (for a value kept in no slot)
-    ProjectSlots fim{};                        // what the walk wrote
-    std::vector<std::vector<std::map<int, bool>>> candidatos;  // per step, per value: the slots that held it
-    std::set<int> primeiroPasso;                                // the slots the first step's OK wrote
-    // Per step, the fields of another number of values than the first walk's.
-    std::map<std::size_t, std::map<std::size_t, std::vector<Campo>>> outrosQuantos;
-    // The records the module's first window or the first step writes
-    // whatever the values drawn (its option, its function): a file of the
-    // script holds them so.
-    std::map<int, std::string> slotsFixos;
-};
 
 // The modules whose values are also looked for in the records their Save
 // writes from the setup lines (their configuration windows write lines, which
@@ -417,208 +394,6 @@ const std::vector<Mapeado>& mapeados()
     return m;
 }
 
-// The value of a step's field as the file holds it (in degrees for an angle).
-std::optional<double> valorDoArquivo(const ProjectSlots& f, const Campo& c)
-{
-    const std::string& texto = f[static_cast<std::size_t>(c.slot)];
-    const double x = num::parseNumber(texto);
-    if (texto.empty() || !std::isfinite(x))
-        return std::nullopt;
-    return c.radianos ? x * 180 / kPi : x;
-}
-
-// The values of "ccc" its file keeps in another form than the dialog takes
-// them, which the walks cannot find by their text: read from the records as
-// the program reads them back (a value a later step works out again is read
-// as the file keeps it, which is what the opened program computes with).
-struct Forma {
-    std::string janela;
-    std::string nome;
-    // The slot the file keeps the value in (read as typed), or the value
-    // worked out from the records in the replay's state (none: the file
-    // holds none the dialog offers).
-    std::function<int(const ProjectSlots&)> slot;
-    std::function<std::optional<double>(const ProjectSlots&)> valor;
-};
-double numeroDe(const ProjectSlots& f, int slot) { return num::parseNumber(f[static_cast<std::size_t>(slot)]); }
-const std::vector<Forma>& formasCCC()
-{
-    static const std::vector<Forma> f = [] {
-        std::vector<Forma> v;
-        // The wheel that drives is the side of 1 of the ratio kept (record
-        // 87), as the ratio's dialog reads it back: below 1 the larger wheel
-        // (1), above it the smaller (0), 1 equal wheels (2).
-        v.push_back({"frmccc2", "arranjo", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
-                         const double u = numeroDe(a, 210);
-                         if (!std::isfinite(u))
-                             return std::nullopt;
-                         return u < 1 ? 1.0 : u > 1 ? 0.0 : 2.0;
-                     }});
-        // The power of each row in the unit of the configuration (slot 117:
-        // 1 cv, slots 364 on; else kW, slots 124 on).
-        for (int r = 0; r < 6; ++r)
-            v.push_back({"frmccc4", "N" + std::to_string(r + 1), [r](const ProjectSlots& a) { return (numeroDe(a, 117) == 1 ? 364 : 124) + r; },
-                         nullptr});
-        // The row of the teeth table the file's teeth are (the table as the
-        // dialog shows it after the steps before).
-        v.push_back({"frmNumDentes", "opção", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
-                         const dialogs::OpcoesNumDentes t = dialogs::sNumDentes();
-                         for (std::size_t k = 0; k < t.opcoes.size(); ++k)
-                             if (num::parseNumber(t.opcoes[k].textoZT) == numeroDe(a, 131) &&
-                                 num::parseNumber(t.opcoes[k].textoZG) == numeroDe(a, 132))
-                                 return static_cast<double>(k);
-                         return std::nullopt;
-                     }});
-        // x1 is kept as a factor (record 18) also when typed in mm (slot 92).
-        v.push_back({"frmDeslocPerf", "x1", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
-                         const double x = numeroDe(a, 39);
-                         return numeroDe(a, 92) == 1 ? x * gGeo.gModuloNormal : x;
-                     }});
-        // Arrangements 1 and 2 have no s: its field is disabled and holds 0
-        // (the step script offers 2 to 0.4 L there as for the others): no
-        // value of the file to hold to that box, the replay takes its lower
-        // limit.
-        v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
-                     nullptr});
-        // The core class of each wheel: the walks draw it for case-hardened
-        // steel alone (other materials offer class 0 only), so no walk finds
-        // its record by its text.
-        v.push_back({"frmccc6", "núcleo 1", [](const ProjectSlots&) { return 75; }, nullptr});
-        v.push_back({"frmccc6", "núcleo 2", [](const ProjectSlots&) { return 76; }, nullptr});
-        // The rack's teeth (slot 340) as the helix box shows them: straight
-        // for any number but 0 (its option reads the flag as not 0).
-        v.push_back({"frmAngHelice", "dentes retos", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
-                         const double x = numeroDe(a, 340);
-                         if (!std::isfinite(x))
-                             return std::nullopt;
-                         return x != 0 ? -1.0 : 0.0;
-                     }});
-        // The tip radii typed (a radius taken as the box's largest moves with
-        // the thickness typed after it: read as typed).
-        v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
-        v.push_back({"frmRaiosCristas", "rk2", [](const ProjectSlots&) { return 155; }, nullptr});
-        return v;
-    }();
-    return f;
-}
-// The analysis keeps the measured backlash as jt cos(beta) (slot 101), the
-// helix in radians (slot 12): a walk of a helical gear finds no record of the
-// jt typed.
-const std::vector<Forma>& formasAGM()
-{
-    static const std::vector<Forma> f = {
-        {"frmJogoMedido", "jt", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
-             const double jt = numeroDe(a, 101) / std::cos(numeroDe(a, 12));
-             if (a[101].empty() || !std::isfinite(jt))
-                 return std::nullopt;
-             return jt;
-         }}};
-    return f;
-}
-const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
-{
-    const std::vector<Forma>* formas = t.modulo == "ccc" ? &formasCCC() : t.modulo == "agm" ? &formasAGM() : nullptr;
-    if (!formas)
-        return nullptr;
-    for (const Forma& f : *formas)
-        if (janela == f.janela && nome == f.nome)
-            return &f;
-    return nullptr;
-}
-
-// A field of the replay: its slot, and the limits its dialog showed.
-struct Visto {
-    Campo campo;
-    Oferta oferta;
-    std::string nome;
-};
-
-// The replay of a script on a file's values: the first field outside the
-// limits its dialog shows given the fields before it ("" when none), and the
-// fields seen with their limits.
-std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>& guardados,
-                   std::vector<Visto>* vistos)
-{
-    const Roteiro& t = *m.roteiro;
-    resetProgramState();
-    t.inicia();
-    for (std::size_t k = 0; k < t.passos.size(); ++k) {
-        const Passo& p = t.passos[k];
-        if (p.seleciona)
-            p.seleciona();
-        Valores v;
-        const int n = p.quantos();
-        const std::vector<Campo>* campos = &m.campos[k];
-        if (const auto o = m.outrosQuantos.find(k); o != m.outrosQuantos.end())
-            if (const auto q = o->second.find(static_cast<std::size_t>(n)); q != o->second.end())
-                campos = &q->second;
-        // A step the data box skips here (the measured helix of a spur
-        // gear) takes no value, whatever the walks mapped.
-        if (n != 0 && static_cast<std::size_t>(n) != campos->size())
-            return p.janela + ": a janela pede " + std::to_string(n) + " valores, o roteiro mapeou " +
-                   std::to_string(campos->size());
-        for (int i = 0; i < n; ++i) {
-            const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
-            const std::optional<Oferta> o = p.oferta(i, v);
-            if (!o)
-                return nome + ": a janela não mostra limites";
-            Campo c = (*campos)[static_cast<std::size_t>(i)];
-            const Forma* forma = formaDe(t, p.janela, p.nomes[static_cast<std::size_t>(i)]);
-            if (forma && forma->slot)
-                c = {forma->slot(f), false};
-            std::ostringstream s;
-            s.precision(9);
-            if (!(o->inferior <= o->superior)) {
-                s << nome << " (slot " << c.slot << "): limites cruzados " << o->inferior << " .. " << o->superior;
-                return s.str();
-            }
-            double x;
-            if (forma && forma->valor) {
-                const std::optional<double> lido = forma->valor(f);
-                if (!lido)
-                    return nome + ": o arquivo não guarda um valor que a janela ofereça";
-                x = *lido;
-                if (x < o->inferior || x > o->superior) {
-                    s << nome << " = " << x << " fora de " << o->inferior << " .. " << o->superior;
-                    return s.str();
-                }
-            } else if (c.slot < 0 || !guardados.count(c.slot) || f[static_cast<std::size_t>(c.slot)].empty()) {
-                // Kept in no record of the file (an older file without its
-                // later records, a setup line the file leaves empty): the
-                // dialog's suggestion, else its lower limit.
-                x = o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior ? *o->sugestao
-                                                                                               : o->inferior;
-            } else {
-                const std::optional<double> lido = valorDoArquivo(f, c);
-                if (!lido)
-                    return nome + " (slot " + std::to_string(c.slot) + "): \"" + f[static_cast<std::size_t>(c.slot)] +
-                           "\" não é um número";
-                x = *lido;
-                if (vistos)
-                    vistos->push_back({c, *o, nome});
-                const double folga = (c.radianos ? 1e-5 : 2e-6) * std::max(1.0, std::fabs(x));
-                if (x < o->inferior - folga || x > o->superior + folga) {
-                    s << nome << " (slot " << c.slot << ") = " << x << " fora de " << o->inferior << " .. "
-                      << o->superior;
-                    return s.str();
-                }
-            }
-            v.push_back(x);
-        }
-        if (p.recusa) {
-            if (const std::optional<std::string> r = p.recusa(v)) {
-                // A calculation that fails after OK took the values: the
-                // opened file shows that failure, as the live OK did.
-                if (p.falhaDoCalculo)
-                    return {};
-                return p.janela + ": o OK recusaria: " + *r;
-            }
-        }
-        p.ok(v, std::vector<bool>(v.size(), false));
-    }
-    return {};
-}
-
 // The script of a file: of its module, whose first window wrote what the file
 // holds, whose records written alike by every walk the file holds so, and
 // whose walk reaches the end with the file's values; of those, the one that
@@ -674,35 +449,6 @@ const Mapeado* roteiroDe(const FileType& tipo, const ProjectSlots& f, const std:
 
 // ---- the seeds and their damage --------------------------------------------------------
 
-std::string lido(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string comRegistro(std::string bytes, std::size_t r, const std::string& texto)
-{
-    const auto rec = encodeRecord(texto);
-    bytes.replace((r - 1) * kTamanhoRegistro, kTamanhoRegistro, rec.data(), rec.size());
-    return bytes;
-}
-
-std::string textoDoRegistro(const std::string& bytes, std::size_t r)
-{
-    const std::size_t at = (r - 1) * kTamanhoRegistro;
-    const std::size_t n = static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
-    return bytes.substr(at + 2, std::min(n, kTamanhoRegistro - 2));
-}
-
-// The record (counted from 1) that holds a slot: the last that names it.
-std::size_t registroDoSlot(const FileType& tipo, int slot)
-{
-    for (std::size_t r = tipo.records.size(); r > 0; --r)
-        if (tipo.records[r - 1] == slot)
-            return r;
-    return 0;
-}
-
 // Records whose dialog comes after that of an earlier-listed record in the
 // module's steps: damaging the later-listed one moves the limits of the
 // earlier-listed, and the refusal rightly names the one its dialog refuses.
@@ -731,6 +477,12 @@ constexpr Dependencia kDependencias[] = {
     // takes the determining level's speed and power).
     {"prj", 11, 68},
     {"prj", 11, 74},
+    {"dpf", 3, 8},    // the module box's upper limit follows the teeth (24500 / z)
+    {"dpf", 3, 9},
+    {"dcg", 16, 17},  // a member's over-ball dimension box follows its ball's diameter
+    {"dcg", 18, 19},
+    {"dia", 15, 25},  // the tip thickness box follows the dimension over the tips
+    {"jdr", 7, 77},   // the change gears' module box follows the wheel's teeth (24500 / z)
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
@@ -740,11 +492,6 @@ bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado
             return true;
     return false;
 }
-
-struct Dano {
-    std::string rotulo;  // "x10", "/10", "-x", "abaixo", "acima", "NaN", "texto"
-    std::string texto;
-};
 
 // ---- the opened cases left for now ---------------------------------------------------
 
@@ -849,6 +596,16 @@ std::string chave(std::string_view semente, std::size_t r, std::string_view dano
 
 } // namespace
 
+const std::vector<Mapeado>& zarv::test::dano::roteirosMapeados()
+{
+    return mapeados();
+}
+
+bool zarv::test::dano::nomeiaDependencia(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
+{
+    return dependeDe(tipo, nomeado, danificado);
+}
+
 TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsLimits)
 {
     test::TestEnvironment env;
@@ -856,18 +613,18 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
     test::poeTrabalhoEmMaos();
     const test::FotoPlana antes = test::FotoPlana::tira();
 
-    struct PorModulo {
-        int casos = 0, recusados = 0, abertos = 0, conferidos = 0, semRoteiro = 0, fora = 0;
-        std::set<std::string> dezVezes;  // records (of a seed) that open at ten times their value
-    };
-    std::map<std::string, PorModulo> figuras;
+    std::map<std::string, Figuras> figuras;
     std::set<std::string> pendentes, vistosPendentes;
     for (const auto* lista : {&kPendentes, &kAdmitidos})
         for (const Pendente& p : *lista)
             EXPECT_TRUE(pendentes.insert(chave(p.semente, p.registro, p.dano)).second)
                 << "listed twice: " << chave(p.semente, p.registro, p.dano);
     int falhas = 0;
-    auto falha = [&](const std::string& texto) {
+    Conferencia c;
+    c.antes = &antes;
+    c.depende = dependeDe;
+    c.unico = unico;
+    c.falha = [&](const std::string& texto) {
         if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
             ADD_FAILURE() << texto;
     };
@@ -875,111 +632,27 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
     for (const test::SementeValida& sv : test::kSementesValidas) {
         const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / sv.nome);
         ASSERT_FALSE(bytes.empty()) << sv.nome;
-        const FileType& tipo = fileTypes()[static_cast<unsigned char>(bytes[0]) % fileTypes().size()];
-        const std::string base = bytes.substr(1);
-        const std::string path = (fs::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
-        PorModulo& fig = figuras[std::string(tipo.moduleKey)];
-
-        // The seed itself opens, and its script (if its module has one)
-        // replays it within every limit: the oracle reads the file right.
-        // The slots the file keeps (an older file lacks the later records).
-        std::set<int> guardados;
-        for (std::size_t r = 0; r < base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
-            guardados.insert(tipo.records[r]);
-        const OpenResult valido = prepareOpen(path);
-        ASSERT_EQ(valido.status, OpenStatus::Ok) << sv.nome << ": " << valido.motivo;
-        const Mapeado* roteiro = roteiroDe(tipo, valido.project->slotTexts, guardados);
-        std::map<std::size_t, std::vector<Dano>> noLimite;
-        if (roteiro) {
-            std::vector<Visto> vistos;
-            const std::string r = repete(*roteiro, valido.project->slotTexts, guardados, &vistos);
-            EXPECT_EQ(r, "") << sv.nome << ": the valid seed replays outside its dialogs' limits";
-            for (const Visto& v : vistos) {
-                const std::size_t reg = registroDoSlot(tipo, v.campo.slot);
-                if (reg == 0)
-                    continue;
-                const double passo = v.oferta.escolha ? 1 : std::pow(10.0, -v.oferta.casas);
-                for (const auto& [rotulo, graus] : {std::pair<const char*, double>{"abaixo", v.oferta.inferior - passo},
-                                                    std::pair<const char*, double>{"acima", v.oferta.superior + passo}}) {
-                    const double x = v.campo.radianos ? graus * kPi / 180 : graus;
-                    noLimite[reg].push_back({rotulo, num::generalText(static_cast<float>(x))});
-                }
-            }
-        }
+        ArquivoADanificar a;
+        a.nome = sv.nome;
+        a.replay = std::string("ZARV_DANO=\"") + sv.nome;
+        a.tipo = &fileTypes()[static_cast<unsigned char>(bytes[0]) % fileTypes().size()];
+        a.base = bytes.substr(1);
+        c.path = (fs::path(env.root) / ("danificado." + std::string(a.tipo->extension))).string();
+        // The seed's script: the one of its module whose records it holds
+        // (the seed itself must open: danificaEConfere says so otherwise).
+        std::ofstream(c.path, std::ios::binary | std::ios::trunc) << a.base;
+        const OpenResult valido = prepareOpen(c.path);
+        if (valido.status == OpenStatus::Ok)
+            a.roteiro = roteiroDe(*a.tipo, valido.project->slotTexts, slotsGuardados(*a.tipo, a.base.size()));
         test::poeTrabalhoEmMaos();
-
-        const std::size_t registros = base.size() / kTamanhoRegistro;
-        for (std::size_t r = 1; r <= registros; ++r) {
-            const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
-            if (!row || !isNumericKind(row->kind))
-                continue;
-            const std::string original = textoDoRegistro(base, r);
-            const double v = num::parseNumber(original);
-            std::vector<Dano> danos;
-            if (!original.empty() && std::isfinite(v) && v != 0 && row->kind != RecordKind::YesNo)
-                danos = {{"x10", num::generalText(static_cast<float>(10 * v))},
-                         {"/10", num::generalText(static_cast<float>(v / 10))},
-                         {"-x", num::generalText(static_cast<float>(-v))}};
-            for (const Dano& d : noLimite[r])
-                danos.push_back(d);
-            danos.push_back({"NaN", "NaN"});
-            danos.push_back({"texto", "abc"});
-            for (const Dano& d : danos) {
-                const std::string caso =
-                    std::string(sv.nome) + " " + std::to_string(r) + " " + d.texto;
-                if (unico && caso != unico)
-                    continue;
-                const std::string descricao = std::string(sv.nome) + " record " + std::to_string(r) + " (\"" +
-                                              original + "\") " + d.rotulo + " = \"" + d.texto + "\" [ZARV_DANO=\"" +
-                                              caso + "\"]";
-                ++fig.casos;
-                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, d.texto);
-                const OpenResult aberto = prepareOpen(path);
-                if (!antes.emVigor()) {
-                    const auto dif = antes.diferencas(test::FotoPlana::tira());
-                    falha(descricao + ": the work in hand changed: " +
-                          (dif.empty() ? std::string("?") : dif.front()));
-                    test::poeTrabalhoEmMaos();
-                }
-                if (aberto.status != OpenStatus::Ok && aberto.status != OpenStatus::NoRestore) {
-                    ++fig.recusados;
-                    const std::string& m = aberto.motivo;
-                    bool certo = nomeiaRegistro(m, r) || registroNomeado(m) > r ||
-                                 dependeDe(tipo, registroNomeado(m), r);
-                    if (!certo)
-                        falha(descricao + ": refused naming another record: " + m);
-                    if (const auto entre = m.find("deve estar entre "); entre != std::string::npos) {
-                        const std::string limites = m.substr(entre + 17);
-                        const auto e = limites.find(" e ");
-                        if (!(num::parseNumber(limites.substr(0, e)) <= num::parseNumber(limites.substr(e + 3))))
-                            falha(descricao + ": refused with limits out of order: " + m);
-                    }
-                    continue;
-                }
-                ++fig.abertos;
-                if (d.rotulo == "x10")
-                    fig.dezVezes.insert(chave(sv.nome, r, ""));
-                if (aberto.status != OpenStatus::Ok || !roteiro) {
-                    ++fig.semRoteiro;
-                    if (std::getenv("ZARV_DANO_ABERTOS"))
-                        std::printf("opened without a step script: %s\n", descricao.c_str());
-                    continue;
-                }
-                ++fig.conferidos;
-                const std::string motivo = repete(*roteiro, aberto.project->slotTexts, guardados, nullptr);
-                test::poeTrabalhoEmMaos();
-                if (motivo.empty())
-                    continue;
-                ++fig.fora;
-                const std::string k = chave(sv.nome, r, d.rotulo);
-                if (pendentes.count(k)) {
-                    vistosPendentes.insert(k);
-                    continue;
-                }
-                falha(descricao + ": opened outside its dialogs' limits: " + motivo);
-            }
-        }
+        c.listado = [&](std::size_t r, const std::string& d, const std::string&) {
+            const std::string k = chave(sv.nome, r, d);
+            if (!pendentes.count(k))
+                return false;
+            vistosPendentes.insert(k);
+            return true;
+        };
+        danificaEConfere(a, c, figuras[std::string(a.tipo->moduleKey)]);
     }
 
     int casos = 0;

@@ -57,12 +57,13 @@ const SlotsOpeningChecks kFresamento{{138, "0"}, {179, "0"},  {180, "0"}, {60, "
 // table speed of 10 mm/min (its box offers 3 to 20 for a disc).
 const SlotsOpeningChecks kRasqueteamento{{138, "2"},         {179, "0"}, {180, "0"},   {60, "2"}, {94, "0"}, {103, "20"},
                             {13, "0.2617994"},  {14, "0.4363323"},        {133, "2"}, {31, "10"}, {177, "2"}};
-// Diagonal shaving of two wheels of 2000 teeth, the cutter at 45 degrees: the
+// Diagonal shaving of two wheels of 2000 teeth, the cutter at 45 degrees, the
+// table at 15 (its box offers 1 to 30): the
 // tip-diameter box offers up to 2000 x 70 / cos 45 mm, and with so large a
 // tip the table-speed box down to 0.
 const SlotsOpeningChecks kRasqueteamentoGrande{{138, "2"},   {179, "0"},  {180, "0"},          {60, "0"},  {94, "0"},
                                   {131, "2000"}, {132, "2000"}, {104, "796.953"},  {105, "1000"}, {13, "0"},
-                                  {14, "0.7853982"}, {44, "110954.67"}, {133, "6"}, {11, "1"}, {31, "0"},
+                                  {14, "0.7853982"}, {44, "110954.67"}, {133, "6"}, {11, "0.2617994"}, {31, "0"},
                                   {177, "0"}};
 // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3).
 const SlotsOpeningChecks kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17, "0.3490659"}, {12, "0"},
@@ -749,6 +750,18 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         {"option 2 with no centre distance", "DeslPerfil", "p.dpf", 2, {{64, "0"}}},
         {"option 3 with a shift sum of 7", "DeslPerfil", "p.dpf", 3, {{173, "7"}}},
         {"option 5 with property 12", "DeslPerfil", "p.dpf", 5, {{143, "12"}}},
+        // The module within the box its dialog shows after the teeth (0.2 up
+        // to 24500 / z, 70 at most), and the transmission type of
+        // frmFuncaoAng one of its two (found damaging files the steps wrote:
+        // each opened).
+        {"option 3 with a module of 0.199, below its box", "DeslPerfil", "p.dpf", 3, {{118, "0.199"}}},
+        {"option 5 with a module of 0.199, below its box", "DeslPerfil", "p.dpf", 5, {{118, "0.199"}}},
+        {"option 3 with a module of 13 for 2000 teeth", "DeslPerfil", "p.dpf", 3, {{131, "2000"}, {118, "13"}}},
+        {"option 5 with a module of 13 for 2000 teeth", "DeslPerfil", "p.dpf", 5, {{131, "2000"}, {118, "13"}}},
+        {"option 3 with a transmission type 2", "DeslPerfil", "p.dpf", 3, {{178, "2"}}},
+        // The dimensions over the tips and roots within their boxes (1 to 25000).
+        {"option 12 with a dimension over the tips of 25001", "Diametros", "d.dia", 12, {{36, "25001"}}},
+        {"option 13 with a dimension over the roots of 25001", "Diametros", "d.dia", 13, {{156, "25001"}}},
     };
     for (const auto& c : casos) {
         parDosModulos();

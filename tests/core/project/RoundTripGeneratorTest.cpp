@@ -710,6 +710,10 @@ const std::vector<Parada> kParadasConhecidas = {
     // The rack diameter's OK computes the pair's geometry; where it fails
     // (its message) the pair goes back to its tooth heights, Save disabled.
     {"jdr", 6, "frmAltCabCar", "a geometria do par falha: volta ao passo 7"},
+    // The pair of an epicyclic train or a variator whose geometry ends on
+    // one of its failure exits at the quality's OK: its message, Save off.
+    {"jdr", 4, "frmQualidade", "a geometria do par falha: Salvar desligado"},
+    {"jdr", 5, "frmQualidade", "a geometria do par falha: Salvar desligado"},
     // The variator: a band and group data whose search finds no set, or
     // only solutions with a pair without teeth ("&Cálculo completo"
     // disabled): the window's message, the user goes back to the groups.

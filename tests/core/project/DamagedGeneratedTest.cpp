@@ -1,0 +1,422 @@
+// The damage of the valid seeds (DamagedRecordsTest.cpp) run on the files the
+// steps themselves write: for each step script of each module (every option,
+// kind and configuration the round-trip generator walks), a few seeded cases
+// walked as the generator walks them (each value the lower limit, the upper
+// limit, the suggestion or a value between, drawn from what its dialog
+// shows given the values before it) and saved at their end; each such file
+// has every numeric record damaged in turn (DamagedRecords.h) and is checked
+// with the script that wrote it: refused naming the damaged record (a later
+// one, or one it depends on) with its limits in order, or opened with every
+// value within the limits its dialogs would show, the work in hand unchanged.
+//
+// ZARV_DANO_GERADOS=n walks n cases of each script and damages every record
+// of each (by default one case, half its records: some thirty seconds on one
+// core); ZARV_DANO_MODULOS="DeslPerfil Espes" only the scripts
+// of those modules. A failing case prints what replays it alone:
+// ZARV_DANO_GERADO="<module>/<option>/<variant>#<seed> <record> <text>".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "DamagedRecords.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/single/ResultGeral.h"
+#include "core/state/ProgramState.h"
+#include "support/FlatSnapshot.h"
+#include "support/NavigationRecording.h"
+#include "support/RecordRefusals.h"
+#include "support/Recording.h"
+#include "support/StepScripts.h"
+
+namespace {
+
+// The step script's case as the generator walks it: each value the lower
+// limit, the upper limit, the suggestion or a value between (a choice: one
+// of its whole numbers), drawn from what its dialog shows given the values
+// before it; a refusal of OK drawn again, at most twenty times; then the
+// result and the report. Whether the walk reached the end of its steps.
+bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& rng)
+{
+    using namespace zarv::test::roteiros;
+    zarv::resetProgramState();
+    t.inicia();
+    for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
+        Valores v;
+        std::vector<bool> sugeridos;
+        for (int tentativa = 0;; ++tentativa) {
+            v.clear();
+            sugeridos.clear();
+            const int n = p.quantos();
+            for (int i = 0; i < n; ++i) {
+                const std::optional<Oferta> o = p.oferta(i, v);
+                if (!o || !std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior)
+                    return false;
+                double x;
+                const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
+                if (o->medida)
+                    x = digitado(*o->medida, *o);
+                else if (sorteio == 0)
+                    x = digitado(o->inferior, *o);
+                else if (sorteio == 1)
+                    x = digitado(o->superior, *o);
+                else if (sorteio == 2 && o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior)
+                    x = *o->sugestao;
+                else if (o->escolha)
+                    x = static_cast<double>(std::uniform_int_distribution<int>(static_cast<int>(o->inferior),
+                                                                              static_cast<int>(o->superior))(rng));
+                else
+                    x = digitado(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
+                v.push_back(x);
+                sugeridos.push_back(o->sugestao && *o->sugestao == x);
+            }
+            if (!p.recusa || !p.recusa(v))
+                break;
+            if (tentativa == 20)
+                return false;
+        }
+        p.ok(v, sugeridos);
+    }
+    // The result window after the last step, and the printed report, as the
+    // generator runs them before it saves (the result writes what the file
+    // keeps of it: the reference helix of the angles' option 7).
+    if (t.tela)
+        t.tela();
+    else
+        zarv::results::sPreencheTela();
+    zarv::test::RecordingPrinter pr;
+    zarv::report::PedidoImpressao pedido;
+    pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
+    zarv::report::sImprimeRelatorio(pr, pedido);
+    return true;
+}
+
+std::string nomeDoRoteiro(const zarv::test::roteiros::Roteiro& t)
+{
+    return t.modulo + "/" + std::to_string(t.opcao) + "/" + t.variante;
+}
+
+// What the generated files find that stays for now, by the scripts whose name
+// starts with `roteiro` ("cgc/2/": function 2 of every system) and the field
+// the replay names first (or, for a refusal, the records): each with what is
+// known of it.
+struct PendenteGerado {
+    const char* roteiro;
+    const char* campo;
+    const char* motivo;
+    bool grande = false;  // found in a large run only (the default run does not check it is still found)
+};
+
+// Scripts whose own files the replay does not read right (the mapping of
+// their steps to records is being mended): their damaged files are checked
+// for refusals and the work in hand, their opened ones counted unreplayed.
+const std::vector<PendenteGerado> kSemReplayGerado = {
+    {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
+    {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
+    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
+    {"Des/", "frmRCrista.rk0", "the tip radius box shows 0 .. 0 replayed, the file keeps 1e-05"},
+    {"Angulos/7/", "frmDiametro.d", "slot 12 keeps the reference helix the result works out from the measured one "
+                                    "typed (and the opening takes the measured one back): the replay takes it as typed", true},
+    {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
+    {"ccc/", "frmDistCent.a", "the centre distance box is not yet replayed on opening (kPendentes of the seeds)"},
+    {"ccc/", "frm", "the hardness unit of three rows, and the boxes its opening does not yet replay (kPendentes of "
+                    "the seeds)", true},
+    {"cgc/", "frm", "the tips, roots, tip radii and factors of the steps of then (kAdmitidos of the seeds): the "
+                    "thickness box's r. max or a later step cancelled leaves values the replay in step order works "
+                    "out otherwise", true},
+};
+
+// Opened damaged files outside their dialogs' limits left to mend: the
+// opening does not yet replay the box named (found by this test; each leaves
+// the list when the opening holds the value to its box).
+constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
+const std::vector<PendenteGerado> kPendentesGerados = {
+    {"Angulos/7/", "frmDiametro.d", "the diameter box of the helix measured on dy (option 7): the file keeps the "
+                                    "reference helix, the replay takes it as typed", true},
+    {"Des/", "frmRCrista.rk0", kNaoRepete, true},
+    {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
+    {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
+    {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
+    {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
+    {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
+                                 "a wider face width moves up", true},
+    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
+    {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
+    {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
+                   "hardness and the module's pre-design box, which its opening does not yet replay"},
+    {"cgc/", "frm", "the complete geometry's tips, roots and tip radii of the steps of then (kAdmitidos of the "
+                   "seeds) and boxes its opening does not yet replay in step order"},
+};
+
+// Refusals naming an earlier record than the damaged one, left to judge:
+// whether the named record's box follows the damaged one's in the steps
+// (then it belongs in kDependencias) or the opening checks out of step order.
+const std::vector<PendenteGerado> kRecusasGeradas = {
+    {"Angulos/7/", "15->7", "the helix measured from dy (record 15) is refused naming the helix (record 7)"},
+    {"Des/1/", "10->9", "the tool-profile generation's boxes checked out of step order"},
+    {"Des/1/", "11->8", "the tool-profile generation's boxes checked out of step order", true},
+    {"ccc/", "", "the load capacity's boxes checked out of step order (kPendentes of the seeds)", true},
+    {"cgc/", "", "the complete geometry's tips and roots of the steps of then (kAdmitidos of the seeds)"},
+    {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
+};
+
+const PendenteGerado* achaGerado(const std::vector<PendenteGerado>& lista, const std::string& roteiro,
+                                 const std::string& campo)
+{
+    for (const PendenteGerado& p : lista)
+        if (roteiro.rfind(p.roteiro, 0) == 0 && campo.rfind(p.campo, 0) == 0)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLimits)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const char* unico = std::getenv("ZARV_DANO_GERADO");
+    const char* modulos = std::getenv("ZARV_DANO_MODULOS");  // "DeslPerfil Espes": only their scripts
+    // One case of each script, half its numeric records damaged (the same
+    // half in every run); ZARV_DANO_GERADOS=n: n cases, every record.
+    const char* grande = std::getenv("ZARV_DANO_GERADOS");
+    const unsigned quantos = grande ? static_cast<unsigned>(std::strtoul(grande, nullptr, 10)) : 1;
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    zarv::test::poeTrabalhoEmMaos();
+    const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
+
+    std::map<std::string, dano::Figuras> figuras;
+    std::map<std::string, std::string> semArquivo;  // per module: the scripts none of whose walks reached the end
+    int falhas = 0;
+    dano::Conferencia c;
+    c.antes = &antes;
+    std::set<const PendenteGerado*> vistos;
+    std::string roteiroAtual;  // the script of the file being damaged
+    c.depende = [&](const zarv::project::FileType& tipo, std::size_t nomeado, std::size_t danificado) {
+        if (dano::nomeiaDependencia(tipo, nomeado, danificado))
+            return true;
+        const PendenteGerado* p = achaGerado(kRecusasGeradas, roteiroAtual,
+                                             std::to_string(danificado) + "->" + std::to_string(nomeado));
+        if (p)
+            vistos.insert(p);
+        return p != nullptr;
+    };
+    c.listado = [&](std::size_t, const std::string&, const std::string& motivo) {
+        const PendenteGerado* p = achaGerado(kPendentesGerados, roteiroAtual, motivo);
+        if (p)
+            vistos.insert(p);
+        return p != nullptr;
+    };
+    c.unico = unico;
+    c.parte = grande || unico ? 1 : 0.5;
+    c.falha = [&](const std::string& texto) {
+        if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
+            ADD_FAILURE() << texto;
+    };
+    // The files in memory where the system offers it (each Save waits for the disk).
+    std::error_code erro;
+    const std::filesystem::path pasta = std::filesystem::is_directory("/dev/shm", erro)
+                                            ? std::filesystem::path("/dev/shm") / ("zarv-dano-" + std::to_string(::getpid()))
+                                            : std::filesystem::path(env.root);
+    std::filesystem::create_directories(pasta, erro);
+    for (const dano::Mapeado& m : mapeados) {
+        const zarv::test::roteiros::Roteiro& t = *m.roteiro;
+        const std::string nome = nomeDoRoteiro(t);
+        if (unico && std::string(unico).rfind(nome + "#", 0) != 0)
+            continue;
+        if (modulos && (" " + std::string(modulos) + " ").find(" " + t.modulo + " ") == std::string::npos)
+            continue;
+        unsigned feitos = 0;
+        for (unsigned semente = 1; semente <= 4 * quantos + 4 && feitos < quantos; ++semente) {
+            const std::string arquivo = nome + "#" + std::to_string(semente);
+            if (unico && std::string(unico).rfind(arquivo + " ", 0) != 0)
+                continue;
+            std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+            if (!andaComoOGerador(t, rng))
+                continue;
+            const std::string caminho = (pasta / ("gerado." + t.extensao)).string();
+            const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
+            if (s.status != zarv::project::SaveStatus::Ok) {
+                c.falha(arquivo + ": Save failed (slot " + std::to_string(s.slot) + ": \"" + s.text + "\")");
+                continue;
+            }
+            ++feitos;
+            dano::ArquivoADanificar a;
+            a.nome = arquivo;
+            a.replay = "ZARV_DANO_GERADO=\"" + arquivo;
+            a.base = dano::lido(s.fileName);
+            a.tipo = zarv::project::fileTypeOf(s.fileName);
+            a.roteiro = &m;
+            if (!a.tipo) {
+                zarv::test::poeTrabalhoEmMaos();
+                c.falha(arquivo + ": no file type for " + s.fileName);
+                continue;
+            }
+            // A script whose own files the replay does not read right yet.
+            const zarv::project::OpenResult proprio = zarv::project::prepareOpen(s.fileName);
+            if (proprio.status == zarv::project::OpenStatus::Ok) {
+                const std::string r = dano::repete(m, proprio.project->slotTexts,
+                                                   dano::slotsGuardados(*a.tipo, a.base.size()), nullptr);
+                if (const PendenteGerado* p = r.empty() ? nullptr : achaGerado(kSemReplayGerado, nome, r)) {
+                    vistos.insert(p);
+                    a.roteiro = nullptr;
+                }
+            }
+            zarv::test::poeTrabalhoEmMaos();
+            roteiroAtual = nome;
+            c.path = (pasta / ("danificado." + t.extensao)).string();
+            dano::danificaEConfere(a, c, figuras[t.modulo]);
+        }
+        if (feitos == 0 && !unico)
+            semArquivo[t.modulo] += " \"" + nome + "\"";
+    }
+    zarv::test::poeTrabalhoEmMaos();
+    if (pasta != std::filesystem::path(env.root))
+        std::filesystem::remove_all(pasta, erro);
+
+    int casos = 0;
+    for (const auto& [modulo, f] : figuras) {
+        casos += f.casos;
+        std::printf("%-10s %3d files, %5d cases: %5d refused, %5d opened (%d replayed), %d outside their dialogs' "
+                    "limits (%d of them listed); %zu records open at ten times their value\n",
+                    modulo.c_str(), f.arquivos, f.casos, f.recusados, f.abertos, f.conferidos, f.fora, f.listados,
+                    f.dezVezes.size());
+    }
+    for (const auto& [modulo, nomes] : semArquivo)
+        std::printf("%-10s no walk reached the end:%s\n", modulo.c_str(), nomes.c_str());
+    EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
+    if (!unico && !modulos && !grande) {
+        EXPECT_GT(casos, 5000);
+        for (const auto* lista : {&kSemReplayGerado, &kPendentesGerados, &kRecusasGeradas})
+            for (const PendenteGerado& p : *lista)
+                EXPECT_TRUE(p.grande || vistos.count(&p)) << "stale entry of the list: " << p.roteiro << " " << p.campo;
+    }
+}
+
+// Damaged files the steps wrote that once opened outside their dialogs'
+// limits (each found by the test above), refused now naming the damaged
+// record, the work in hand unchanged: the module below or above its box
+// (0.2 up to 24500 / z, 70 at most, after the teeth), the transmission type
+// 2 of the two its box offers, the dimensions over tips and roots past
+// 1 .. 25000, the centre distance, the diameter dy and the teeth past their
+// boxes, the machining time's passive times past 1000 minutes, its second
+// wheel and crossing angle past their boxes, a gear train's tooth range past
+// frmZ's.
+TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const struct {
+        const char* roteiro;
+        unsigned semente;
+        std::size_t registro;
+        const char* texto;
+    } casos[] = {
+        {"DeslPerfil/3/", 2, 3, "0.199"},
+        {"DeslPerfil/3/", 2, 3, "12.001"},
+        {"DeslPerfil/3/", 1, 2, "2"},
+        {"DistCen/1/", 1, 26, "2"},
+        {"Espes/0/", 2, 2, "0.199"},
+        {"DimM/0/dentado externo", 2, 3, "0.199"},
+        {"dce/1/roda Sn, shaving Sn", 2, 7, "12.001"},
+        {"Diametros/12/", 2, 25, "0.999"},
+        {"Diametros/13/", 2, 9, "25000.1"},
+        {"Ajuste/0/", 3, 3, "12.001"},
+        {"Jogo/0/", 4, 3, "0.199"},
+        {"Inv/4/", 3, 3, "0.199"},
+        // The centre distance within its box (after the teeth and, for the
+        // angles, the module and angles); the diameter dy of the angles up to
+        // the pointed tip of the shift; the teeth of the centre distance's
+        // pair within the boxes frmZ shows (z2's after z1).
+        {"Angulos/1/distância entre centros", 1, 14, "113582.5"},
+        {"Diametros/7/", 1, 5, "10.249"},
+        {"Angulos/5/", 1, 15, "226.447"},
+        {"Angulos/2/", 1, 15, "2044.618"},
+        {"DistCen/0/", 1, 5, "7"},
+        {"DistCen/1/", 1, 5, "751"},
+        // The passive and manual times of the machining time within 0 .. 1000 minutes.
+        {"Tempo/0/axial", 2, 17, "10000"},
+        // Shaping's second wheel within frmZ's box, diagonal shaving's
+        // crossing angle within frmAngChanfro's (1 to 30 degrees).
+        {"Tempo/1/", 1, 7, "7"},
+        {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
+        {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
+        // A gear train's tooth range (kinds 0 and 1): its upper end up to 250
+        // times the lower.
+        {"jdr/0/", 2, 78, "751"},
+        {"jdr/1/", 1, 78, "751"},
+    };
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    zarv::test::poeTrabalhoEmMaos();
+    const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
+    for (const auto& c : casos) {
+        const auto m = std::find_if(mapeados.begin(), mapeados.end(),
+                                    [&](const dano::Mapeado& x) { return nomeDoRoteiro(*x.roteiro) == c.roteiro; });
+        ASSERT_NE(m, mapeados.end()) << c.roteiro;
+        const zarv::test::roteiros::Roteiro& t = *m->roteiro;
+        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+        ASSERT_TRUE(andaComoOGerador(t, rng)) << c.roteiro << "#" << c.semente;
+        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t.extensao)).string();
+        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
+        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
+        zarv::test::poeTrabalhoEmMaos();
+        const std::string base = dano::lido(s.fileName);
+        const std::string danificado = (std::filesystem::path(env.root) / ("danificado." + t.extensao)).string();
+        std::ofstream(danificado, std::ios::binary | std::ios::trunc) << dano::comRegistro(base, c.registro, c.texto);
+        const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
+        EXPECT_EQ(r.status, zarv::project::OpenStatus::ValuesRefused)
+            << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto << " opened";
+        EXPECT_TRUE(zarv::test::nomeiaRegistro(r.motivo, c.registro))
+            << c.roteiro << "#" << c.semente << " record " << c.registro << ": " << r.motivo;
+        EXPECT_TRUE(antes.emVigor()) << c.roteiro << " record " << c.registro << ": the work in hand changed";
+    }
+}
+
+// Files the steps wrote that their opening once refused (found by the test
+// above): a pinion and rack whose rack height typed at the upper limit of its
+// box (2.772) comes back from the usable tip the file keeps as a single of
+// some 24000 mm (24018.719) as 2.773.
+TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
+{
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const struct {
+        const char* roteiro;
+        unsigned semente;
+    } casos[] = {
+        {"cgc/0/cremalheira", 6},
+    };
+    const std::vector<zarv::test::roteiros::Roteiro> roteiros = zarv::test::roteiros::roteirosCGCPorSistema();
+    for (const auto& c : casos) {
+        const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                    [&](const zarv::test::roteiros::Roteiro& x) { return nomeDoRoteiro(x) == c.roteiro; });
+        ASSERT_NE(t, roteiros.end()) << c.roteiro;
+        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t->opcao));
+        ASSERT_TRUE(andaComoOGerador(*t, rng)) << c.roteiro << "#" << c.semente;
+        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t->extensao)).string();
+        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t->modulo);
+        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
+        const zarv::project::OpenResult r = zarv::project::prepareOpen(s.fileName);
+        EXPECT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << "#" << c.semente << ": " << r.motivo;
+    }
+}

@@ -1,0 +1,396 @@
+// The damage of a project file's records and its check (DamagedRecords.h).
+#include "DamagedRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "core/loadcap/GeometriaCCC.h"
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/RecordLimits.h"
+#include "core/state/ProgramState.h"
+#include "support/FlatSnapshot.h"
+#include "support/RecordRefusals.h"
+
+namespace zarv::test::dano {
+
+using project::FileType;
+using project::ProjectSlots;
+using roteiros::Oferta;
+using roteiros::Passo;
+using roteiros::Roteiro;
+using roteiros::Valores;
+
+namespace {
+
+constexpr double kPiDanos = 3.14159265358979323846;
+
+// The value of a step's field as the file holds it (in degrees for an angle).
+std::optional<double> valorDoArquivo(const ProjectSlots& f, const Campo& c)
+{
+    const std::string& texto = f[static_cast<std::size_t>(c.slot)];
+    const double x = num::parseNumber(texto);
+    if (texto.empty() || !std::isfinite(x))
+        return std::nullopt;
+    return c.radianos ? x * 180 / kPiDanos : x;
+}
+
+// The values of "ccc" its file keeps in another form than the dialog takes
+// them, which the walks cannot find by their text: read from the records as
+// the program reads them back (a value a later step works out again is read
+// as the file keeps it, which is what the opened program computes with).
+struct Forma {
+    std::string janela;
+    std::string nome;
+    // The slot the file keeps the value in (read as typed), or the value
+    // worked out from the records in the replay's state (none: the file
+    // holds none the dialog offers).
+    std::function<int(const ProjectSlots&)> slot;
+    std::function<std::optional<double>(const ProjectSlots&)> valor;
+};
+double numeroDe(const ProjectSlots& f, int slot) { return num::parseNumber(f[static_cast<std::size_t>(slot)]); }
+const std::vector<Forma>& formasCCC()
+{
+    static const std::vector<Forma> f = [] {
+        std::vector<Forma> v;
+        // The wheel that drives is the side of 1 of the ratio kept (record
+        // 87), as the ratio's dialog reads it back: below 1 the larger wheel
+        // (1), above it the smaller (0), 1 equal wheels (2).
+        v.push_back({"frmccc2", "arranjo", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const double u = numeroDe(a, 210);
+                         if (!std::isfinite(u))
+                             return std::nullopt;
+                         return u < 1 ? 1.0 : u > 1 ? 0.0 : 2.0;
+                     }});
+        // The power of each row in the unit of the configuration (slot 117:
+        // 1 cv, slots 364 on; else kW, slots 124 on).
+        for (int r = 0; r < 6; ++r)
+            v.push_back({"frmccc4", "N" + std::to_string(r + 1), [r](const ProjectSlots& a) { return (numeroDe(a, 117) == 1 ? 364 : 124) + r; },
+                         nullptr});
+        // The row of the teeth table the file's teeth are (the table as the
+        // dialog shows it after the steps before).
+        v.push_back({"frmNumDentes", "opção", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const dialogs::OpcoesNumDentes t = dialogs::sNumDentes();
+                         for (std::size_t k = 0; k < t.opcoes.size(); ++k)
+                             if (num::parseNumber(t.opcoes[k].textoZT) == numeroDe(a, 131) &&
+                                 num::parseNumber(t.opcoes[k].textoZG) == numeroDe(a, 132))
+                                 return static_cast<double>(k);
+                         return std::nullopt;
+                     }});
+        // x1 is kept as a factor (record 18) also when typed in mm (slot 92).
+        v.push_back({"frmDeslocPerf", "x1", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const double x = numeroDe(a, 39);
+                         return numeroDe(a, 92) == 1 ? x * gGeo.gModuloNormal : x;
+                     }});
+        // Arrangements 1 and 2 have no s: its field is disabled and holds 0
+        // (the step script offers 2 to 0.4 L there as for the others): no
+        // value of the file to hold to that box, the replay takes its lower
+        // limit.
+        v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
+                     nullptr});
+        // The core class of each wheel: the walks draw it for case-hardened
+        // steel alone (other materials offer class 0 only), so no walk finds
+        // its record by its text.
+        v.push_back({"frmccc6", "núcleo 1", [](const ProjectSlots&) { return 75; }, nullptr});
+        v.push_back({"frmccc6", "núcleo 2", [](const ProjectSlots&) { return 76; }, nullptr});
+        // The rack's teeth (slot 340) as the helix box shows them: straight
+        // for any number but 0 (its option reads the flag as not 0).
+        v.push_back({"frmAngHelice", "dentes retos", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                         const double x = numeroDe(a, 340);
+                         if (!std::isfinite(x))
+                             return std::nullopt;
+                         return x != 0 ? -1.0 : 0.0;
+                     }});
+        // The tip radii typed (a radius taken as the box's largest moves with
+        // the thickness typed after it: read as typed).
+        v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
+        v.push_back({"frmRaiosCristas", "rk2", [](const ProjectSlots&) { return 155; }, nullptr});
+        return v;
+    }();
+    return f;
+}
+// The analysis keeps the measured backlash as jt cos(beta) (slot 101), the
+// helix in radians (slot 12): a walk of a helical gear finds no record of the
+// jt typed.
+const std::vector<Forma>& formasAGM()
+{
+    static const std::vector<Forma> f = {
+        {"frmJogoMedido", "jt", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+             const double jt = numeroDe(a, 101) / std::cos(numeroDe(a, 12));
+             if (a[101].empty() || !std::isfinite(jt))
+                 return std::nullopt;
+             return jt;
+         }}};
+    return f;
+}
+const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
+{
+    const std::vector<Forma>* formas = t.modulo == "ccc" ? &formasCCC() : t.modulo == "agm" ? &formasAGM() : nullptr;
+    if (!formas)
+        return nullptr;
+    for (const Forma& f : *formas)
+        if (janela == f.janela && nome == f.nome)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+// The replay of a script on a file's values: the first field outside the
+// limits its dialog shows given the fields before it ("" when none), and the
+// fields seen with their limits.
+std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>& guardados,
+                   std::vector<Visto>* vistos)
+{
+    const Roteiro& t = *m.roteiro;
+    resetProgramState();
+    t.inicia();
+    for (std::size_t k = 0; k < t.passos.size(); ++k) {
+        const Passo& p = t.passos[k];
+        if (p.seleciona)
+            p.seleciona();
+        Valores v;
+        const int n = p.quantos();
+        const std::vector<Campo>* campos = &m.campos[k];
+        if (const auto o = m.outrosQuantos.find(k); o != m.outrosQuantos.end())
+            if (const auto q = o->second.find(static_cast<std::size_t>(n)); q != o->second.end())
+                campos = &q->second;
+        // A step the data box skips here (the measured helix of a spur
+        // gear) takes no value, whatever the walks mapped.
+        if (n != 0 && static_cast<std::size_t>(n) != campos->size())
+            return p.janela + ": a janela pede " + std::to_string(n) + " valores, o roteiro mapeou " +
+                   std::to_string(campos->size());
+        for (int i = 0; i < n; ++i) {
+            const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o)
+                return nome + ": a janela não mostra limites";
+            Campo c = (*campos)[static_cast<std::size_t>(i)];
+            const Forma* forma = formaDe(t, p.janela, p.nomes[static_cast<std::size_t>(i)]);
+            if (forma && forma->slot)
+                c = {forma->slot(f), false};
+            std::ostringstream s;
+            s.precision(9);
+            if (!(o->inferior <= o->superior)) {
+                s << nome << " (slot " << c.slot << "): limites cruzados " << o->inferior << " .. " << o->superior;
+                return s.str();
+            }
+            double x;
+            if (forma && forma->valor) {
+                const std::optional<double> lido = forma->valor(f);
+                if (!lido)
+                    return nome + ": o arquivo não guarda um valor que a janela ofereça";
+                x = *lido;
+                if (x < o->inferior || x > o->superior) {
+                    s << nome << " = " << x << " fora de " << o->inferior << " .. " << o->superior;
+                    return s.str();
+                }
+            } else if (c.slot < 0 || !guardados.count(c.slot) || f[static_cast<std::size_t>(c.slot)].empty()) {
+                // Kept in no record of the file (an older file without its
+                // later records, a setup line the file leaves empty): the
+                // dialog's suggestion, else its lower limit.
+                x = o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior ? *o->sugestao
+                                                                                               : o->inferior;
+            } else {
+                const std::optional<double> lido = valorDoArquivo(f, c);
+                if (!lido)
+                    return nome + " (slot " + std::to_string(c.slot) + "): \"" + f[static_cast<std::size_t>(c.slot)] +
+                           "\" não é um número";
+                x = *lido;
+                if (vistos)
+                    vistos->push_back({c, *o, nome});
+                const double folga = (c.radianos ? 1e-5 : 2e-6) * std::max(1.0, std::fabs(x));
+                if (x < o->inferior - folga || x > o->superior + folga) {
+                    s << nome << " (slot " << c.slot << ") = " << x << " fora de " << o->inferior << " .. "
+                      << o->superior;
+                    return s.str();
+                }
+            }
+            v.push_back(x);
+        }
+        if (p.recusa) {
+            if (const std::optional<std::string> r = p.recusa(v)) {
+                // A calculation that fails after OK took the values: the
+                // opened file shows that failure, as the live OK did.
+                if (p.falhaDoCalculo)
+                    return {};
+                return p.janela + ": o OK recusaria: " + *r;
+            }
+        }
+        p.ok(v, std::vector<bool>(v.size(), false));
+    }
+    return {};
+}
+
+std::string lido(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string comRegistro(std::string bytes, std::size_t r, const std::string& texto)
+{
+    const auto rec = project::encodeRecord(texto);
+    bytes.replace((r - 1) * project::kTamanhoRegistro, project::kTamanhoRegistro, rec.data(), rec.size());
+    return bytes;
+}
+
+std::string textoDoRegistro(const std::string& bytes, std::size_t r)
+{
+    const std::size_t at = (r - 1) * project::kTamanhoRegistro;
+    const std::size_t n = static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return bytes.substr(at + 2, std::min(n, project::kTamanhoRegistro - 2));
+}
+
+// The record (counted from 1) that holds a slot: the last that names it.
+std::size_t registroDoSlot(const FileType& tipo, int slot)
+{
+    for (std::size_t r = tipo.records.size(); r > 0; --r)
+        if (tipo.records[r - 1] == slot)
+            return r;
+    return 0;
+}
+
+std::set<int> slotsGuardados(const FileType& tipo, std::size_t tamanho)
+{
+    std::set<int> guardados;
+    for (std::size_t r = 0; r < tamanho / project::kTamanhoRegistro && r < tipo.records.size(); ++r)
+        guardados.insert(tipo.records[r]);
+    return guardados;
+}
+
+namespace {
+
+struct Dano {
+    std::string rotulo;  // "x10", "/10", "-x", "abaixo", "acima", "NaN", "texto"
+    std::string texto;
+};
+
+} // namespace
+
+void danificaEConfere(const ArquivoADanificar& a, const Conferencia& c, Figuras& fig)
+{
+    using project::OpenResult;
+    using project::OpenStatus;
+    const FileType& tipo = *a.tipo;
+    const std::string& base = a.base;
+    ++fig.arquivos;
+    std::ofstream(c.path, std::ios::binary | std::ios::trunc) << base;
+
+    // The file itself opens, and its script (if its module has one) replays
+    // it within every limit: the oracle reads the file right.
+    const std::set<int> guardados = slotsGuardados(tipo, base.size());
+    const OpenResult valido = project::prepareOpen(c.path);
+    if (valido.status != OpenStatus::Ok) {
+        c.falha(a.nome + ": the file itself does not open: " + valido.motivo);
+        return;
+    }
+    const Mapeado* roteiro = a.roteiro;
+    std::map<std::size_t, std::vector<Dano>> noLimite;
+    if (roteiro) {
+        std::vector<Visto> vistos;
+        const std::string r = repete(*roteiro, valido.project->slotTexts, guardados, &vistos);
+        if (!r.empty())
+            c.falha(a.nome + ": the file itself replays outside its dialogs' limits: " + r);
+        for (const Visto& v : vistos) {
+            const std::size_t reg = registroDoSlot(tipo, v.campo.slot);
+            if (reg == 0)
+                continue;
+            const double passo = v.oferta.escolha ? 1 : std::pow(10.0, -v.oferta.casas);
+            for (const auto& [rotulo, graus] : {std::pair<const char*, double>{"abaixo", v.oferta.inferior - passo},
+                                                std::pair<const char*, double>{"acima", v.oferta.superior + passo}}) {
+                const double x = v.campo.radianos ? graus * kPiDanos / 180 : graus;
+                noLimite[reg].push_back({rotulo, num::generalText(static_cast<float>(x))});
+            }
+        }
+    }
+    poeTrabalhoEmMaos();
+
+    const std::size_t registros = base.size() / project::kTamanhoRegistro;
+    for (std::size_t r = 1; r <= registros; ++r) {
+        const project::RecordLimit* row = project::recordLimitOf(tipo, tipo.records[r - 1]);
+        if (!row || !project::isNumericKind(row->kind))
+            continue;
+        if (c.parte < 1) {
+            // FNV-1a of the file's name and the record's number.
+            std::uint64_t h = 1469598103934665603ULL;
+            for (const char ch : a.nome + " " + std::to_string(r))
+                h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+            if (static_cast<double>(h % 1000) >= c.parte * 1000)
+                continue;
+        }
+        const std::string original = textoDoRegistro(base, r);
+        const double v = num::parseNumber(original);
+        std::vector<Dano> danos;
+        if (!original.empty() && std::isfinite(v) && v != 0 && row->kind != project::RecordKind::YesNo)
+            danos = {{"x10", num::generalText(static_cast<float>(10 * v))},
+                     {"/10", num::generalText(static_cast<float>(v / 10))},
+                     {"-x", num::generalText(static_cast<float>(-v))}};
+        for (const Dano& d : noLimite[r])
+            danos.push_back(d);
+        danos.push_back({"NaN", "NaN"});
+        danos.push_back({"texto", "abc"});
+        for (const Dano& d : danos) {
+            const std::string caso = a.nome + " " + std::to_string(r) + " " + d.texto;
+            if (c.unico && caso != c.unico)
+                continue;
+            const std::string descricao = a.nome + " record " + std::to_string(r) + " (\"" + original + "\") " +
+                                          d.rotulo + " = \"" + d.texto + "\" [" + a.replay + " " +
+                                          std::to_string(r) + " " + d.texto + "\"]";
+            ++fig.casos;
+            std::fstream(c.path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, d.texto);
+            const OpenResult aberto = project::prepareOpen(c.path);
+            if (!c.antes->emVigor()) {
+                const auto dif = c.antes->diferencas(FotoPlana::tira());
+                c.falha(descricao + ": the work in hand changed: " + (dif.empty() ? std::string("?") : dif.front()));
+                poeTrabalhoEmMaos();
+            }
+            if (aberto.status != OpenStatus::Ok && aberto.status != OpenStatus::NoRestore) {
+                ++fig.recusados;
+                const std::string& m = aberto.motivo;
+                const bool certo =
+                    nomeiaRegistro(m, r) || registroNomeado(m) > r || (c.depende && c.depende(tipo, registroNomeado(m), r));
+                if (!certo)
+                    c.falha(descricao + ": refused naming another record: " + m);
+                if (const auto entre = m.find("deve estar entre "); entre != std::string::npos) {
+                    const std::string limites = m.substr(entre + 17);
+                    const auto e = limites.find(" e ");
+                    if (!(num::parseNumber(limites.substr(0, e)) <= num::parseNumber(limites.substr(e + 3))))
+                        c.falha(descricao + ": refused with limits out of order: " + m);
+                }
+                continue;
+            }
+            ++fig.abertos;
+            if (d.rotulo == "x10")
+                fig.dezVezes.insert(a.nome + " " + std::to_string(r));
+            if (aberto.status != OpenStatus::Ok || !roteiro) {
+                ++fig.semRoteiro;
+                if (std::getenv("ZARV_DANO_ABERTOS"))
+                    std::printf("opened without a step script: %s\n", descricao.c_str());
+                continue;
+            }
+            ++fig.conferidos;
+            const std::string motivo = repete(*roteiro, aberto.project->slotTexts, guardados, nullptr);
+            poeTrabalhoEmMaos();
+            if (motivo.empty())
+                continue;
+            ++fig.fora;
+            if (c.listado && c.listado(r, d.rotulo, motivo)) {
+                ++fig.listados;
+                continue;
+            }
+            c.falha(descricao + ": opened outside its dialogs' limits: " + motivo);
+        }
+    }
+}
+
+} // namespace zarv::test::dano
