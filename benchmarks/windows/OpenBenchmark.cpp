@@ -385,11 +385,14 @@ const std::vector<Tipo>& tipos()
         {"jdr-composto", "jdr", nada,
          {{329, "1"}, {158, "1"}, {131, "20"}, {132, "22"}, {327, "9"}, {328, "200"}, {330, "41"}}},
         {"jdr-par", "jdr", nada, {}, caminhaPar, resultadoPar},
+        // An epicyclic train as its steps leave it: the planet circle 78 and
+        // the centre distance half of it, row 2 of the options table (the
+        // teeth and shifts below), the thicknesses within their box.
         {"jdr-epicicloidal", "jdr", nada,
-         {{329, "4"}, {266, "78"}, {158, "3.9"}, {131, "20"}, {132, "19"}, {269, "-58"}, {118, "2"},
+         {{329, "4"}, {266, "78"}, {64, "39"}, {343, "2"}, {158, "3.9"}, {131, "20"}, {132, "19"}, {269, "-58"}, {118, "2"},
           {145, "7"}, {17, angulo(20)}, {103, "20"}, {12, "0"}, {39, "0"}, {40, "0"}, {44, "44"},
-          {45, "42"}, {53, "44"}, {54, "42"}, {50, "35"}, {51, "33"}, {271, "42"}, {169, "3.142"},
-          {170, "3.142"}, {154, "0.76"}, {155, "0.76"}, {89, "1"}, {90, "1"}}},
+          {45, "42"}, {53, "44"}, {54, "42"}, {50, "35"}, {51, "33"}, {271, "42"}, {169, "3.14"},
+          {170, "3.14"}, {154, "0.76"}, {155, "0.76"}, {89, "1"}, {90, "1"}}},
         // The stepped variator with the band of pair ratios its search
         // window offers at first (0.50 to 4.00).
         {"jdr-variador", "jdr", nada,
