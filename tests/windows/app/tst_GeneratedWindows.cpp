@@ -1825,7 +1825,8 @@ private slots:
 
         auto confere = [&](const char* oque, const QStringList& antes, const QStringList& depois) {
             const QString d = naoAdmitidas(t, test::diferencas(antes, depois)).join('\n');
-            QVERIFY2(d.isEmpty(), qPrintable(QString("%1\n%2, ao vivo e após abrir:\n%3").arg(nomeCaso, oque, d)));
+            // The differences first: a long case's inputs are cut short.
+            QVERIFY2(d.isEmpty(), qPrintable(QString("%2, ao vivo e após abrir:\n%3\n%1").arg(nomeCaso, oque, d)));
         };
         confere("os textos das janelas", semJanelasAdmitidas(t, vivo.textos), aberto.textos);
         if (QTest::currentTestFailed())
