@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
@@ -33,15 +34,37 @@
 
 namespace zarv::test::roteiros {
 
-double digitado(double v, const Oferta& o)
+namespace {
+
+double digitadoCom(double v, const Oferta& o, int casas)
 {
-    const double f = std::pow(10.0, o.casas);
+    const double f = std::pow(10.0, casas);
     double r = std::round(v * f) / f;
     if (r < o.inferior)
         r = std::ceil(o.inferior * f - 1e-9) / f;
     if (r > o.superior)
         r = std::floor(o.superior * f + 1e-9) / f;
     return r;
+}
+
+} // namespace
+
+double digitado(double v, const Oferta& o) { return digitadoCom(v, o, o.casas); }
+
+double digitadoNasTeclas(double v, const Oferta& o)
+{
+    for (int casas = o.casas;; --casas) {
+        const double r = digitadoCom(v, o, casas);
+        // The text as typed: the decimals without the zeros that end them.
+        std::string texto = num::formatMask(r, casas > 0 ? "0." + std::string(static_cast<std::size_t>(casas), '0') : "0");
+        if (texto.find('.') != std::string::npos) {
+            texto.erase(texto.find_last_not_of('0') + 1);
+            if (texto.back() == '.')
+                texto.pop_back();
+        }
+        if (o.caracteres <= 0 || casas <= 0 || static_cast<int>(texto.size()) <= o.caracteres)
+            return r;
+    }
 }
 
 double comuns::comoMostrado(double valor, std::string_view mascara)
@@ -840,7 +863,8 @@ Passo extensaoContato()
 // frmLargura: the face width of each wheel as the module's variant asks it
 // (two fields in "ccc" and "Tempo"); "&Assistente" where the variant shows it
 // (the contact width, in "ccc"); in transversal shaving the cutter's width
-// from 3 mm above the workpiece's, as its field shows.
+// from 3 mm above the workpiece's, as its field shows. The keys type six
+// characters into each field: a value of four whole digits one decimal.
 Passo largura()
 {
     Passo p;
@@ -851,9 +875,12 @@ Passo largura()
         const dialogs::ShownLimits l = dialogs::fLimitesLargura();
         if (i == 1 && gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2) {
             const dialogs::ShownLimits l2 = dialogs::fLimitesLarguraDoShaving(v[0], true);
-            return mostrada(l2.lower, l2.upper, 3);
+            Oferta o = mostrada(l2.lower, l2.upper, 3);
+            o.caracteres = dialogs::kCaracteresLargura;
+            return o;
         }
         Oferta o = mostrada(l.lower, l.upper, 3);
+        o.caracteres = dialogs::kCaracteresLargura;
         if (dialogs::fVarianteLargura().assistente)
             o.sugestao = comoMostrado(gGeo.gLarguraDentado, "###0.000");
         return o;

@@ -36,9 +36,16 @@ struct Oferta {
     // it (the geometric analysis measures one gear): the walks type it, held
     // within the limits, in place of a value drawn from them.
     std::optional<double> medida;
+    // The characters the field lets the keys type (0: no bound; see
+    // digitadoNasTeclas).
+    int caracteres = 0;
 };
 // A value as typed with `casas` decimals, within the limits shown.
 double digitado(double v, const Oferta& o);
+// A value as the keys type it into the window's field: as digitado, with as
+// many of its decimals as the field's `caracteres` hold after the whole part
+// (the walks through the windows; the OK effects take any value).
+double digitadoNasTeclas(double v, const Oferta& o);
 
 // The values of one step so far (the dialog's fields in the order typed).
 using Valores = std::vector<double>;

@@ -511,13 +511,12 @@ Passo diametroAro()
     // A rack has no rim: the window shows the pinion's field alone.
     p.quantos = [] { return dialogs::fAroCremalheira() ? 1 : 3; };
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
-        const auto& g = gGeo;
         if (i == 2)
             return lista(-1, 10, -1);
-        const float maximo =
-            dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, i == 0 ? g.gDiamCabeca2 : g.gDiamCabeca1, gEntCap.gDiamEixo);
-        Oferta o = faixa(gEntCap.gDiamEixo, maximo, "#####0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(gEntCap.gDiamEixo, "##0.000"));
+        // The limits as the field's focus shows them (the box checks those).
+        const dialogs::LimitesNum l = dialogs::fLimitesDiamAro(i);
+        Oferta o = textos(num::generalText(l.inferior), num::generalText(l.superior), 3);
+        o.sugestao = num::parseNumber(dialogs::fSugestaoDiamAro());
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {

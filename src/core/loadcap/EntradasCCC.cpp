@@ -263,6 +263,16 @@ float fDiamAroMax(float a, float mn, float daOutra, float dsh)
     return static_cast<float>(fMaximo(std::floor(2.0 * a - 0.4 * mn - daOutra - 6.75 * mn), static_cast<double>(dsh)));
 }
 
+LimitesNum fLimitesDiamAro(int campo)
+{
+    const auto& g = gGeo;
+    const float dsh = gEntCap.gDiamEixo;
+    const float maximo = fDiamAroMax(g.gDistCentros, g.gModuloNormal, campo == 0 ? g.gDiamCabeca2 : g.gDiamCabeca1, dsh);
+    return {num::roundDecimals(dsh, 3), num::roundDecimals(maximo, 3)};
+}
+
+std::string fSugestaoDiamAro() { return num::formatMask(gEntCap.gDiamEixo, "##0.000"); }
+
 std::array<float, 11> fListaBs(float b2)
 {
     std::array<float, 11> l{};

@@ -26,6 +26,9 @@ struct VarianteLargura {
 };
 // The variant of the current module; "ccc" for any key not listed.
 VarianteLargura fVarianteLargura();
+// The characters the user may type into each width field (the texts the
+// window puts there, the suggestion and the previous values, stay whole).
+inline constexpr int kCaracteresLargura = 6;
 // The limit texts: "ccc" from the contact width and Int(30 mn) ("###0.000"),
 // elsewhere "1" and "1000".
 ShownLimits fLimitesLargura();
@@ -151,6 +154,15 @@ void sGravaAjusteEixo(bool deslizante);
 bool fAroCremalheira();
 // Upper limit of a rim inner diameter: max(Int(2a - 0.4mn - da_other - 6.75mn), dsh).
 float fDiamAroMax(float a, float mn, float daOutra, float dsh);
+// The limits of rim inner diameter `campo` (0 di1 against the mating tip
+// da2, 1 di2 against da1): the shaft diameter and fDiamAroMax, each held to
+// the three decimals the shaft's box took. The box shows them with
+// "#####0.000" on activation and as plain numbers on a field's focus, and
+// checks what it shows: seven significant digits of the single would show
+// a shaft of 22083.689 as 22083.69, above the assistant's own value.
+LimitesNum fLimitesDiamAro(int campo);
+// "&Assistente": the shaft diameter, "##0.000".
+std::string fSugestaoDiamAro();
 // The eleven web thicknesses (0.2 .. 1.2) b2, rounded to 0.1.
 std::array<float, 11> fListaBs(float b2);
 

@@ -666,13 +666,12 @@ bool passosFinaisNasCaixas(const ProjectSlots& slots, bool cremalheira)
     // files whose rims were set without their box keep: it opens.
     auto semAro = [&](int slot) { return !vazio(slot) && slotNumero(slots, slot) == 0; };
     if (!vazio(48)) {
-        const float dsh = gEntCap.gDiamEixo;
-        if (!semAro(41) && !caixa(41, dsh, dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, g.gDiamCabeca2, dsh), "#####0.000",
-                   {48, 64, 118, 45}))
-            return false;
-        if (!cremalheira && !semAro(42) &&
-            !caixa(42, dsh, dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, g.gDiamCabeca1, dsh), "#####0.000",
-                   {48, 64, 118, 44}))
+        auto aro = [&](int slot, int campo, std::initializer_list<int> origem) {
+            const dialogs::LimitesNum l = dialogs::fLimitesDiamAro(campo);
+            return vazio(slot) || semAro(slot) ||
+                   dentroDaCaixa(slots, slot, num::generalText(l.inferior), num::generalText(l.superior), "ccc", origem);
+        };
+        if (!aro(41, 0, {48, 64, 118, 45}) || (!cremalheira && !aro(42, 1, {48, 64, 118, 44})))
             return false;
     }
     if (!viscosidadeNaCaixa(slots))

@@ -411,16 +411,25 @@ void Window::setKeyPressFilter(QLineEdit* field, std::function<int(int)> filter)
     keyFilters_[field] = std::move(filter);
 }
 
+void Window::setTypingLimit(QLineEdit* field, int characters) { typingLimits_[field] = characters; }
+
 bool Window::filterKeyPress(QLineEdit* field, const QString& text)
 {
-    auto it = keyFilters_.find(field);
-    if (it == keyFilters_.end() || text.isEmpty())
+    if (text.isEmpty())
         return false;
     const int code = text.at(0).unicode();
     // Tab, Enter and Escape move the focus or press buttons; they never reach
     // a key filter (Backspace does). Delete (whose key carries the DEL
     // character on X11) edits the field like the arrows: no typed character.
     if ((code < 32 && code != 8) || code == 127)
+        return false;
+    // A character typed over the limit is dropped (what it would replace,
+    // the selection, makes room).
+    if (const auto limite = typingLimits_.find(field); limite != typingLimits_.end() && code != 8 &&
+                                                       field->text().size() - field->selectedText().size() >= limite->second)
+        return true;
+    auto it = keyFilters_.find(field);
+    if (it == keyFilters_.end())
         return false;
     int out = code;
     runHandler([&] { out = it->second(code); });

@@ -128,6 +128,11 @@ public:
     // A key filter of a text box: gets the character code, returns the code to
     // insert (0 refuses the key). Backspace (8) reaches the filter as well.
     void setKeyPressFilter(QLineEdit* field, std::function<int(int)> filter);
+    // At most `characters` characters typed into the text box (a key that
+    // would add one more is dropped; Backspace and Delete still edit). Unlike
+    // QLineEdit's maximum length it binds only the keyboard: a text the
+    // window puts there (a suggestion, a previous value) stays whole.
+    void setTypingLimit(QLineEdit* field, int characters);
     // Runs the handler when the control gains or loses the keyboard focus
     // (GotFocus, LostFocus), inside a handler scope.
     void onFocusIn(QWidget* w, std::function<void()> handler);
@@ -217,6 +222,7 @@ private:
     std::map<QWidget*, std::function<bool()>> validations_;
     std::map<QWidget*, bool> causesValidation_;
     std::map<QWidget*, std::function<int(int)>> keyFilters_;
+    std::map<QWidget*, int> typingLimits_;
     std::map<QObject*, std::function<void()>> focusIn_;
     std::map<QObject*, std::function<void()>> focusOut_;
     QWidget* blockedClick_ = nullptr;  // the control whose mouse press a refusal blocks

@@ -63,7 +63,8 @@ protected:
     void onActivate() override
     {
         const float dsh = gEntCap.gDiamEixo;
-        showLimits(0, dsh, maximo(0), "#####0.000");
+        const dialogs::LimitesNum limites = dialogs::fLimitesDiamAro(0);
+        showLimits(0, limites.inferior, limites.superior, "#####0.000");
         showPrevious(dialogs::previousValue(41, "###0.000"));
         if (dialogs::fAroCremalheira())
             return;
@@ -83,7 +84,8 @@ protected:
         }
         frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
                                                                : "Limites para cálculo - Movida"));
-        showLimitsText(i, num::generalText(gEntCap.gDiamEixo), num::generalText(maximo(i)));
+        const dialogs::LimitesNum l = dialogs::fLimitesDiamAro(i);
+        showLimitsText(i, num::generalText(l.inferior), num::generalText(l.superior));
     }
 
     void fieldLeft(int i) override
@@ -94,7 +96,10 @@ protected:
             selecionaBs(3);  // half the face width
     }
 
-    void suggestionAction() override { putPairSuggestion(activeField(), fmt(gEntCap.gDiamEixo, "##0.000")); }
+    void suggestionAction() override
+    {
+        putPairSuggestion(activeField(), QString::fromStdString(dialogs::fSugestaoDiamAro()));
+    }
 
     void clearAction() override
     {
@@ -155,14 +160,6 @@ protected:
     }
 
 private:
-    // Upper limit of di1 (mating tip da2) or di2 (mating tip da1).
-    float maximo(int i) const
-    {
-        const auto& g = gGeo;
-        return dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, i == 0 ? g.gDiamCabeca2 : g.gDiamCabeca1,
-                                    gEntCap.gDiamEixo);
-    }
-
     void selecionaBs(int indice)
     {
         QListWidget* l = list("lstBs");

@@ -37,7 +37,7 @@ public:
         setTitle(label("lblLarguraTitulo"));
         unitLabel()->setText("mm");
         for (int i = 0; i < 2; ++i) {
-            textBox("txtLargura", i)->setMaxLength(6);
+            setTypingLimit(textBox("txtLargura", i), dialogs::kCaracteresLargura);
             addField(textBox("txtLargura", i));
         }
         setButtons(button("cmdLarguraok"), button("cmdLarguraPadrao"), button("cmdLarguraLimpar"));

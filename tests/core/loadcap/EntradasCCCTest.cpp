@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/loadcap/EntradasCCC.h"
+#include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -204,6 +205,56 @@ TEST(DiamAro, RimLimitsAndWebList)
     const auto l = fListaBs(30);
     const float esperado[11] = {6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
     for (int i = 0; i < 11; ++i) EXPECT_FLOAT_EQ(l[static_cast<std::size_t>(i)], esperado[i]);
+}
+
+// The box of each rim field shows the shaft diameter (typed with three
+// decimals in frmDiamEixo) and the upper limit as plain numbers on a
+// field's focus and checks those: the assistant's shaft diameter is taken
+// at any size, also where seven significant digits of the single no longer
+// hold it (22083.689 would read 22083.69), and a value a thousandth below
+// the shaft or above the upper limit is refused. On activation the box
+// shows the same numbers with "#####0.000".
+TEST(DiamAro, TheBoxTakesTheShaftDiameterItSuggests)
+{
+    test::TestEnvironment env;
+    gModulo = "ccc";
+    struct Caso {
+        float dsh, a, mn, da1, da2;
+        const char* inferior;
+        const char* superior1;  // di1, against da2
+        const char* superior2;  // di2, against da1
+    };
+    const Caso casos[] = {
+        {25, 100, 2, 54, 154, "25", "31", "131"},
+        {47.1f, 30, 2, 40, 40, "47.1", "47.1", "47.1"},
+        {22083.689f, 25622.631f, 72.8f, 2000, 30000, "22083.689", "22083.689", "48724"},
+        {1234.567f, 1000, 4, 500, 1500, "1234.567", "1234.567", "1471"},
+    };
+    for (const Caso& c : casos) {
+        gEntCap.gDiamEixo = c.dsh;
+        gGeo.gDistCentros = c.a;
+        gGeo.gModuloNormal = c.mn;
+        gGeo.gDiamCabeca1 = c.da1;
+        gGeo.gDiamCabeca2 = c.da2;
+        const std::string sugestao = fSugestaoDiamAro();
+        EXPECT_EQ(num::parseNumber(sugestao), num::parseNumber(c.inferior)) << sugestao;
+        for (int campo : {0, 1}) {
+            const LimitesNum l = fLimitesDiamAro(campo);
+            const std::string inferior = num::generalText(l.inferior), superior = num::generalText(l.superior);
+            EXPECT_EQ(inferior, c.inferior) << c.dsh;
+            EXPECT_EQ(superior, campo == 0 ? c.superior1 : c.superior2) << c.dsh;
+            const ShownLimits ativacao = showLimits(l.inferior, l.superior, "#####0.000");
+            EXPECT_EQ(num::parseNumber(ativacao.lower), num::parseNumber(inferior)) << ativacao.lower;
+            EXPECT_EQ(num::parseNumber(ativacao.upper), num::parseNumber(superior)) << ativacao.upper;
+            EXPECT_TRUE(withinDisplayedLimits(inferior, superior, sugestao)) << c.dsh << " " << campo;
+            EXPECT_TRUE(withinDisplayedLimits(inferior, superior, num::formatMask(l.superior, "0.000")))
+                << c.dsh << " " << campo;
+            EXPECT_FALSE(withinDisplayedLimits(inferior, superior, num::formatMask(l.inferior - 0.001, "0.000")))
+                << c.dsh << " " << campo;
+            EXPECT_FALSE(withinDisplayedLimits(inferior, superior, num::formatMask(l.superior + 0.001, "0.000")))
+                << c.dsh << " " << campo;
+        }
+    }
 }
 
 TEST(Viscosidade, SuggestionOnTheGrades)

@@ -286,18 +286,18 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
                 if (nome.find(".formato") != std::string::npos)
                     x = 0;
                 else if (o->medida)
-                    x = rt::digitado(*o->medida, *o);
+                    x = rt::digitadoNasTeclas(*o->medida, *o);
                 else if (sorteio == 0)
-                    x = o->escolha ? o->inferior : rt::digitado(o->inferior, *o);
+                    x = o->escolha ? o->inferior : rt::digitadoNasTeclas(o->inferior, *o);
                 else if (sorteio == 1)
-                    x = o->escolha ? o->superior : rt::digitado(o->superior, *o);
+                    x = o->escolha ? o->superior : rt::digitadoNasTeclas(o->superior, *o);
                 else if (sorteio == 2 && o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior)
                     x = *o->sugestao;
                 else if (o->escolha)
                     x = std::uniform_int_distribution<int>(static_cast<int>(o->inferior),
                                                            static_cast<int>(o->superior))(rng);
                 else
-                    x = rt::digitado(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
+                    x = rt::digitadoNasTeclas(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
                 v.push_back(x);
                 const bool sug = !o->escolha && o->sugestao && *o->sugestao == x;
                 sugeridos.push_back(sug);
@@ -1851,6 +1851,7 @@ private slots:
 
         auto confere = [&](const char* oque, const QStringList& antes, const QStringList& depois) {
             const QString d = naoAdmitidas(t, test::diferencas(antes, depois)).join('\n');
+            // The differences first: a long case's inputs are cut short.
             QVERIFY2(d.isEmpty(), qPrintable(QString("%2, ao vivo e após abrir:\n%3\n%1").arg(nomeCaso, oque, d)));
         };
         confere("os textos das janelas", semJanelasAdmitidas(t, vivo.textos), aberto.textos);

@@ -107,6 +107,31 @@ private slots:
         QCOMPARE(d->defaultButton(), d->okButton());
     }
 
+    // A contact width of four whole digits: the suggestion, eight
+    // characters, stays whole in the field and passes the box's check (a
+    // text cut to the six characters the keyboard may type, 1131.5, would
+    // lie below the limit); the keys type six characters at most.
+    void faceWidthSuggestionBeyondTheTypingLimit()
+    {
+        gGeo.gModuloNormal = 62.4f;
+        gGeo.gLarguraDentado = 1131.546f;
+        InputDialog* d = test::showDialog("frmLargura");
+        QCOMPARE(d->limitText(0), QString("1131.546"));
+        QCOMPARE(d->limitText(1), QString("1872.000"));
+        test::typeInto(d, 0, "");
+        d->suggestionButton()->click();
+        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown.back().text.c_str());
+        QCOMPARE(d->fieldText(0), QString("1131.546"));
+        QCOMPARE(d->focusWidget(), d->field(1));
+        test::typeInto(d, 1, "1500.25");
+        QCOMPARE(d->fieldText(1), QString("1500.2"));
+        d->okButton()->click();
+        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown.back().text.c_str());
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 19"});
+        QCOMPARE(gGeo.gLargura1, 1131.546f);
+        QCOMPARE(gGeo.gLargura2, 1500.2f);
+    }
+
     void faceWidthOtherModules()
     {
         gModulo = "agm";
