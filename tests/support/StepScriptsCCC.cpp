@@ -629,6 +629,25 @@ Passo anguloHeliceCremalheira()
     return p;
 }
 
+// The steps both systems share, in the data box's order: from the materials
+// to the module, and from the shift to the required life.
+void materiaisAteOModulo(std::vector<Passo>& p)
+{
+    p.push_back(materiais());
+    p.push_back(durezas());
+    p.push_back(tensoes(loadcap::TipoTensao::Flexao));
+    p.push_back(tensoes(loadcap::TipoTensao::Contato));
+    p.push_back(comuns::anguloPressao());
+    p.push_back(comuns::moduloNormal());
+}
+void doDeslocamentoAVida(std::vector<Passo>& p)
+{
+    for (Passo (*passo)() : {deslocamento, passoFatorKa, passoRaiosCrista, passoDiametrosPe, comuns::espessurasPar,
+                             comuns::extensaoContato, comuns::largura, fatorAplicacao, arranjoFisico, diametroEixo,
+                             diametroAro, passoTemperatura, viscosidade, acabamentoFlancos, acabamentoRaiz, vida})
+        p.push_back(passo());
+}
+
 } // namespace
 
 std::vector<Roteiro> roteirosCCC()
@@ -649,31 +668,11 @@ std::vector<Roteiro> roteirosCCC()
         t.passos.push_back(configuracao(0));
         t.passos.push_back(relacao());
         t.passos.push_back(espectro(linhas));
-        t.passos.push_back(materiais());
-        t.passos.push_back(durezas());
-        t.passos.push_back(tensoes(loadcap::TipoTensao::Flexao));
-        t.passos.push_back(tensoes(loadcap::TipoTensao::Contato));
-        t.passos.push_back(comuns::anguloPressao());
-        t.passos.push_back(comuns::moduloNormal());
+        materiaisAteOModulo(t.passos);
         t.passos.push_back(comuns::anguloHelice());
         t.passos.push_back(distanciaCentros());
         t.passos.push_back(numeroDentes());
-        t.passos.push_back(deslocamento());
-        t.passos.push_back(passoFatorKa());
-        t.passos.push_back(passoRaiosCrista());
-        t.passos.push_back(passoDiametrosPe());
-        t.passos.push_back(comuns::espessurasPar());
-        t.passos.push_back(comuns::extensaoContato());
-        t.passos.push_back(comuns::largura());
-        t.passos.push_back(fatorAplicacao());
-        t.passos.push_back(arranjoFisico());
-        t.passos.push_back(diametroEixo());
-        t.passos.push_back(diametroAro());
-        t.passos.push_back(passoTemperatura());
-        t.passos.push_back(viscosidade());
-        t.passos.push_back(acabamentoFlancos());
-        t.passos.push_back(acabamentoRaiz());
-        t.passos.push_back(vida());
+        doDeslocamentoAVida(t.passos);
         r.push_back(std::move(t));
     }
     // Pinion and rack: its data box goes from the helix (step 9) to the
@@ -688,31 +687,11 @@ std::vector<Roteiro> roteirosCCC()
     t.passos.push_back(configuracao(1));
     t.passos.push_back(relacaoCremalheira());
     t.passos.push_back(espectro(1));
-    t.passos.push_back(materiais());
-    t.passos.push_back(durezas());
-    t.passos.push_back(tensoes(loadcap::TipoTensao::Flexao));
-    t.passos.push_back(tensoes(loadcap::TipoTensao::Contato));
-    t.passos.push_back(comuns::anguloPressao());
-    t.passos.push_back(comuns::moduloNormal());
+    materiaisAteOModulo(t.passos);
     t.passos.push_back(anguloHeliceCremalheira());
     t.passos.push_back(passoQualidade());
     t.passos.push_back(comuns::numeroDentes());
-    t.passos.push_back(deslocamento());
-    t.passos.push_back(passoFatorKa());
-    t.passos.push_back(passoRaiosCrista());
-    t.passos.push_back(passoDiametrosPe());
-    t.passos.push_back(comuns::espessurasPar());
-    t.passos.push_back(comuns::extensaoContato());
-    t.passos.push_back(comuns::largura());
-    t.passos.push_back(fatorAplicacao());
-    t.passos.push_back(arranjoFisico());
-    t.passos.push_back(diametroEixo());
-    t.passos.push_back(diametroAro());
-    t.passos.push_back(passoTemperatura());
-    t.passos.push_back(viscosidade());
-    t.passos.push_back(acabamentoFlancos());
-    t.passos.push_back(acabamentoRaiz());
-    t.passos.push_back(vida());
+    doDeslocamentoAVida(t.passos);
     r.push_back(std::move(t));
     return r;
 }

@@ -740,6 +740,13 @@ void repeteSemente(const test::TestEnvironment& env, const char* semente, const 
     ASSERT_EQ(repete(*out.m, out.valido->project->slotTexts, guardados, &out.vistos), "");
 }
 
+// The seed of `d` with record `registro` replaced by `texto`, opened.
+OpenResult abreCom(const SementeRepetida& d, std::size_t registro, const std::string& texto)
+{
+    std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+    return prepareOpen(d.path);
+}
+
 // The hardness of case-hardened steel (the seed: both wheels at 60 HRc,
 // core class 0, records 4, 5, 55 to 58) within the box its dialog showed:
 // the material's 56 to 72 HRc, or after a click on the class its own, 50
@@ -1178,8 +1185,7 @@ TEST(DamagedRecords, TheDrawnTipDiameterIsHeldToItsBox)
     ASSERT_NE(ponta, d.vistos.end()) << "the tip box of the script keeps its value in record 7";
     ASSERT_LT(ponta->oferta.superior, 807.5);
 
-    std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, 7, "807.5");
-    const OpenResult r = prepareOpen(d.path);
+    const OpenResult r = abreCom(d, 7, "807.5");
     ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << "807.5 opened";
     double inferior = 0, superior = 0;
     ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(r.motivo, "o registro 7 (\"807.5\") deve estar entre ", inferior, superior));
@@ -1238,8 +1244,7 @@ TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
         const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
         ASSERT_NE(v, d.vistos.end()) << "record " << registro;
         const std::string texto = num::generalText(static_cast<float>(v->oferta.superior + 0.001));
-        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-        const OpenResult r = prepareOpen(d.path);
+        const OpenResult r = abreCom(d, registro, texto);
         ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
         double inferior = 0, superior = 0;
         ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
@@ -1272,8 +1277,7 @@ TEST(DamagedRecords, TheEpicyclicPairIsHeldToItsBoxes)
         const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
         ASSERT_NE(v, d.vistos.end()) << "record " << registro;
         const std::string texto = num::generalText(static_cast<float>(v->oferta.superior + 0.001));
-        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-        const OpenResult r = prepareOpen(d.path);
+        const OpenResult r = abreCom(d, registro, texto);
         ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
         double inferior = 0, superior = 0;
         ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
@@ -1286,8 +1290,7 @@ TEST(DamagedRecords, TheEpicyclicPairIsHeldToItsBoxes)
     ASSERT_EQ(textoDoRegistro(d.base, 71), "100");
     for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
              {5, "0.03490659"}, {131, "7"}, {55, "5"}}) {
-        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-        const OpenResult r = prepareOpen(d.path);
+        const OpenResult r = abreCom(d, registro, texto);
         EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
         EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
     }
@@ -1320,8 +1323,7 @@ TEST(DamagedRecords, TheVariatorsStepsAreHeldToTheirBoxes)
             fora.push_back(v->oferta.superior + passo);
         for (const double x : fora) {
             const std::string texto = num::generalText(static_cast<float>(x));
-            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-            const OpenResult r = prepareOpen(d.path);
+            const OpenResult r = abreCom(d, registro, texto);
             ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
             double inferior = 0, superior = 0;
             ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
@@ -1337,8 +1339,7 @@ TEST(DamagedRecords, TheVariatorsStepsAreHeldToTheirBoxes)
     ASSERT_EQ(textoDoRegistro(d.base, 131), "21");
     for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
              {87, "6"}, {87, "0"}, {43, "0.03490659"}, {36, "10"}, {36, "0"}, {131, "0"}, {131, "500"}}) {
-        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-        const OpenResult r = prepareOpen(d.path);
+        const OpenResult r = abreCom(d, registro, texto);
         EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
         EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
     }
@@ -1372,8 +1373,7 @@ TEST(DamagedRecords, TheRackAndPinionIsHeldToItsBoxes)
         const double passo = linha ? 1 : 0.001;
         const std::string texto = num::generalText(
             static_cast<float>(abaixo ? v->oferta.inferior - passo : v->oferta.superior + passo));
-        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-        const OpenResult r = prepareOpen(d.path);
+        const OpenResult r = abreCom(d, registro, texto);
         ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
         EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << v->nome << ": " << r.motivo;
         if (linha)
@@ -1391,8 +1391,7 @@ TEST(DamagedRecords, TheRackAndPinionIsHeldToItsBoxes)
     // its root diameter (24) of its root line. A tenth of each used to open.
     for (const std::size_t registro : {17u, 18u, 136u, 137u, 20u, 24u}) {
         const std::string texto = num::generalText(static_cast<float>(num::parseNumber(textoDoRegistro(d.base, registro)) / 10));
-        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-        const OpenResult r = prepareOpen(d.path);
+        const OpenResult r = abreCom(d, registro, texto);
         ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
         EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
     }
@@ -1678,8 +1677,7 @@ TEST(DamagedRecords, TheLoadCapacitysLastStepsAreHeldToTheirBoxes)
         for (const double x : {v->oferta.inferior - passo, v->oferta.superior + passo}) {
             ++vistos;
             const std::string texto = num::generalText(static_cast<float>(x));
-            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-            const OpenResult r = prepareOpen(d.path);
+            const OpenResult r = abreCom(d, registro, texto);
             ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
             double inferior = 0, superior = 0;
             ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
@@ -1696,8 +1694,7 @@ TEST(DamagedRecords, TheLoadCapacitysLastStepsAreHeldToTheirBoxes)
             continue;
         for (const double x : {v->oferta.inferior, v->oferta.superior}) {
             const std::string texto = num::generalText(static_cast<float>(x));
-            std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
-            const OpenResult r = prepareOpen(d.path);
+            const OpenResult r = abreCom(d, registro, texto);
             EXPECT_EQ(r.status, OpenStatus::Ok) << v->nome << " = " << texto << ": " << r.motivo;
         }
     }

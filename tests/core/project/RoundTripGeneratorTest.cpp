@@ -960,6 +960,10 @@ protected:
 
     void idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
     void cadaValorConta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
+    // A case of given values (a replay list): walked to its end with each
+    // value within its limits, saved, opened in a clean state, and the same
+    // as the live run.
+    void reabreComoViva(const Roteiro& t, const std::vector<double>& valores);
 
     static std::vector<std::string> diferencas(const Roteiro& t, const Corrida& viva, const Corrida& reaberta)
     {
@@ -1245,6 +1249,18 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
     }
 }
 
+void RoundTripGenerator::reabreComoViva(const Roteiro& t, const std::vector<double>& valores)
+{
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou << "\n  " << listaReplay(t, valores);
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+    const Resultado r = reabre(t);
+    ASSERT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
+    const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
+    EXPECT_TRUE(d.empty()) << listaReplay(t, viva.valores) << "\n" << junta(d);
+}
+
 TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive) { idaEVolta(roteirosDiametros(), 100); }
 TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts) { cadaValorConta(roteirosDiametros(), 12); }
 
@@ -1293,15 +1309,7 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
         {2, {0, 0, 0, 2, 1, 1, 1, 648, 1593, 2, 16.20269, 1, 0, 43.24944, 1, 1535.332, 2.064, 1.226, 890.761, 2186.48, 0.534, 0.2, 1, 0, 883.66, 2179.699, 0.699, 0.699, 4.585, 12}},
     };
     for (const auto& [funcao, valores] : casos) {
-        const Roteiro& t = cgc[static_cast<std::size_t>(funcao)];
-        std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
-        const Resultado r = reabre(t);
-        ASSERT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
-        const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
-        EXPECT_TRUE(d.empty()) << listaReplay(t, viva.valores) << "\n" << junta(d);
+        reabreComoViva(cgc[static_cast<std::size_t>(funcao)], valores);
     }
 }
 // The load capacity: four cases of each spectrum here (some six seconds
@@ -1367,14 +1375,7 @@ TEST_F(RoundTripGenerator, LoadCapacityLargestTipRadiusOfTheThicknessOpens)
         37, 436, 260, 626, 0, 19.10279, 20.973, 2, 45, 1, 1111, 6, 4, 0, -0.116, 1.597, -0.3, 7.699, 0, 1, 0,
         1126.827, 1025.797, 31.259, 23.827, 629, 629, 629, 3, 5, 3145, 1450, 671.398, 1, 671.398, 723.561, -1, 150,
         30000, -1, 2, 1, 30, 1, 2};
-    const Roteiro& t = ccc[0];
-    std::mt19937_64 rng(1);
-    const Corrida viva = anda(t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
-    const Resultado r = reabre(t);
-    ASSERT_TRUE(r.abriu) << r.motivo;
-    EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{});
+    reabreComoViva(ccc[0], valores);
 }
 
 // Load-capacity files whose records lie beyond the bounds the opening took
@@ -1552,14 +1553,7 @@ TEST_F(RoundTripGenerator, LoadCapacityCentreDistanceOfTheRatioTypedOpens)
          90, 90, 90, 2.43, 7, 338, 115, 6.8, 0, 6.8, 6.8, -1, 150, 32, -1, 1, 30, 1, 999999, 7},
     };
     for (const std::vector<double>& valores : casos) {
-        const Roteiro& t = ccc[0];
-        std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
-        const Resultado r = reabre(t);
-        ASSERT_TRUE(r.abriu) << r.motivo;
-        EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{});
+        reabreComoViva(ccc[0], valores);
     }
 }
 
