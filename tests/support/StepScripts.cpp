@@ -51,6 +51,20 @@ double digitadoCom(double v, const Oferta& o, int casas)
 
 double digitado(double v, const Oferta& o) { return digitadoCom(v, o, o.casas); }
 
+double sorteia(int sorteio, const Oferta& o, std::mt19937_64& rng, double (*digita)(double, const Oferta&))
+{
+    if (sorteio == 0)
+        return digita(o.inferior, o);
+    if (sorteio == 1)
+        return digita(o.superior, o);
+    if (sorteio == 2 && o.sugestao && *o.sugestao >= o.inferior && *o.sugestao <= o.superior)
+        return *o.sugestao;
+    if (o.escolha)
+        return static_cast<double>(std::uniform_int_distribution<int>(static_cast<int>(o.inferior),
+                                                                      static_cast<int>(o.superior))(rng));
+    return digita(std::uniform_real_distribution<double>(o.inferior, o.superior)(rng), o);
+}
+
 double digitadoNasTeclas(double v, const Oferta& o)
 {
     for (int casas = o.casas;; --casas) {

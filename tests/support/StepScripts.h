@@ -9,6 +9,7 @@
 // before it (see tests/core/project/RoundTripGeneratorTest.cpp).
 #include <functional>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ double digitado(double v, const Oferta& o);
 // many of its decimals as the field's `caracteres` hold after the whole part
 // (the walks through the windows; the OK effects take any value).
 double digitadoNasTeclas(double v, const Oferta& o);
+// A value drawn from what a dialog offers, as the generated walks draw it:
+// `sorteio` 0 its lower limit, 1 its upper limit, 2 its suggestion (where
+// within the limits), else a value between (a choice: one of its whole
+// numbers), each typed through `digita`.
+double sorteia(int sorteio, const Oferta& o, std::mt19937_64& rng, double (*digita)(double, const Oferta&) = digitado);
 
 // The values of one step so far (the dialog's fields in the order typed).
 using Valores = std::vector<double>;

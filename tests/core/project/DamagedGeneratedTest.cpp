@@ -74,17 +74,8 @@ bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& r
                 const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
                 if (o->medida)
                     x = digitado(*o->medida, *o);
-                else if (sorteio == 0)
-                    x = digitado(o->inferior, *o);
-                else if (sorteio == 1)
-                    x = digitado(o->superior, *o);
-                else if (sorteio == 2 && o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior)
-                    x = *o->sugestao;
-                else if (o->escolha)
-                    x = static_cast<double>(std::uniform_int_distribution<int>(static_cast<int>(o->inferior),
-                                                                              static_cast<int>(o->superior))(rng));
                 else
-                    x = digitado(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
+                    x = sorteia(sorteio, *o, rng);
                 v.push_back(x);
                 sugeridos.push_back(o->sugestao && *o->sugestao == x);
             }

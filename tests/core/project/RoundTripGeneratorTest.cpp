@@ -62,26 +62,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How a value is drawn from what its dialog offers.
-enum class Sorteio { Inferior, Superior, Sugestao, Entre };
-
-double sorteia(Sorteio s, const Oferta& o, std::mt19937_64& rng)
-{
-    switch (s) {
-    case Sorteio::Inferior: return digitado(o.inferior, o);
-    case Sorteio::Superior: return digitado(o.superior, o);
-    case Sorteio::Sugestao:
-        if (o.sugestao && *o.sugestao >= o.inferior && *o.sugestao <= o.superior)
-            return *o.sugestao;
-        [[fallthrough]];
-    case Sorteio::Entre: break;
-    }
-    if (o.escolha)
-        return static_cast<double>(std::uniform_int_distribution<int>(static_cast<int>(o.inferior),
-                                                                      static_cast<int>(o.superior))(rng));
-    return digitado(std::uniform_real_distribution<double>(o.inferior, o.superior)(rng), o);
-}
-
 // What a run of a case leaves: the values typed with their offers, the
 // printed sheet, the result window and the program-wide values.
 struct Corrida {
@@ -167,7 +147,7 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
                 else if (o->medida)
                     x = digitado(*o->medida, *o);
                 else
-                    x = sorteia(static_cast<Sorteio>(std::uniform_int_distribution<int>(0, 3)(rng)), *o, rng);
+                    x = sorteia(std::uniform_int_distribution<int>(0, 3)(rng), *o, rng);
                 v.push_back(x);
                 sugeridos.push_back(o->sugestao && *o->sugestao == x);
                 c.valores.push_back(x);

@@ -287,17 +287,8 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
                     x = 0;
                 else if (o->medida)
                     x = rt::digitadoNasTeclas(*o->medida, *o);
-                else if (sorteio == 0)
-                    x = o->escolha ? o->inferior : rt::digitadoNasTeclas(o->inferior, *o);
-                else if (sorteio == 1)
-                    x = o->escolha ? o->superior : rt::digitadoNasTeclas(o->superior, *o);
-                else if (sorteio == 2 && o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior)
-                    x = *o->sugestao;
-                else if (o->escolha)
-                    x = std::uniform_int_distribution<int>(static_cast<int>(o->inferior),
-                                                           static_cast<int>(o->superior))(rng);
                 else
-                    x = rt::digitadoNasTeclas(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
+                    x = rt::sorteia(sorteio, *o, rng, rt::digitadoNasTeclas);
                 v.push_back(x);
                 const bool sug = !o->escolha && o->sugestao && *o->sugestao == x;
                 sugeridos.push_back(sug);
