@@ -53,7 +53,6 @@ constexpr double kEspessuraTeoricaMax = kModuloMax * (math::kPi / 2 + 2 * 3);
 constexpr double kDeslocResultadoMax = 100;
 constexpr double kBolaMax = 5 * kModuloMax;
 constexpr double kEspessuraMedidaMax = kModuloMax * (math::kPi / 2 + 8);
-constexpr double kBolaMedidaMax = 1e4;
 constexpr double kCotaWMax = math::kPi * kModuloMax * kDentesMax;
 // The face width boxes: Int(30 mn) in the load capacity, 50 mn in the
 // contact-width box of the fit and backlash modules. The machining time

@@ -67,4 +67,9 @@ std::optional<RecordRefusal> recordsRefusal(const FileType& type, const ProjectS
 // The same for one text of a slot (a record that repeats another's slot).
 std::optional<std::string> recordTextRefusal(const RecordLimit& row, const std::string& text);
 
+// The ball (pin) box of the measurements: up to three times the largest ball
+// of the wheel's range, which grows with the module, the shift and the helix
+// (z 3, mn 64.855, helix 45 degrees, x 3 offer 10514.445 mm).
+inline constexpr double kBolaMedidaMax = 1e5;
+
 } // namespace zarv::project

@@ -25,6 +25,7 @@
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/AngleFormats.h"
 #include "core/project/FileValuesScope.h"
+#include "core/project/RecordLimits.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/DiameterBoxes.h"
@@ -881,9 +882,6 @@ private:
 constexpr double kModuloMax = dialogs::LimitesModulo{}.superior, kDentesMax = 2000;
 const double kDiametroMax = (kDentesMax / std::cos(math::kPi / 4) + 12) * kModuloMax;
 constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = math::kPi * kModuloMax * kDentesMax;
-// The ball box of the measurements: up to three times the largest ball of
-// the wheel's range.
-constexpr double kBolaMedidaMax = 1e4;
 
 bool opcao(const Leitura& l, int slot, int ultima) { return l.inteiro(slot, 0, ultima); }
 

@@ -2685,6 +2685,17 @@ TEST_F(RoundTripGenerator, EspesReopenEqualsLive) { idaEVolta(roteirosEspes(), g
 TEST_F(RoundTripGenerator, EspesEveryEnteredValueCounts) { cadaValorConta(roteirosEspes(), 3); }
 TEST_F(RoundTripGenerator, DimWReopenEqualsLive) { idaEVolta(roteirosDimW(), 20); }
 TEST_F(RoundTripGenerator, DimWEveryEnteredValueCounts) { cadaValorConta(roteirosDimW(), 3); }
+// A span file of option 3 with a ball its box offers beyond 10000 mm (z 3,
+// mn 64.855, helix 45 degrees, x 3: the box ends at 3 x 3505 mm), once
+// refused on opening by the records' widest ball of 10000 (found by the
+// generated window walk).
+TEST_F(RoundTripGenerator, SpanFileOfALargeBallOpens)
+{
+    const std::vector<Roteiro> w = roteirosDimW();
+    const auto t = std::find_if(w.begin(), w.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    ASSERT_NE(t, w.end());
+    reabreComoViva(*t, {3, 64.855, 0, 45, 1, 0, 13.10462, 3, 10514.445, 23336.356, 23353.953, 4});
+}
 TEST_F(RoundTripGenerator, DimMReopenEqualsLive) { idaEVolta(roteirosDimM(), 20); }
 TEST_F(RoundTripGenerator, DimMEveryEnteredValueCounts) { cadaValorConta(roteirosDimM(), 3); }
 TEST_F(RoundTripGenerator, InvReopenEqualsLive) { idaEVolta(roteirosInv(), 10); }
