@@ -125,17 +125,18 @@ const auto kLimites = std::to_array<RecordLimit>({
     angulo(296, -360, 360),   // rotation of the drawn tool
     unidade(3), unidade(7), unidade(22), unidade(23), unidade(24), unidade(25),
     unidade(207), unidade(208), unidade(209), unidade(319), unidade(321),
-    // "DistCen" and "DeslPerfil" keep in slots 39, 40 (and "DistCen" in 173)
-    // the shifts and sums their results work out from thicknesses, a centre
-    // distance or a sum. What a step enters there (x1 and x2, the sum of
-    // "DistCen" in slot 39, x1 of "DeslPerfil" option 1) the module's check
-    // holds to the limits its box shows. The complete geometry likewise
+    // "DistCen" and "DeslPerfil" keep in slots 39, 40 and 173 the shifts and
+    // sums their results work out from thicknesses, a centre distance or a
+    // sum (a centre distance at its box's lower limit may leave a sum a
+    // thousandth below -3). What a step enters there (x1 and x2, the sum of
+    // "DistCen" in slot 39, x1 of "DeslPerfil" option 1, its sum of option 3)
+    // the module's check holds to the limits its box shows. The complete geometry likewise
     // keeps the shifts and their sum its centre distance or meshing
     // property lead to (functions 2 and 3), and the shifts of a sum
     // (function 1); its check holds the value of the function's step to its box.
     num(39, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf cgc"),
     num(40, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf cgc"),
-    num(173, -kDeslocResultadoMax, kDeslocResultadoMax, "dec cgc"),
+    num(173, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf cgc"),
     // The load capacity's x2 is what the sum of the centre distance (-3 to 6,
     // as the sum boxes take it) leaves after x1; its check holds it there.
     num(40, -9, 9, "prj"),

@@ -1248,6 +1248,17 @@ TEST_F(RoundTripGenerator, AngulosReopenEqualsLive) { idaEVolta(roteirosAngulos(
 TEST_F(RoundTripGenerator, AngulosEveryEnteredValueCounts) { cadaValorConta(roteirosAngulos(), 3); }
 TEST_F(RoundTripGenerator, DeslPerfilReopenEqualsLive) { idaEVolta(roteirosDeslPerfil(), 20); }
 TEST_F(RoundTripGenerator, DeslPerfilEveryEnteredValueCounts) { cadaValorConta(roteirosDeslPerfil(), 3); }
+// A profile-shift file of option 4 whose centre distance at its box's lower
+// limit leaves the sum of the shifts a thousandth below -3 (-3.001): the
+// result the file keeps, once refused on opening by the sum box's -3 (found
+// by the generated window walk).
+TEST_F(RoundTripGenerator, ProfileShiftSumOfADistanceOpens)
+{
+    const std::vector<Roteiro> d = roteirosDeslPerfil();
+    const auto t = std::find_if(d.begin(), d.end(), [](const Roteiro& r) { return r.opcao == 4; });
+    ASSERT_NE(t, d.end());
+    reabreComoViva(*t, {0, 3, 421, 0.2, 0, 33.04506, 1, 0, 20, 49.961});
+}
 TEST_F(RoundTripGenerator, RecobrimReopenEqualsLive) { idaEVolta(roteirosRecobrim(), 20); }
 TEST_F(RoundTripGenerator, RecobrimEveryEnteredValueCounts) { cadaValorConta(roteirosRecobrim(), 3); }
 TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(), 20); }
