@@ -79,26 +79,25 @@ void ateRelacao(const Valores& v)
     ativa("frmccc2");
 }
 
-void ateEspectro(const Valores& v)
+namespace {
+
+// Each step's window confirmed as the walk does, with the next one active.
+void confirmaRelacao(const char* u, bool cremalheira)
 {
-    ateRelacao(v);
-    if (QTest::currentTestFailed()) return;
     ui::InputDialog* d = dialogo("frmccc2");
-    if (v.cremalheira) {
+    if (cremalheira) {
         // A rack's ratio follows from its speeds: "Crem." confirms the step.
         clica(d->button("cmdCrema"));
     } else {
         clica(d->button("cmdccc2rodamenor"));
-        digita(d, 0, "2");
+        digita(d, 0, u);
         clica(d->okButton());
     }
     ativa("frmccc4");
 }
 
-void ateMateriais(const Valores& v)
+void confirmaEspectro(const Valores& v)
 {
-    ateEspectro(v);
-    if (QTest::currentTestFailed()) return;
     preenche("txtccc4R", 0, v.rotacao);
     preenche("txtccc4N", 0, "10");
     preenche("txtccc4U", 0, "100");
@@ -109,10 +108,8 @@ void ateMateriais(const Valores& v)
     ativa("frmccc3");
 }
 
-void ateDureza(const Valores& v)
+void confirmaMateriais(const Valores& v)
 {
-    ateMateriais(v);
-    if (QTest::currentTestFailed()) return;
     ui::InputDialog* d = dialogo("frmccc3");
     for (auto [grupo, i] : {std::pair{"optmat1", v.material1}, std::pair{"optmat2", v.material2},
                             std::pair{"optQM1", v.grau1}, std::pair{"optQM2", v.grau2}})
@@ -120,6 +117,43 @@ void ateDureza(const Valores& v)
             clica(d->option(grupo, i));
     clica(d->okButton());
     ativa("frmccc6");
+}
+
+// Steps 2 to 6 (the load spectrum to the contact limit stress).
+void confirmaEspectroAteContato(const Valores& v)
+{
+    confirmaEspectro(v);
+    if (QTest::currentTestFailed()) return;
+    confirmaMateriais(v);
+    for (auto [nome, seguinte] : {std::pair{"frmccc6", "frmccc7"}, std::pair{"frmccc7", "frmccc8"},
+                                  std::pair{"frmccc8", "frmAngPressao"}}) {
+        if (QTest::currentTestFailed()) return;
+        assistentesEOk(nome);
+        ativa(seguinte);
+    }
+}
+
+} // namespace
+
+void ateEspectro(const Valores& v)
+{
+    ateRelacao(v);
+    if (QTest::currentTestFailed()) return;
+    confirmaRelacao("2", v.cremalheira);
+}
+
+void ateMateriais(const Valores& v)
+{
+    ateEspectro(v);
+    if (QTest::currentTestFailed()) return;
+    confirmaEspectro(v);
+}
+
+void ateDureza(const Valores& v)
+{
+    ateMateriais(v);
+    if (QTest::currentTestFailed()) return;
+    confirmaMateriais(v);
 }
 
 void ateFlexao(const Valores& v)
@@ -144,6 +178,17 @@ void ateAnguloPressao(const Valores& v)
     if (QTest::currentTestFailed()) return;
     assistentesEOk("frmccc8");
     ativa("frmAngPressao");
+}
+
+void refazRelacao(const char* u, const Valores& v)
+{
+    clica(janela("frmCCC")->control("cmdCCCAltera", 1));
+    esvazia();
+    ativa("frmccc2");
+    if (QTest::currentTestFailed()) return;
+    confirmaRelacao(u, false);
+    if (QTest::currentTestFailed()) return;
+    confirmaEspectroAteContato(v);
 }
 
 namespace {

@@ -68,5 +68,9 @@ void ateEtapa(int etapa, const Valores& v = {});
 // Step 27 confirmed with a life (hours): the calculation runs and the
 // result selector opens.
 void calcula(const char* vida = "20000");
+// The ratio changed from the data box's step 1 (the driving wheel the
+// smaller, u typed) and steps 2 to 6 confirmed again as the walk does: the
+// pressure angle's window (step 7) active.
+void refazRelacao(const char* u, const Valores& v = {});
 
 } // namespace zarv::test::ccc

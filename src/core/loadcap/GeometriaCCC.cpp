@@ -449,6 +449,12 @@ void sNumDentesPrevio()
     relacoesDoPar();
 }
 
+std::string fTextoRelacaoDentes()
+{
+    const float u = gGeo.gNumDentes2 / gGeo.gNumDentes1;
+    return num::formatMask(u, "#0.000000");
+}
+
 // --- profile shift ------------------------------------------------------------------
 
 bool fCremalheiraCCC() { return gPastas.gSetup[19] == "1"; }

@@ -138,6 +138,11 @@ std::optional<std::string> fNumDentesPrevio();
 bool fNumDentesPrevioNaTabela(const std::string& previo, const OpcoesNumDentes& t);
 // "Prévio": the pair of slots 131 and 132 (shifts and gRelacao left as they are).
 void sNumDentesPrevio();
+// The ratio zG / zT the data box's row 1 shows after a choice or "Prévio":
+// the quotient of the two single-precision numbers of teeth, as gRelacao
+// keeps it and the opening shows it again, "#0.000000" (10 / 364 teeth:
+// "36.400002").
+std::string fTextoRelacaoDentes();
 
 // --- profile shift (frmDeslocPerf) ---------------------------------------------
 

@@ -969,7 +969,11 @@ RestoreView sRestauraCCC()
     const bool rack = linha(20) == "1";
     CaixaRestauro cx(kCaixa, kBotoes);
     cx.rotulo(0, "Barra de Status");
+    // Row 1 as the teeth step wrote it last (a data-box click disables Save
+    // until the steps after it are walked again): the ratio of the teeth,
+    // which "Prévio" shows while gRelacao keeps the ratio typed.
     if (rack) cx.rotulo(1, "Cremalheira");
+    else if (g.gNumDentes1 > 0 && g.gNumDentes2 > 0) cx.rotulo(1, dialogs::fTextoRelacaoDentes());
     else cx.rotulo(1, g.gRelacao, "#0.000000");
     cx.aplica();
     sEspectroCarga();  // the time share of label 2

@@ -185,8 +185,7 @@ private:
         const auto& g = gGeo;
         writeDataBox("frmCCC", "cmdCCCAltera", 15, fmt(g.gNumDentes1, "##0"), -1);
         writeDataBox("frmCCC", "cmdCCCAltera", 16, fmt(g.gNumDentes2, "##0"), 11);
-        writeDataBox("frmCCC", "cmdCCCAltera", 1, fmt(static_cast<double>(g.gNumDentes2) / g.gNumDentes1, "#0.000000"),
-                     -1);
+        writeDataBox("frmCCC", "cmdCCCAltera", 1, QString::fromStdString(dialogs::fTextoRelacaoDentes()), -1);
         goNext(dialogs::router("sNavegaCCC", 12));
     }
 

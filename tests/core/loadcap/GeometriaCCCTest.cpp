@@ -353,6 +353,48 @@ TEST(NumbersOfTeeth, PreviousPair)
     EXPECT_EQ(gGeo.gRelacao, 9);  // left as it stood
 }
 
+// Row 1 of the data box after a pair is chosen or taken back: zG / zT as
+// the two single-precision numbers of teeth give it, the value gRelacao
+// keeps and the opening shows again. A quotient worked out in double
+// precision shows other sixth decimals once the ratio is large (10 / 364
+// teeth showed "36.400000" live and "36.400002" reopened).
+TEST(NumbersOfTeeth, RatioRowAsTheSingleQuotient)
+{
+    struct CasoRelacaoDentes {
+        const char* zT;
+        const char* zG;
+        const char* linha;
+    };
+    const CasoRelacaoDentes casos[] = {
+        {"010", "364", "36.400002"},
+        {"003", "100", "33.333332"},
+        {"007", "999", "142.714279"},
+        {"020", "080", "4.000000"},
+        {"053", "007", "0.132075"},  // the driving wheel the larger
+    };
+    for (const CasoRelacaoDentes& c : casos) {
+        SCOPED_TRACE(std::string(c.zT) + " / " + c.zG);
+        test::TestEnvironment env;
+        parGeometriaCCC();
+        gGeo.gRelacao = 36.2517f;  // as the ratio step left it
+        OpcaoNumDentes o;
+        o.textoZT = c.zT;
+        o.textoZG = c.zG;
+        o.textoSoma = o.textoXT = o.textoXG = "0.000";
+        sEscolheNumDentes(o);
+        EXPECT_EQ(fTextoRelacaoDentes(), c.linha);
+        EXPECT_EQ(num::formatMask(gGeo.gRelacao, "#0.000000"), c.linha);  // what the opening shows
+
+        // "Prévio" leaves gRelacao, and shows the pair's quotient all the same.
+        gGeo.gRelacao = 36.2517f;
+        gGeo.gNumDentes1 = gGeo.gNumDentes2 = 0;
+        gDadosProjeto[131] = c.zT;
+        gDadosProjeto[132] = c.zG;
+        sNumDentesPrevio();
+        EXPECT_EQ(fTextoRelacaoDentes(), c.linha);
+    }
+}
+
 // --- profile shift ------------------------------------------------------------------------
 
 TEST(ProfileShiftChoice, LimitsBySum)

@@ -143,6 +143,34 @@ TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
     }
 }
 
+// Row 1 of the data box after opening: the ratio of the teeth, as the teeth
+// step wrote it last. A data-box click disables Save until the steps after it
+// are walked again, so a two-wheel file was saved after the teeth step; its
+// "Prévio" shows the pair's ratio and leaves gRelacao as the ratio step typed it.
+TEST_F(RestoreCCC, RatioRowShowsTheRatioOfTheTeeth)
+{
+    struct CasoLinhaRelacao {
+        const char* nome;
+        float z1, z2, relacao;  // gRelacao as the file keeps it
+        const char* linha;
+    };
+    const CasoLinhaRelacao casos[] = {
+        {"a row of the teeth table", 19, 53, 53.0f / 19.0f, "2.789474"},
+        {"\"Prévio\" after the ratio typed again", 19, 53, 2.8f, "2.789474"},
+        {"a large ratio", 10, 364, 364.0f / 10.0f, "36.400002"},
+        {"a large ratio by \"Prévio\"", 10, 364, 36.2517f, "36.400002"},
+    };
+    for (const CasoLinhaRelacao& c : casos) {
+        SCOPED_TRACE(c.nome);
+        enterPair();
+        gGeo.gNumDentes1 = c.z1;
+        gGeo.gNumDentes2 = c.z2;
+        gGeo.gRelacao = c.relacao;
+        project::sRestauraCCC();
+        EXPECT_EQ(label(1).caption, c.linha);
+    }
+}
+
 // A pair whose driven wheel has its usable tip inside its base circle (no
 // involute there): the usable-tip box offers no such value, so the file is
 // refused before anything changes, with the program's message, and the

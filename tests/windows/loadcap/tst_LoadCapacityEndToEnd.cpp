@@ -3,8 +3,9 @@
 // every step confirmed with the suggestions, the calculation run by the OK of
 // the required life, the result tabs, the report printed to a PDF file and
 // read back with pdftotext, the project saved, the program started afresh
-// and the project opened again with every digit as before. Then the walk of
-// pinion and rack through its own steps.
+// and the project opened again with every digit as before. Then the ratio
+// typed again from the data box with the same teeth taken back by "Prévio",
+// saved and opened; and the walk of pinion and rack through its own steps.
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
@@ -311,6 +312,43 @@ private slots:
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         QVERIFY(positivo(gResCap.gSegFlexao1) && positivo(gResCap.gSegPressao2));
         QCOMPARE(gResCap.gSegFlexao1Ant, antesSF1);  // the results before become the comparison values
+    }
+
+    // The ratio typed again from the data box, the same teeth taken back by
+    // "Prévio": row 1 shows the teeth's ratio while the ratio typed stays in
+    // gRelacao, and the opened project shows the data box as it was.
+    void theTeethTakenBackAfterTheRatioChanged()
+    {
+        ateEtapa(27);
+        calcula();
+        QVERIFY2(!QTest::currentTestFailed() && amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QCOMPARE(rotulo(15) + " / " + rotulo(16), QString("22 / 44"));
+        QCOMPARE(rotulo(1), QString("2.000000"));
+        refazRelacao("2.05");
+        QCOMPARE(rotulo(1), QString("2.050000"));
+        for (int e = 7; e <= 10 && !QTest::currentTestFailed(); ++e)
+            confirmaEtapa(e);
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(mensagens(*amb_->messages)));
+        ui::InputDialog* d = dialogo("frmNumDentes");
+        QVERIFY(d->previousButton()->isEnabled());
+        QTest::keyClick(d, Qt::Key_F9);
+        zarv::test::esvazia();
+        ativa("frmDeslocPerf");
+        QCOMPARE(rotulo(15) + " / " + rotulo(16), QString("22 / 44"));
+        QCOMPARE(rotulo(1), QString("2.000000"));
+        QCOMPARE(gGeo.gRelacao, 2.05f);
+        for (int e = 12; e <= 26 && !QTest::currentTestFailed(); ++e)
+            confirmaEtapa(e);
+        calcula();
+        QVERIFY2(!QTest::currentTestFailed() && amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        const Mostrado antes = mostrado();
+        salvaEAbre(*amb_, "relacao.prj");
+        QVERIFY(!QTest::currentTestFailed());
+        const Mostrado depois = mostrado();
+        QCOMPARE(depois.caixa, antes.caixa);
+        QCOMPARE(depois.geometria, antes.geometria);
+        // (The result tabs show the run before this one as their comparison
+        // values, which a fresh start has not.)
     }
 
     // Pinion and rack: the quality and the number of teeth of steps 28 and

@@ -265,14 +265,24 @@ private slots:
     void teethChoice_data()
     {
         QTest::addColumn<int>("linha");  // -1: OK
-        QTest::newRow("OK on the default") << -1;
-        QTest::newRow("first row") << 0;
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("u");
+        QTest::addColumn<QString>("par");  // the pair expected, zT / zG ("": any)
+        QTest::newRow("OK on the default") << -1 << 150.0f << 4.0f << "";
+        QTest::newRow("first row") << 0 << 150.0f << 4.0f << "";
+        // 374 teeth of mn 3 at 561 mm: 10 / 364 without shift, a ratio whose
+        // single-precision quotient shows another sixth decimal.
+        QTest::newRow("OK on a large ratio") << -1 << 561.0f << 36.4f << "010 / 364";
     }
 
     void teethChoice()
     {
         QFETCH(int, linha);
-        gGeo.gDistCentros = 150;
+        QFETCH(float, a);
+        QFETCH(float, u);
+        QFETCH(QString, par);
+        gGeo.gDistCentros = a;
+        gGeo.gRelacao = gGeo.gRelacaoPar = u;
         const dialogs::OpcoesNumDentes t = dialogs::sNumDentes();
         InputDialog* d = test::showDialog("frmNumDentes");
         const int i = linha < 0 ? t.padrao - 1 : linha;
@@ -281,6 +291,8 @@ private slots:
         else
             test::clica(d->button("cmdNumDentes", i));
         const auto& o = t.opcoes[static_cast<std::size_t>(i)];
+        if (!par.isEmpty())
+            QCOMPARE(QString::fromStdString(o.textoZT + " / " + o.textoZG), par);
         QCOMPARE(gGeo.gNumDentes1, static_cast<float>(num::parseNumber(o.textoZT)));
         QCOMPARE(gGeo.gNumDentes2, static_cast<float>(num::parseNumber(o.textoZG)));
         QCOMPARE(gGeo.gDesloc1, static_cast<float>(num::parseNumber(o.textoXT)));
@@ -293,20 +305,42 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 12"});
     }
 
+    // "Prévio": the pair of the slots, the shifts and gRelacao as they stood,
+    // row 1 the pair's ratio in single precision.
+    void teethPrevious_data()
+    {
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("u");
+        QTest::addColumn<QString>("z1");
+        QTest::addColumn<QString>("z2");
+        QTest::addColumn<QString>("previo");
+        QTest::addColumn<QString>("linha1");
+        QTest::newRow("20 / 80") << 150.0f << 4.0f << "20" << "80" << "020 / 080" << "4.000000";
+        QTest::newRow("10 / 364") << 561.0f << 36.4f << "10" << "364" << "010 / 364" << "36.400002";
+    }
+
     void teethPrevious()
     {
-        gGeo.gDistCentros = 150;
-        gDadosProjeto[131] = "20";
-        gDadosProjeto[132] = "80";
+        QFETCH(float, a);
+        QFETCH(float, u);
+        QFETCH(QString, z1);
+        QFETCH(QString, z2);
+        gGeo.gDistCentros = a;
+        gGeo.gRelacao = gGeo.gRelacaoPar = u;
+        gDadosProjeto[131] = z1.toStdString();
+        gDadosProjeto[132] = z2.toStdString();
         gGeo.gDesloc1 = 0.25f;
         gGeo.gDesloc2 = -0.25f;
         InputDialog* d = test::showDialog("frmNumDentes");
-        QCOMPARE(d->previousText(), QString("020 / 080"));
+        QTEST(d->previousText(), "previo");
         QVERIFY(d->previousButton()->isEnabled());
         QTest::keyClick(d, Qt::Key_F9);
-        QCOMPARE(gGeo.gNumDentes1, 20.0f);
+        QCOMPARE(gGeo.gNumDentes1, z1.toFloat());
+        QCOMPARE(gGeo.gNumDentes2, z2.toFloat());
         QCOMPARE(gGeo.gSomaDesloc, 0.0f);
         QCOMPARE(gGeo.gDesloc1, 0.25f);  // the shifts stay as they stood
+        QCOMPARE(gGeo.gRelacao, u);
+        QTEST(test::dataBoxLabel("frmCCC", 1), "linha1");
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 12"});
     }
 
