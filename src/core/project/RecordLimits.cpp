@@ -209,10 +209,10 @@ const auto kLimites = std::to_array<RecordLimit>({
     // 2's following wheel 1's value), below 0 for the most negative shifts
     // of a small module; the module's replay holds a typed value to its box.
     // The tip thickness its result works out is below 0 for a pointed tooth
-    // (the flanks cross below the tip circle): the crossing beyond the point,
-    // which a pinion of few teeth with a large shift carries some tip
-    // diameters past it (the involute's angle grows as tan αa with the
-    // diameter), well beyond a pitch; it stays within the widest diameter.
+    // (the flanks cross below the tip circle, and cross on beyond the point
+    // up to it): for a pinion of few teeth with a large shift, several
+    // pitches below 0 (the involute's angle grows with tan αa); never as
+    // far as the widest diameter.
     num(169, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
     num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
     num(325, -kDiametroMax, kEspessuraMax, "cgc"),
