@@ -385,9 +385,11 @@ Passo raiosCrista()
     return p;
 }
 
-// The root diameters (of the rack: the offset of its root line). A radius
-// that does not cut the root is changed to the largest that does, as the
-// box's question offers ("Sim").
+// The root diameters (of the rack: the offset of its root line). In "cgc"
+// leaving each field (wheel 1, then wheel 2, before "&OK") has already
+// reduced a radius that does not cut the field's default root, as the box's
+// message says. A radius that does not cut the root typed is changed to the
+// largest that does, as the box's question offers ("Sim").
 Passo diametrosPe()
 {
     Passo p;
@@ -406,6 +408,9 @@ Passo diametrosPe()
         const dialogs::RackRoot rr = dialogs::rackRootFromOffset(static_cast<float>(second));
         const double df2 = rack ? rr.df2 : second;
         std::array<float, 2> radius{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
+        for (int w = 0; w < 2; ++w)
+            if (const dialogs::RaioAoSairDiamPe t = dialogs::fRaioAoSairDiamPe(w); t.reduz)
+                radius[static_cast<std::size_t>(w)] = t.maior;
         for (int w = 0; w < 2; ++w) {
             const float maior = dialogs::largestRadiusForRoot(w, w == 0 ? df1 : df2);
             if (!dialogs::radiusFits(radius[static_cast<std::size_t>(w)], maior))

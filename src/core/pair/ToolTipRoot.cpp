@@ -246,14 +246,12 @@ bool radiusFits(float radius, float largest)
     return radius <= static_cast<float>(num::roundDecimals(largest, 3));
 }
 
-bool sTesteRaioAoSairDiamPe(int wheel)
+RaioAoSairDiamPe fRaioAoSairDiamPe(int wheel)
 {
+    RaioAoSairDiamPe t;
     if (gModulo != "cgc")
-        return true;
+        return t;
     const auto& g = gGeo;
-    auto info = [](const char* texto) {
-        platform::msgBox(texto, "Zarvell Info", platform::Icon::Information, platform::Buttons::Ok);
-    };
     const double z = wheel == 0 ? g.gNumDentes1 : g.gNumDentes2;
     sAfastamentoSuperior(0, z * g.gModuloNormal / std::cos(g.gAnguloHelice));
     float rk = largestRadiusRaw(wheel, defaultRoot(wheel));
@@ -261,21 +259,35 @@ bool sTesteRaioAoSairDiamPe(int wheel)
         rk = -1;  // no radius either
     gAux.gLimiteCalc2 = rk;
     if (num::roundDecimals(rk, 3) < 0) {
+        t.semRaio = true;
         if (wheel == 0) {
-            info(kMsgGeracaoImpossivel);
-            return false;
+            t.segue = false;
+            t.maior = rk;
+            return t;
         }
         gAux.gLimiteCalc2 = 0;
-        info(kMsgDiamUtilPeInalcancavel);
     }
-    float& raio = wheel == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
-    const float maior = gAux.gLimiteCalc2;
-    if (!radiusFits(raio, maior)) {
+    t.maior = gAux.gLimiteCalc2;
+    t.reduz = !radiusFits(wheel == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2, t.maior);
+    return t;
+}
+
+bool sTesteRaioAoSairDiamPe(int wheel)
+{
+    auto info = [](const char* texto) {
+        platform::msgBox(texto, "Zarvell Info", platform::Icon::Information, platform::Buttons::Ok);
+    };
+    const RaioAoSairDiamPe t = fRaioAoSairDiamPe(wheel);
+    if (t.semRaio)
+        info(wheel == 0 ? kMsgGeracaoImpossivel : kMsgDiamUtilPeInalcancavel);
+    if (!t.segue)
+        return false;
+    if (t.reduz) {
         info(kMsgRaioAlterado);
         workflow::UiEdits e;
-        e.caption("frmCGC", "lblCxDados", wheel == 0 ? 12 : 13, num::formatMask(maior, "#0.000"));
+        e.caption("frmCGC", "lblCxDados", wheel == 0 ? 12 : 13, num::formatMask(t.maior, "#0.000"));
         workflow::applyEdits(e);
-        raio = maior;
+        (wheel == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2) = t.maior;
     }
     return true;
 }

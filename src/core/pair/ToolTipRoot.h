@@ -71,6 +71,16 @@ bool radiusFits(float radius, float largest);
 // 154 and 155 wait for "&OK". gLimiteCalc2 keeps the largest radius. Any other
 // module: nothing.
 bool sTesteRaioAoSairDiamPe(int wheel);
+// The test of sTesteRaioAoSairDiamPe without its messages, label and radius:
+// what it finds for the wheel (gAfastamentoSup and gLimiteCalc2 are written
+// as the box writes them). Any module but "cgc": nothing found, nothing written.
+struct RaioAoSairDiamPe {
+    bool semRaio = false;  // no radius cuts the default root (the wheel's message)
+    bool segue = true;     // false: wheel 1 without any radius, the handler ends there
+    bool reduz = false;    // the radius in force is above `maior`: it becomes `maior`
+    float maior = 0;       // the largest radius (0 for wheel 2 without any)
+};
+RaioAoSairDiamPe fRaioAoSairDiamPe(int wheel);
 // The profile frame's "Ok": slot 362 takes the dedendum profile of wheel 1,
 // as "&OK" writes it.
 void sOkPerfilDedendum();

@@ -209,10 +209,13 @@ const auto kLimites = std::to_array<RecordLimit>({
     // 2's following wheel 1's value), below 0 for the most negative shifts
     // of a small module; the module's replay holds a typed value to its box.
     // The tip thickness its result works out is below 0 for a pointed tooth
-    // (the flanks cross below the tip circle).
+    // (the flanks cross below the tip circle, and cross on beyond the point
+    // up to it): for a pinion of few teeth with a large shift, several
+    // pitches below 0 (the involute's angle grows with tan αa); never as
+    // far as the widest diameter.
     num(169, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
     num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
-    num(325, -kEspessuraMax, kEspessuraMax, "cgc"),
+    num(325, -kDiametroMax, kEspessuraMax, "cgc"),
     // The analysis's thicknesses, from the chosen option's row: below 0 for
     // a tooth whose tip lies below the reference circle (small spans, the
     // most negative shifts the options take); the opening check of the

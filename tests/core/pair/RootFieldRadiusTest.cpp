@@ -12,6 +12,7 @@
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
+#include "support/StepScripts.h"
 
 namespace zarv {
 namespace {
@@ -77,6 +78,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRootFieldRadius{"wheel_2_no_radius_none_in_force", "cgc", 1, 2, 0, true, {kNaoAlcanca}, 0, ""},
         CasoRootFieldRadius{"other_module", "ccc", 0, 1, 1.2f, true, {}, 1.2f, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The walks' root step ("cgc"): the user leaves both fields before "&OK",
+// so a radius the default root does not take is reduced before the typed
+// roots are tested. Roots typed a millimetre above the defaults (36 and 76)
+// take up to (pi / (2 tan 20°) - 2) / (1 / sin 20° - 1) = 1.2037, so the
+// radii 1.2 in force pass "&OK" itself and are kept only at 0.94382.
+TEST(RootFieldRadius, TheWalksRootStepReducesAsLeavingTheFieldsDoes)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    test::spurPair(20, 2);
+    gModulo = "cgc";
+    gGeo.gDistCentros = 60;
+    gGeo.gRaioRef2 = 40;
+    gGeo.gNumDentesVirtual1 = 20;
+    gGeo.gNumDentesVirtual2 = 40;
+    gPerfilRef.gKa1 = gPerfilRef.gKa2 = 1;
+    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.2f;
+    test::roteiros::passoDiametrosPe().ok({36, 76}, {false, false});
+    EXPECT_NEAR(gPerfilRef.gRaioCrista1, 0.94382f, 1e-5);
+    EXPECT_NEAR(gPerfilRef.gRaioCrista2, 0.94382f, 1e-5);
+    EXPECT_EQ(gGeo.gDiamPe1, 36);
+    EXPECT_EQ(gGeo.gDiamPe2, 76);
+}
 
 TEST(RootFieldRadius, TheProfileFrameWritesSlot362)
 {

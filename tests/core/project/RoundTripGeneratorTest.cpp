@@ -1303,6 +1303,30 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
         reabreComoViva(cgc[static_cast<std::size_t>(funcao)], valores);
     }
 }
+// A pinion of 3 teeth whose sum of shifts (function 1) leaves its tooth
+// pointed far below its tip: the tip thickness the geometry sheet writes
+// into its record (the flanks' crossing beyond the point, -251 mm), once
+// refused on opening by a bound of the largest pitch (found by the
+// generated window walk).
+TEST_F(RoundTripGenerator, CompleteGeometryTipThicknessOfAPointedToothOpens)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const std::vector<double> valores = {0,     0,        0,         3,     0,          0,          4, 3, 423, 0,
+                                         12,    57,       0,         45,    0,          6,          -0.003, 3.167,
+                                         697.489, 34687.145, 0,      0.028, 0,          0,          278.417,
+                                         33895.684, 186.461, 133.998, 253.244, 4};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(cgc[1], rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(cgc[1], viva.valores);
+    // The result's geometry sheet shows, as the live program's does after
+    // the calculation, and writes its results into their records.
+    results::sGravaGeometriaProjeto();
+    ASSERT_LT(num::parseNumber(gDadosProjeto[325]), -math::kPi * 70) << "the tip lies beyond a pitch past the point";
+    const Resultado r = reabre(cgc[1], &viva);
+    EXPECT_TRUE(r.abriu) << r.motivo;
+}
+
 // The load capacity: four cases of each spectrum here (some six seconds
 // alone); ZARV_CCC=n runs n locally (150: about four minutes).
 TEST_F(RoundTripGenerator, CccReopenEqualsLive)

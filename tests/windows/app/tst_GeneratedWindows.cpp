@@ -53,6 +53,7 @@
 #include "core/app/ShellTables.h"
 #include "core/involutometry/InvSteps.h"
 #include "core/pair/DiameterBoxes.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/platform/Messages.h"
 #include "core/analysis/AnalysisSetup.h"
 #include "core/loadcap/Durezas.h"
@@ -238,6 +239,12 @@ std::string semResultadoProprio(const rt::Roteiro& t)
     if (t.modulo == "ccc")
         if (const std::string r = t.tela(); r.starts_with("falhou"))
             return r;
+    // So may the complete geometry of "cgc" (a tooth pointed below its
+    // usable tip, a thickness of no tooth, flanks that do not mesh): its
+    // message "Não é possível calcular essa geometria.", no result sheet,
+    // Save off.
+    if (t.modulo == "cgc" && (gEstado.gErroCalculo == -1 || gEstado.gErroGeometria == -1))
+        return "a geometria do par não se calcula com estes dados";
     return {};
 }
 
@@ -1275,6 +1282,13 @@ bool passoDeCarga(const rt::Roteiro& t, const std::string& janela, const std::ve
         p.valores = {valorDigitado(passo[0], textos), valorDigitado(passo[1], textos)};
         p.escolha = "cmdPerf";
         p.opcaoEscolha = {"optPerfil", 0};
+        // Leaving each field ("cgc") tests the tool's tip radius against the
+        // field's default root: it tells that no radius cuts it, or that the
+        // radius is reduced (the script's OK reduces it as well); "&OK" asks
+        // to reduce a radius that does not cut the root typed ("Sim", as the
+        // script answers). The user takes each and goes on.
+        r.perguntas = {"deverá ser alterado para atender o diâmetro de pé", dialogs::kMsgRaioAlterado,
+                       dialogs::kMsgGeracaoImpossivel, dialogs::kMsgDiamUtilPeInalcancavel};
         return true;
     }
     if (janela == "frmQualidade") {
@@ -1656,6 +1670,14 @@ const AvisoAceito kAvisosAceitos[] = {
     // does not converge, says so as it shows and still offers its limits;
     // the user takes the message and types the value (the script goes on).
     {"Des", "frmDiamCab", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
+    // "cgc": a tooth so thin at its reference circle (a shift far below
+    // what its teeth and pressure angle bear) that the pointed tip of the
+    // tooth-height box, or the chamfer start of the usable tip box shown on
+    // its OK, cannot be found: each box says so as its field takes the focus
+    // and still offers its limits; the user takes the message and types the
+    // value (the calculation at the end tells whether a pair results).
+    {"cgc", "frmFatorKa", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
+    {"cgc", "frmDiamUtilCab", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
 };
 
 // The answers that keep the values of the step at `janela`, queued before it.
