@@ -1,5 +1,6 @@
 #include "support/StepScripts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -676,8 +677,21 @@ Passo afastamento()
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0)
             return escolha(0, 11);
-        if (i == 1)
-            return dialogs::afastamentoPorFaixa() ? escolha(0, 11) : escolha(11, 11);
+        if (i == 1) {
+            // The range as the window lets it be chosen: none without the
+            // assistant (no series), else one of the ranges the assistant
+            // leaves enabled, the first of them (its own choice) suggested.
+            if (!dialogs::afastamentoPorFaixa() || v[0] >= 11)
+                return escolha(11, 11);
+            const auto h = dialogs::faixasHabilitadas();
+            const auto primeira = std::find(h.begin(), h.end(), true);
+            if (primeira == h.end())
+                return escolha(11, 11);  // none enabled: none selected
+            const auto ultima = std::find(primeira, h.end(), false);
+            Oferta o = escolha(static_cast<int>(primeira - h.begin()), static_cast<int>(ultima - h.begin()) - 1);
+            o.sugestao = o.inferior;
+            return o;
+        }
         const dialogs::CaixaAfastamento c = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         if (v[0] < 11) {

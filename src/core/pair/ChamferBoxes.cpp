@@ -255,9 +255,14 @@ double diamPonta(int roda)
 }
 
 // Steps dy from its value until the chamfered tip thickness turns positive;
-// gives up past `fim` or on a value that is not finite. Each step is counted
-// from the start (dy = inicio + i passo), so a large diameter, where adding a
-// step to a single would no longer change it, still ends.
+// gives up at `fim` (the tip) or on a value that is not finite. The step that
+// would pass the tip is taken at the tip itself: there the chamfer has no
+// length and the thickness is the tip land's, so a tooth not pointed at its
+// tip always finds its start, at the tip at the latest (a land thinner than
+// what one step of chamfer removes would otherwise be lost between the last
+// step below the tip and the first above it). Each step is counted from the
+// start (dy = inicio + i passo), so a large diameter, where adding a step to
+// a single would no longer change it, still ends.
 constexpr double kPassosMaximos = 1e7;
 
 template <class T, class F>
@@ -266,16 +271,20 @@ bool varre(T& dy, T passo, double fim, float& espessura, F&& sk)
     espessura = 0;
     const double inicio = static_cast<double>(dy), h = static_cast<double>(passo);
     const double passos = std::ceil((fim - inicio) / h) + 1;
-    if (!std::isfinite(inicio) || !std::isfinite(passos) || !(h > 0))
+    if (!std::isfinite(inicio) || !std::isfinite(fim) || !std::isfinite(passos) || !(h > 0))
         return false;
     const auto n = static_cast<long long>(std::clamp(passos, 1.0, kPassosMaximos));
     for (long long i = 1; i <= n; ++i) {
-        dy = static_cast<T>(inicio + static_cast<double>(i) * h);
+        const double y = inicio + static_cast<double>(i) * h;
+        const bool naPonta = !(y < fim);
+        dy = static_cast<T>(naPonta ? fim : y);
         espessura = static_cast<float>(sk(static_cast<double>(dy)));
-        if (!std::isfinite(espessura) || static_cast<double>(dy) > fim)
+        if (!std::isfinite(espessura))
             return false;
         if (espessura > 0)
             return true;
+        if (naPonta)
+            return false;
     }
     return false;
 }

@@ -284,6 +284,53 @@ TEST(DiamUtilCabDialog, RackHeightsAndBoundedScan)
     EXPECT_EQ(p.limites.inferior, p.limites.superior);
 }
 
+// A tooth not pointed at its tip, whose tip land is thinner than what one
+// step of chamfer removes: every step below the tip leaves no land, the tip
+// itself leaves the whole land. The chamfer can start only at the tip: both
+// limits are the tip, and the geometry is no failure.
+// - driving wheel of the spur pair (z 20, mn 2, 20°, x 0, pointed at
+//   d 46.1533) with its tip at 46.1528: a land of 0.0004 mm, the automatic
+//   chamfer takes it off within 0.0003 mm of the tip; the scan's steps of
+//   0.001 from 39.9 stand at 46.152 and 46.153.
+// - the rack of the gear trains' rack and pinion (no helix: the virtual wheel
+//   is the rack's 2000 teeth; mn 1.005, 20°, chamfer 45°, tip 1.005 over the
+//   reference line) with sn2 0.73533: a land of 0.001 mm at the tip, gone
+//   0.003 mm below it; the scan's steps of 0.01 from one module below the tip
+//   stand 0.005 below and 0.005 above it.
+TEST(DiamUtilCabDialog, ThinTipLandStartsTheChamferAtTheTip)
+{
+    struct Caso {
+        const char* nome;
+        int roda;
+        const char* limite;  // both limits, as shown
+    } casos[] = {
+        {"pinion of cgc", 0, "46.153"},
+        {"rack of the rack and pinion", 1, "1.005"},
+    };
+    for (const Caso& c : casos) {
+        test::TestEnvironment env;
+        spurPair();
+        auto& g = gGeo;
+        if (c.roda == 0) {
+            gModulo = "cgc";
+            gPastas.gSetupCGC[7] = "0";
+            g.gDiamCabeca1 = 46.1528f;
+        } else {
+            gModulo = "jdr";
+            gDadosJogo.gTipoTrem = 6;
+            g.gModuloNormal = 1.005f;
+            g.gNumDentes2 = g.gNumDentesVirtual2 = 2000;
+            g.gDiamCabeca2 = 2002 * 1.005f;
+            g.gEspessura2 = 0.73533f;
+            gPerfilRef.gAngChanfro = radChamferBoxes(45);
+        }
+        const LimitesDiamUtilCab r = provisional([&] { return limitesDiamUtilCab(c.roda); });
+        EXPECT_TRUE(r.ok) << c.nome;
+        EXPECT_EQ(r.limites.texto0, c.limite) << c.nome;
+        EXPECT_EQ(r.limites.texto1, c.limite) << c.nome;
+    }
+}
+
 TEST(DiamUtilCabDialog, SuggestionIsBroughtIntoTheLimits)
 {
     test::TestEnvironment env;

@@ -1047,10 +1047,13 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"jdr", 5, "frmVariadConfig.rede", "duas redes podem dar os mesmos pares"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
-    // of the allowance box only chooses the class of its suggestion.
+    // of the allowance box only chooses the class of the assistants'
+    // lookups, Asne's and the tolerance box's after it: moved with every value
+    // held, it changes the sheet only where the tolerance held was that
+    // box's suggestion and is no more, so the sheet no longer names its series.
     {"Espes DimW DimM", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
     {"Espes DimW DimM", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Espes", 0, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+    {"Espes", -1, "frmAfastamento.faixa", "a faixa só escolhe a classe das sugestões de Asne e de Tsn"},
     // The involutometry prints no helix hand and its angles in degrees; for
     // the tangent protuberance (kinds 3, 9, 10; kind 4 prints it) the height
     // typed is replaced by the one the flank and protuberance angles give.
@@ -2837,6 +2840,49 @@ TEST(RoundTripScripts, TolScriptsCoverEveryOptionOfItsFirstWindow)
         EXPECT_EQ(oferecidos(t.passos.front(), 1), aceitos(6)) << chaveDe(t) << ": master qualities";
     }
     EXPECT_EQ(grupos, aceitos(3));
+}
+
+// The thickness deviation's diameter range is drawn as the window lets it be
+// chosen: with a series (the assistant pressed) one of the ranges the
+// assistant leaves enabled, from the first range not wholly below 6 mn to the
+// last starting below 350 mn / cos 45° (494.97 mn), the first suggested; with
+// no series, or where the module takes the gear's own class, none (11).
+TEST(RoundTripScripts, ThicknessDeviationRangeIsOneTheWindowEnables)
+{
+    struct Caso {
+        const char* modulo;
+        float mn;
+        double serie;
+        int primeira, ultima;
+    } casos[] = {
+        // d from 3 to 247: up to 10 .. above 125 up to 280
+        {"Espes", 0.5f, 7, 0, 3},
+        // d from 6 to 495
+        {"DeslPerfil", 1, 0, 0, 4},
+        // d from 12 to 990: 10-50 .. 560-1000 (the first range lies below)
+        {"Espes", 2, 10, 1, 5},
+        // d from 60 to 4950: 50-125 .. 4000-6300
+        {"DeslPerfil", 10, 3, 2, 9},
+        // d from 150 to 12374: 125-280 .. above 6300
+        {"Espes", 25, 7, 3, 10},
+        {"Espes", 2, 11, 11, 11},
+        {"DimW", 2, 7, 11, 11},
+        {"DimM", 25, 0, 11, 11},
+    };
+    for (const Caso& c : casos) {
+        test::TestEnvironment env;
+        gModulo = c.modulo;
+        gGeo.gModuloNormal = c.mn;
+        const std::string nome = std::string(c.modulo) + " mn " + std::to_string(c.mn) + " series " + std::to_string(c.serie);
+        const std::optional<Oferta> o = comuns::afastamento().oferta(1, {c.serie});
+        ASSERT_TRUE(o) << nome;
+        EXPECT_TRUE(o->escolha) << nome;
+        EXPECT_EQ(o->inferior, c.primeira) << nome;
+        EXPECT_EQ(o->superior, c.ultima) << nome;
+        if (c.primeira < 11) {
+            EXPECT_EQ(o->sugestao, std::optional<double>(c.primeira)) << nome;
+        }
+    }
 }
 
 // Twelve cases of each script (a walk with its profile generation and its

@@ -1389,18 +1389,14 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
         if (janela == "frmAfastamento") {
             // A series chosen: the assistant shows the list and the ranges,
             // the row and the range are clicked, and Asne is the lookup
-            // the window writes (the suggestion) or is typed.
+            // the window writes (the suggestion) or is typed. The draw
+            // offers a range only with a series, one the assistant leaves
+            // enabled: any other is a fault of the draw.
             const int serie = v(0), faixa = v(1);
             const bool porFaixa = dialogs::afastamentoPorFaixa();
-            if (serie == 11 && porFaixa && faixa < 11) {
-                porque = "frmAfastamento: uma faixa sem série";
-                return {};
-            }
-            if (serie < 11 && porFaixa && faixa == 11) {
-                porque = "frmAfastamento: uma série sem faixa";
-                return {};
-            }
-            if (serie < 11)
+            if (porFaixa && (serie < 11) != (faixa < 11))
+                r.antes = [] { QFAIL("frmAfastamento: o sorteio deu uma faixa sem série ou uma série sem faixa"); };
+            else if (serie < 11)
                 r.antes = [serie, faixa, porFaixa] {
                     ui::Window* w = test::janela("frmAfastamento");
                     test::clica(w->button("cmdAfastamPadrao"));
@@ -1750,9 +1746,7 @@ private slots:
         QVERIFY(indice < static_cast<int>(roteiros.size()));
         const rt::Roteiro& t = roteiros[static_cast<std::size_t>(indice)];
         // The first seed from `semente` whose case the script walks to its
-        // end, whose data give a result, and which the windows can take (a
-        // series of Asne always comes with a diameter range where the
-        // module asks one).
+        // end, whose data give a result, and which the windows can take.
         Caso caso;
         std::deque<std::string> textos;  // the texts the steps point to
         std::vector<PassoReal> passos;

@@ -280,6 +280,39 @@ private slots:
         QCOMPARE(gDadosProjeto[354], std::string("2"));
         QCOMPARE(gDadosProjeto[54], std::string("4004"));
     }
+
+    // The gear trains' rack and pinion, the rack's tooth left with a tip land
+    // of 0.001 mm (2000 teeth, mn 1.005, 20°, chamfer 45°, sn2 0.73533): a
+    // chamfer may start only at the tip, 1.005 over the reference line. The
+    // user tabs to the rack's field: its limits are the tip, no message; the
+    // assistant's height is brought to it and OK takes it.
+    void diamUtilCabRackWithAThinTipLand()
+    {
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 6;
+        test::boxAfterItsTable("frmJDR6");
+        auto& g = gGeo;
+        g.gModuloNormal = 1.005f;
+        g.gNumDentes2 = g.gNumDentesVirtual2 = 2000;
+        g.gDiamCabeca2 = 2002 * 1.005f;
+        g.gEspessura2 = 0.73533f;
+        gPerfilRef.gAngChanfro = rad(45);
+        InputDialog* d = test::showDialog("frmDiamUtilCab");
+        test::confereFoco(d->field(0), "driving field at opening");
+        test::digitaNoFoco("43");
+        test::tecla(Qt::Key_Tab);
+        QTRY_VERIFY(test::temFoco(d->field(1)));
+        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown[0].text.c_str());
+        QCOMPARE(d->limitText(0), QString("1.005"));
+        QCOMPARE(d->limitText(1), QString("1.005"));
+        test::clica(d->suggestionButton());
+        QCOMPARE(d->fieldText(1), QString("1.005"));
+        test::clica(d->okButton());
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR6 9"});
+        QCOMPARE(gGeo.gDiamUtilCabAux, 1.005f);
+        QCOMPARE(test::dataBoxLabel("frmJDR6", 11), QString("1.005"));
+    }
 };
 
 ZARV_WINDOW_TEST(ChamferDialogs, ChamferDialogsTest);
