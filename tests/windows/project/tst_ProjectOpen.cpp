@@ -80,7 +80,7 @@ private slots:
         // Would pass falsely if the open never reached the file: the message checks it did.
         test::TestEnvironment env;
         const std::string path = savedPair(env);
-        fs::resize_file(path, 95 * 14 - 5);  // cut inside the last record
+        fs::resize_file(path, 97 * 14 - 5);  // cut inside the last record
         auto* box = WindowRegistry::instance().show("frmCGC");
         box->label("lblCxDados", 1)->setText("17");
         gGeo.gNumDentes1 = 17;
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(env.messages->shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(env.messages->shown[0].text),
                  QString::fromStdString("Atenção! Arquivo não é do tipo Zarvell\n" + path +
-                                        ": o arquivo termina no meio de um registro (1325 bytes; cada registro tem 14)"));
+                                        ": o arquivo termina no meio de um registro (1353 bytes; cada registro tem 14)"));
     }
 
     // Files no dialog could produce, opened through the toolbar's Open: a
