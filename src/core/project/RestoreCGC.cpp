@@ -59,19 +59,21 @@ void angle(workflow::UiEdits& e, int labelIndex, int buttonIndex, float value, i
     angleRowEdits(e, kCaixa, kRotulos, kBotoes, labelIndex, buttonIndex, value, unit, stem);
 }
 
-// The pair geometry; a pinion and rack runs it again with the working pitch
-// diameter of the pinion.
+// The pair geometry; a pinion and rack with the working pitch diameter of
+// the pinion.
 SaidaGeometria calculaPar(bool rack)
 {
-    SaidaGeometria saida = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
-    if (!rack || saida != SaidaGeometria::Completa)
-        return saida;
-    // Pinion and rack: the rack stands for a wheel of 2000 teeth. The working
-    // distance of the shifts as the shift step's OK worked it out (its
-    // working angle a single), which the live calculation ran with.
-    sDistCentrosFuncionamento(gGeo.gAnguloHelice, gGeo.gAnguloPressao, gGeo.gModuloNormal);
-    const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
-    gGeo.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
+    if (rack) {
+        // The rack stands for a wheel of 2000 teeth. The working distance of
+        // the shifts as the shift step's OK worked it out (its working angle
+        // a single), which the live calculation ran with; and one calculation
+        // from the file's values, as the quality step ran it: a second would
+        // start from what the first left (a tool tip radius of 0 the fillet
+        // generation took as 0.001).
+        sDistCentrosFuncionamento(gGeo.gAnguloHelice, gGeo.gAnguloPressao, gGeo.gModuloNormal);
+        const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
+        gGeo.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
+    }
     return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
 }
 

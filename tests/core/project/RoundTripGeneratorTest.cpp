@@ -1306,7 +1306,8 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
 // Pinion and rack: the rack's usable tip and root line are typed as heights
 // over its reference line, which the file kept only as diameters some 2000
 // modules wide; in single precision such a diameter holds a height only to
-// a few thousandths (found by the generated window walk).
+// a few thousandths (found by the generated window walk). The opening ran
+// the rack's geometry twice, the second from what the first left.
 TEST_F(RoundTripGenerator, CompleteGeometryRackHeightsReopenAsTyped)
 {
     const std::vector<Roteiro> cgc = roteirosCGCPorSistema();
@@ -1335,6 +1336,9 @@ TEST_F(RoundTripGenerator, CompleteGeometryRackHeightsReopenAsTyped)
         {"módulo 12, 2000 dentes, linha de pé -22.072",
          {1, 0, 3, 3, 0, 0, 4, 2000, 0, 20, 12, 0, 3.08846, 1, -3, 0, 1.572, 1, 23998.193, 12, 4.375, 1.738, 0, 1, 23924.795, -22.072, -8.506, 17.7, 479.931, 12},
          "12.000", "-22.072"},
+        {"raio da ferramenta 0 no pinhão (a geração do pé o toma por 0.001): uma só geometria ao abrir",
+         {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 1, -1.288, 0, 0.849, 0.715, 25.464, 8.58, 0, 0, 0, 1, 0.001, -13.198, -12.194, 18.981, 2.4, 9},
+         "8.580", "-13.198"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
