@@ -1,5 +1,5 @@
 // Speed of the project files: reading, checking and converting a ".prj" file
-// of 169 records into a staged project, committing it, and writing it; the
+// of 170 records into a staged project, committing it, and writing it; the
 // reset of the program-wide state that every Open runs first.
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,12 @@ namespace {
 
 // Record lists: place r - 1 holds the slot of record r. A slot may stand twice
 // in a list; both records then carry the same text.
-// ".prj": 169 records
-constexpr std::array<int16_t, 169> kLista_prj{{
+// ".prj": 170 records
+// The last record (the rack's root-line offset J as its box took it, which
+// the root diameter of a rack some 2000 modules wide holds only to a few
+// thousandths in single precision) was added later: a file of 169 records
+// still opens, J worked out from the root diameter.
+constexpr std::array<int16_t, 170> kLista_prj{{
     161, 146, 147, 77, 78, 184, 185, 141, 142, 17,
     118, 12, 64, 145, 131, 132, 7, 39, 40, 89,
     90, 44, 45, 53, 54, 154, 155, 50, 51, 169,
@@ -27,11 +31,16 @@ constexpr std::array<int16_t, 169> kLista_prj{{
     305, 306, 307, 308, 309, 335, 336, 337, 338, 339,
     340, 341, 342, 351, 352, 361, 362, 363, 364, 365,
     366, 367, 368, 369, 370, 371, 107, 182, 183, 372,
-    373, 374, 375, 376, 377, 317, 411, 412, 416,
+    373, 374, 375, 376, 377, 317, 411, 412, 416, 353,
 }};
 
-// ".cgc": 95 records
-constexpr std::array<int16_t, 95> kLista_cgc{{
+// ".cgc": 97 records
+// The last two records (the rack's usable tip height and root-line offset
+// over its reference line, as their boxes took them: the diameters a rack
+// some 2000 modules wide keeps hold them only to a few thousandths in single
+// precision) were added later: a file of 95 records still opens, the heights
+// worked out from the diameters.
+constexpr std::array<int16_t, 97> kLista_cgc{{
     95, 178, 131, 132, 17, 22, 118, 12, 7, 39,
     40, 173, 64, 89, 90, 44, 45, 53, 54, 154,
     155, 50, 51, 169, 170, 9, 10, 5, 6, 98,
@@ -41,7 +50,7 @@ constexpr std::array<int16_t, 95> kLista_cgc{{
     293, 294, 295, 296, 303, 308, 309, 107, 182, 183,
     79, 80, 81, 174, 176, 110, 70, 175, 340, 339,
     362, 363, 325, 372, 373, 374, 375, 376, 377, 378,
-    304, 305, 306, 307, 411,
+    304, 305, 306, 307, 411, 354, 353,
 }};
 
 // ".aje": 31 records
@@ -221,8 +230,8 @@ constexpr std::array<int16_t, 26> kLista_inv{{
 
 // Extension, module key, channel, caption title, Save filter, toolbar button, list.
 const std::array<FileType, 19> kTipos{{
-    {"prj", "ccc", 12, "Zarvell 4  -  Projeto / Comprovação - ", "Projeto\\Comprovação|*.prj", 9, kLista_prj},
-    {"cgc", "cgc", 13, "Zarvell 4  -  Cálculo completo de um par - ", "Cálculo geom completo|*.cgc", 11, kLista_cgc},
+    {"prj", "ccc", 12, "Zarvell 4  -  Projeto / Comprovação - ", "Projeto\\Comprovação|*.prj", 9, kLista_prj, 1},
+    {"cgc", "cgc", 13, "Zarvell 4  -  Cálculo completo de um par - ", "Cálculo geom completo|*.cgc", 11, kLista_cgc, 2},
     {"aje", "Ajuste", 14, "Zarvell 4  -  Ajuste das engrenagens - ", "Ajuste|*.aje", 19, kLista_aje, 1},
     {"agm", "agm", 15, "Zarvell 4  -  Análise geométrica - ", "Análise geométrica|*.agm", 25, kLista_agm, 1},
     {"jdr", "jdr", 16, "Zarvell 4  -  Jogo de rodas - ", "Jogo de rodas|*.jdr", 27, kLista_jdr},

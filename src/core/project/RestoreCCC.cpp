@@ -98,6 +98,7 @@ struct CaixasGeo {
     std::array<dialogs::ShownLimits, 2> pe;          // the root box ("####0.000"; the rack's J)
     std::array<dialogs::ShownLimits, 2> espessura;   // the thickness box ("###0.000")
     std::array<float, 2> raioMaior{};         // a "largest" radius as the thickness's OK moves it
+    float peDaLinha = NAN;                    // the rack's root diameter its offset J (record 170) gives
 };
 
 // The tooth-height box's OK with the factors (records 89 and 90) and the
@@ -243,6 +244,8 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
     dialogs::sOkRaiosCrista(valor(154), valor(155), false, false, maior[0], maior[1]);
     sOkPesComTesteDosRaios(valor(50), valor(51), {gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2});
     c.espessura = fLimitesEspessurasCCC(static_cast<float>(valor(169)));
+    if (slotNumero(slots, 341) == 1 && !slots[353].empty())
+        c.peDaLinha = dialogs::rackRootFromOffset(static_cast<float>(valor(353))).df2;
     return c;
 }
 
@@ -305,9 +308,11 @@ void sPassosGeo(bool rack)
         dialogs::sOkDiamPes(g.gDiamPe1, g.gDiamPe2, false, {}, {rk1, rk2});
     } else {
         // The rack's box took its root-line offset J, which the file keeps
-        // only as the root diameter: J as typed, then its OK (the data box's
-        // row, the previous value and the rack's root line).
-        const float j = dialogs::rackOffsetAsTyped(g.gDiamPe2);
+        // as typed (record 170; a file written before it kept it has only
+        // the root diameter, J worked out from it), then its OK (the data
+        // box's row, the previous value and the rack's root line).
+        const float j = arquivo[353].empty() ? dialogs::rackOffsetAsTyped(g.gDiamPe2)
+                                             : static_cast<float>(num::parseNumber(arquivo[353]));
         dialogs::sOkDiamPes(g.gDiamPe1, j, true, dialogs::rackRootFromOffset(j), {rk1, rk2});
     }
     g.gEspessura1 = sn1;
@@ -918,11 +923,20 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
             return false;
     }
     // The roots within their box. The rack's driven member is kept as a
-    // height: not read here.
+    // height: not read here; the offset J its box took (record 170) gives
+    // the root diameter the file keeps.
     for (int w = 0; w < (cremalheira ? 1 : 2); ++w) {
         const int pe = 50 + w;
         if (!naCaixa(pe, caixas.pe[static_cast<std::size_t>(w)], false))
             return false;
+    }
+    if (cremalheira && !vazio(353)) {
+        const double df2 = slotNumero(slots, 51);
+        const float d = caixas.peDaLinha;
+        const double ulp = static_cast<double>(std::nextafter(std::fabs(d), INFINITY)) - std::fabs(d);
+        if (!(std::isfinite(df2) && std::isfinite(d) && std::fabs(df2 - d) <= ulp))
+            return recusaValor(353, "deve dar o diâmetro de pé do registro 29, " + slots[51] + " (dá " +
+                                        dialogs::slotText(d) + ")");
     }
     for (int w = 0; w < 2; ++w) {
         const int slot = 169 + w;

@@ -59,24 +59,21 @@ void angle(workflow::UiEdits& e, int labelIndex, int buttonIndex, float value, i
     angleRowEdits(e, kCaixa, kRotulos, kBotoes, labelIndex, buttonIndex, value, unit, stem);
 }
 
-// The pair geometry; a pinion and rack runs it again with the working pitch
-// diameter of the pinion.
+// The pair geometry; a pinion and rack with the working pitch diameter of
+// the pinion.
 SaidaGeometria calculaPar(bool rack)
 {
-    SaidaGeometria saida = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
-    if (!rack || saida != SaidaGeometria::Completa)
-        return saida;
-    // Pinion and rack: the rack stands for a wheel of 2000 teeth.
-    const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
-    const double invAlfaWt = 2.0 * std::tan(static_cast<double>(gGeo.gAnguloPressao))
-                                 * (static_cast<double>(gGeo.gDesloc1) + gGeo.gDesloc2) / z
-                             + fInv(static_cast<double>(gGeo.gAnguloPressaoT));
-    const double alfaWt = fInvInversa(invAlfaWt);
-    gGeo.gDistCentros = static_cast<float>(z * gGeo.gModuloNormal / 2.0
-                                           / std::cos(static_cast<double>(gGeo.gAnguloHelice))
-                                           * std::cos(static_cast<double>(gGeo.gAnguloPressaoT))
-                                           / std::cos(alfaWt));
-    gGeo.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
+    if (rack) {
+        // The rack stands for a wheel of 2000 teeth. The working distance of
+        // the shifts as the shift step's OK worked it out (its working angle
+        // a single), which the live calculation ran with; and one calculation
+        // from the file's values, as the quality step ran it: a second would
+        // start from what the first left (a tool tip radius of 0 the fillet
+        // generation took as 0.001).
+        sDistCentrosFuncionamento(gGeo.gAnguloHelice, gGeo.gAnguloPressao, gGeo.gModuloNormal);
+        const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
+        gGeo.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
+    }
     return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
 }
 
@@ -155,6 +152,8 @@ RestoreView sRestauraCGC()
     workflow::UiEdits e;
 
     const bool rack = gPastas.gSetupCGC[7] == "1";
+    // A file written before it kept the rack's heights has neither record.
+    const bool alturasGuardadas = !gDadosProjeto[354].empty(), linhaGuardada = !gDadosProjeto[353].empty();
     const int funcao = gOpcoes.gFuncaoPar;
     // r2 of the number of teeth as read, before a rack becomes 2000 teeth.
     gGeo.gRaioRef2 = static_cast<float>(static_cast<double>(gGeo.gModuloNormal) * gGeo.gNumDentes2
@@ -194,7 +193,9 @@ RestoreView sRestauraCGC()
         label(e, 8, num::formatMask(gPerfilRef.gKa1, "0.000"));
         label(e, 9, num::formatMask(gPerfilRef.gKa2, "0.000"));
         label(e, 10, num::formatMask(gGeo.gDiamUtilCab1, "####0.000"));
-        if (rack)  // the usable tip line measured from the rack's reference line
+        if (rack && alturasGuardadas)  // the rack's heights as their boxes took them
+            label(e, 11, num::formatMask(gGeo.gDiamUtilCabAux, "####0.000"));
+        else if (rack)  // the usable tip line measured from the rack's reference line
             label(e, 11, num::formatMask(gGeo.gDiamUtilCab2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
         else
             // Three decimals in every function, as the usable-tip dialog wrote the row.
@@ -202,7 +203,9 @@ RestoreView sRestauraCGC()
         label(e, 12, num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"));
         label(e, 13, num::formatMask(gPerfilRef.gRaioCrista2, "#0.000"));
         label(e, 14, num::formatMask(gGeo.gDiamPe1, "####0.000"));
-        if (rack)  // the root line, negative below the reference line
+        if (rack && linhaGuardada)
+            label(e, 15, num::formatMask(gGeo.gDiamPeAux, "####0.000"));
+        else if (rack)  // the root line, negative below the reference line
             label(e, 15, num::formatMask(gGeo.gDiamPe2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
         else
             label(e, 15, num::formatMask(gGeo.gDiamPe2, "####0.000"));
@@ -267,6 +270,14 @@ bool linhasSetupCGCAceitas(const ProjectSlots& slots)
             return recusaValor(slot, "não é um valor que a janela de configuração ofereça");
     }
     return true;
+}
+
+// A diameter the file keeps (its single's text) is the single `d` an OK
+// worked out, within a unit in its last place.
+bool mesmoSingle(double guardado, float d)
+{
+    const double ulp = static_cast<double>(std::nextafter(std::fabs(d), INFINITY)) - std::fabs(d);
+    return std::isfinite(guardado) && std::isfinite(d) && std::fabs(guardado - d) <= ulp;
 }
 
 // A value a box takes that the file keeps otherwise (a rack's heights and
@@ -393,21 +404,28 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     }
     const std::initializer_list<int> alturas = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90};
 
-    // The usable tips (of a rack: the height over its reference line).
+    // The usable tips (of a rack: the height over its reference line, as
+    // typed in record 96; a file written before it kept it has only the
+    // diameter, the height worked out to three decimals).
     {
         const auto l1 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(0); });
         const auto l2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); });
-        // A rack's height as typed, three decimals (the file keeps the diameter).
-        const double util2 = rack ? num::roundDecimals(v(54) / 2 - l2.r2, 3) : v(54);
+        const bool guardada = rack && !slots[354].empty();
+        const double util2 = !rack ? v(54) : guardada ? v(354) : num::roundDecimals(v(54) / 2 - l2.r2, 3);
         if (confere && !dentroDaCaixa(slots, 53, l1.limites.texto0, l1.limites.texto1, modulo, alturas))
             return false;
-        if (confere && (rack ? !alturaNaCaixa(54, util2, {l2.limites.texto0, l2.limites.texto1}, alturas, v(54),
-                                              v(54) / 2 - l2.r2)
-                             : !dentroDaCaixa(slots, 54, l2.limites.texto0, l2.limites.texto1, modulo, alturas)))
+        if (confere && (guardada ? !dentroDaCaixa(slots, 354, l2.limites.texto0, l2.limites.texto1, modulo, alturas)
+                        : rack   ? !alturaNaCaixa(54, util2, {l2.limites.texto0, l2.limites.texto1}, alturas, v(54),
+                                                  v(54) / 2 - l2.r2)
+                                 : !dentroDaCaixa(slots, 54, l2.limites.texto0, l2.limites.texto1, modulo, alturas)))
             return false;
         gEstado.gRodaAtual = 1;
         const float semAngulo = static_cast<float>(num::parseNumber(""));
         dialogs::guardaDiamUtilCab(static_cast<float>(v(53)), static_cast<float>(util2), semAngulo, semAngulo, l2.r2);
+        // The diameter the file keeps is the one the OK worked out from the height.
+        if (confere && guardada && !mesmoSingle(v(54), gGeo.gDiamUtilCab2))
+            return recusaValor(354, "deve dar o diâmetro útil de cabeça do registro 19, " + slots[54] + " (dá " +
+                                        dialogs::slotText(gGeo.gDiamUtilCab2) + ")");
         dialogs::concluiDiamUtilCab();
     }
 
@@ -488,12 +506,22 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
         const std::initializer_list<int> raios = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90, 154, 155};
         if (!caixa(50, r1.lower, r1.upper, "####0.000", raios))
             return false;
-        const double segundo =
-            rack ? num::roundDecimals(dialogs::rackOffsetFromRoot(static_cast<float>(v(51))), 3) : v(51);
-        if (confere && (rack ? !alturaNaCaixa(51, segundo, dialogs::showLimits(r2.lower, r2.upper, "####0.000"), raios)
-                             : !caixa(51, r2.lower, r2.upper, "####0.000", raios)))
+        // A rack's root-line offset as typed in record 97; a file written
+        // before it kept it has only the root diameter, the offset worked
+        // out to three decimals.
+        const bool guardada = rack && !slots[353].empty();
+        const double segundo = !rack    ? v(51)
+                               : guardada ? v(353)
+                                          : num::roundDecimals(dialogs::rackOffsetFromRoot(static_cast<float>(v(51))), 3);
+        const dialogs::ShownLimits t2 = dialogs::showLimits(r2.lower, r2.upper, "####0.000");
+        if (confere && (guardada ? !dentroDaCaixa(slots, 353, t2.lower, t2.upper, modulo, raios)
+                        : rack   ? !alturaNaCaixa(51, segundo, t2, raios)
+                                 : !caixa(51, r2.lower, r2.upper, "####0.000", raios)))
             return false;
         const dialogs::RackRoot rr = dialogs::rackRootFromOffset(static_cast<float>(segundo));
+        if (confere && guardada && !mesmoSingle(v(51), rr.df2))
+            return recusaValor(353, "deve dar o diâmetro de pé do registro 23, " + slots[51] + " (dá " +
+                                        dialogs::slotText(rr.df2) + ")");
         std::array<float, 2> raio{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
         for (int w = 0; w < 2; ++w) {
             const float maior = dialogs::largestRadiusForRoot(w, w == 0 ? v(50) : (rack ? rr.df2 : segundo));

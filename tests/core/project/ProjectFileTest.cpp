@@ -226,7 +226,7 @@ TEST(ProjectSave, SetupLinesGoIntoTheirSlotsAndComeBack)
     gPastas.gSetupA = {"1", "2", "3", "4"};
     const std::string prj = platform::joinPath(env.root, "p.prj");
     ASSERT_EQ(saveProjectFile(prj, "ccc").status, SaveStatus::Ok);
-    EXPECT_EQ(std::filesystem::file_size(prj), 169u * 14u);
+    EXPECT_EQ(std::filesystem::file_size(prj), 170u * 14u);
     EXPECT_EQ(gDadosProjeto[211], "1");
     EXPECT_EQ(gDadosProjeto[229], "19");
     EXPECT_EQ(gDadosProjeto[341], "1");

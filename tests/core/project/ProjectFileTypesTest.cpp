@@ -11,7 +11,7 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
 {
     struct Row { const char* ext; const char* key; std::size_t count; int button; };
     const Row rows[] = {
-        {"prj", "ccc", 169, 9},  {"cgc", "cgc", 95, 11},      {"aje", "Ajuste", 32, 19},   {"agm", "agm", 84, 25},
+        {"prj", "ccc", 170, 9},  {"cgc", "cgc", 97, 11},      {"aje", "Ajuste", 32, 19},   {"agm", "agm", 84, 25},
         {"jdr", "jdr", 160, 27}, {"tol", "tol", 33, 29},      {"dcg", "dce", 25, 12},      {"dec", "DistCen", 26, 13},
         {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 18, 15}, {"dpf", "DeslPerfil", 23, 16},
         {"grb", "Recobrim", 13, 17}, {"esp", "Espes", 21, 21}, {"diw", "DimW", 23, 22}, {"dim", "DimM", 24, 23},
@@ -66,6 +66,7 @@ TEST(ProjectFileTypes, RecordListsPlaceSlotsWhereTheFormatSays)
         {"prj", 41, 182}, {"prj", 158, 182}, {"prj", 42, 183}, {"prj", 159, 183}, {"jdr", 11, 64},  {"jdr", 55, 64},
         {"jdr", 9, 131},  {"jdr", 77, 131}, {"tpo", 18, 31},  {"tpo", 36, 31},  {"dec", 15, 251}, {"dec", 17, 253},
         {"cgc", 1, 95},   {"cgc", 95, 411}, {"cgc", 80, 339}, {"prj", 169, 416},
+        {"cgc", 96, 354}, {"cgc", 97, 353}, {"prj", 170, 353},
         {"dpf", 21, 417}, {"esp", 19, 417}, {"esp", 20, 286}, {"diw", 21, 417}, {"diw", 22, 286}, {"dim", 22, 417},
         {"dim", 23, 286}, {"esp", 21, 61}, {"diw", 23, 61}, {"dim", 24, 61}, {"dpf", 23, 301},
     };

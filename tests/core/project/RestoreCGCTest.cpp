@@ -78,7 +78,7 @@ TEST_F(RestoreCGC, SavedClosedAndReopenedShowsTheSameDataBoxAndResults)
     env.files->answers = {path};
     click(4);
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(std::filesystem::file_size(path), 95u * 14u);
+    EXPECT_EQ(std::filesystem::file_size(path), 97u * 14u);
 
     // A fresh program, then Open.
     resetProgramState();
@@ -156,6 +156,10 @@ TEST_F(RestoreCGC, RackShowsHeightsFromTheReferenceLine)
 {
     enterPair();
     gPastas.gSetupCGC[7] = "1";
+    // A file written before it kept the rack's heights (records 96, 97):
+    // they are worked out from the diameters.
+    gDadosProjeto[353].clear();
+    gDadosProjeto[354].clear();
     const float dNa2 = gGeo.gDiamUtilCab2, df2 = gGeo.gDiamPe2;
     ASSERT_TRUE(project::restoreModule("cgc"));
     // r2 of the 41 teeth of the file, not of the 2000 of the rack: 3 x 41 / cos 15 deg / 2.

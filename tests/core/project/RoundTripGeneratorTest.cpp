@@ -1330,6 +1330,107 @@ TEST_F(RoundTripGenerator, CompleteGeometryTipThicknessOfAPointedToothOpens)
     EXPECT_TRUE(r.abriu) << r.motivo;
 }
 
+// Pinion and rack: the rack's usable tip and root line are typed as heights
+// over its reference line, which the file kept only as diameters some 2000
+// modules wide; in single precision such a diameter holds a height only to
+// a few thousandths (found by the generated window walk). The opening ran
+// the rack's geometry twice, the second from what the first left.
+TEST_F(RoundTripGenerator, CompleteGeometryRackHeightsReopenAsTyped)
+{
+    const std::vector<Roteiro> cgc = roteirosCGCPorSistema();
+    ASSERT_EQ(cgc.size(), 5u);
+    const Roteiro& t = cgc[4];
+    ASSERT_EQ(t.variante, "cremalheira");
+    struct Caso {
+        const char* nome;
+        std::vector<double> valores;
+        const char* altura;  // the usable tip's height and the root line's offset as typed
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"módulo 12, altura útil 22.111",
+         {1, 0, 2, 2, 0, 0, 4, 3, 0, 20, 12, 0, 0, 1, 0.693, 0, 0.657, 1.852, 65.473, 22.111, 0.391, 8.612, 1, 0, 8.14, -10.906, 24.903, 14.85, 81, 3},
+         "22.111", "-10.906"},
+        {"módulo 1, 721 dentes (a distância de funcionamento do passo dos deslocamentos)",
+         {1, 0, 3, 3, 0, 1, 4, 721, 0, 20, 1, 0, 0, 0, 2.377, 0, 1.198, 0.974, 728.15, 0.974, 0.549, 0.49, 0, 1, 723.442, -1.462, 3.201, 1.471, 0.2, 5},
+         "0.974", "-1.462"},
+        {"módulo 11.637, linha de pé -42.706",
+         {1, 0, 0, 3, 2, 1, 4, 1517, 0, 12, 11.637, 0, 0, 1, -3, 0, 3.36, 1, 17661.677, 10.456, 7.996, 0.787, 1, 0, 17553.025, -42.706, -0.562, 22.28, 2.3, 3},
+         "10.456", "-42.706"},
+        {"módulo 12, hélice 45°, linha de pé -24.167",
+         {1, 0, 0, 2, 2, 0, 4, 156, 0, 18.92357, 12, 0, 45, 1, -0.057, 0, 1.681, 1, 2686.384, 11.998, 0, 2.4, 0, 0, 2622.042, -24.167, 18.381, 14.849, 2.4, 7},
+         "11.998", "-24.167"},
+        {"módulo 12, 2000 dentes, linha de pé -22.072",
+         {1, 0, 3, 3, 0, 0, 4, 2000, 0, 20, 12, 0, 3.08846, 1, -3, 0, 1.572, 1, 23998.193, 12, 4.375, 1.738, 0, 1, 23924.795, -22.072, -8.506, 17.7, 479.931, 12},
+         "12.000", "-22.072"},
+        {"raio da ferramenta 0 no pinhão (a geração do pé o toma por 0.001): uma só geometria ao abrir",
+         {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 1, -1.288, 0, 0.849, 0.715, 25.464, 8.58, 0, 0, 0, 1, 0.001, -13.198, -12.194, 18.981, 2.4, 9},
+         "8.580", "-13.198"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        reabreComoViva(t, c.valores);
+        // The reopened data box shows the heights as typed.
+        EXPECT_EQ(nav.host().ctl("frmCGC", "lblCxDados", 11).caption, c.altura);
+        EXPECT_EQ(nav.host().ctl("frmCGC", "lblCxDados", 15).caption, c.linha);
+    }
+}
+
+// Pinion and rack files: one written before the file kept the rack's
+// heights (records 96 and 97 of ".cgc", 170 of ".prj") opens, the heights
+// worked out from the diameters; a height that does not give the diameter
+// the file keeps is refused naming its record.
+TEST_F(RoundTripGenerator, RackHeightRecordsOfOlderAndDamagedFiles)
+{
+    const std::vector<Roteiro> cgc = roteirosCGCPorSistema();
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(cgc.size(), 5u);
+    ASSERT_EQ(ccc.size(), 3u);
+    const std::vector<double> casoCGC = {1, 0, 2, 2, 0, 0, 4, 3, 0, 20, 12, 0, 0, 1, 0.693, 0, 0.657, 1.852, 65.473, 22.111, 0.391, 8.612, 1, 0, 8.14, -10.906, 24.903, 14.85, 81, 3};
+    const std::vector<double> casoCCC = {15, 76, 50, 20, 6, 1, 4, 1, 0, 0, 1, 2, 0, 1, 0, 404.2, 13596.24, 100, 8, 0, 1, 1, 2, 0, 1155, 0, 0, 237, 2100, 69, 1625, 260, 0, 45, 91, 0, 23.34645, 0, 0, 12, 2000, 1, 0, 0.621, 0.775, 0, 0, 0, 0, 198043.453, -75.816, 138.942, 145.772, 11.4, 11.4, 1247.4, 1, 1, 13650, 0, 19805.74, 1, 19805.74, 93, 68, -1, 250, 320, 1, 2998, 4};
+    struct Caso {
+        const Roteiro* t;
+        const std::vector<double>* valores;
+        int slot;            // the record damaged (0: the file cut before the later records)
+        const char* texto;
+        const char* recusa;  // the refusal's start; none: it opens
+    };
+    const Caso casos[] = {
+        {&cgc[4], &casoCGC, 0, "", nullptr},
+        {&cgc[4], &casoCGC, 354, "22.2", "o registro 96 "},
+        {&cgc[4], &casoCGC, 353, "-10.9", "o registro 97 "},
+        {&ccc[2], &casoCCC, 0, "", nullptr},
+        {&ccc[2], &casoCCC, 353, "-75.8", "o registro 170 "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.t->extensao + " " + std::to_string(c.slot) + " " + c.texto);
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(*c.t, rng, c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_FALSE(gDadosProjeto[353].empty()) << "the root step's OK keeps the offset";
+        if (c.slot)
+            gDadosProjeto[static_cast<std::size_t>(c.slot)] = c.texto;
+        const project::FileType* tipo = project::fileTypeOfModule(c.t->modulo);
+        ASSERT_NE(tipo, nullptr);
+        const std::string path = (pasta() / ("cremalheira." + c.t->extensao)).string();
+        const project::SaveResult s = project::saveProjectFile(path, c.t->modulo);
+        ASSERT_EQ(s.status, project::SaveStatus::Ok);
+        if (!c.slot)
+            fs::resize_file(s.fileName, (tipo->records.size() - tipo->laterRecords) * project::kTamanhoRegistro);
+        resetProgramState();
+        workflow::mainFrame().reset();
+        const project::OpenResult o = project::prepareOpen(s.fileName);
+        if (c.recusa) {
+            EXPECT_EQ(o.status, project::OpenStatus::ValuesRefused);
+            EXPECT_TRUE(o.motivo.starts_with(c.recusa)) << o.motivo;
+            continue;
+        }
+        ASSERT_EQ(o.status, project::OpenStatus::Ok) << o.motivo;
+        project::commitProject(*o.project);
+        EXPECT_TRUE(project::restoreModule(tipo->moduleKey));
+    }
+}
+
 // The load capacity: four cases of each spectrum here (some six seconds
 // alone); ZARV_CCC=n runs n locally (150: about four minutes).
 TEST_F(RoundTripGenerator, CccReopenEqualsLive)
@@ -1588,8 +1689,10 @@ TEST_F(RoundTripGenerator, LoadCapacityCentreDistanceOfTheRatioTypedOpens)
 // the tooth-height step's formula, not the thickness step's); and a rack
 // whose usable tip the geometry tab wrote back as the calculation left it
 // (its tip), from which the reopened run gave the pinion another root form
-// diameter (found by the generated window walk). Each opens and reopens as it
-// ran, the rack's J as typed where its root diameter tells it.
+// diameter (found by the generated window walk); and a rack of module 91
+// whose root diameter of some 198 m holds J only to a hundredth (-75.816
+// reopened as -75.820; found by the generated window walk). Each opens and
+// reopens as it ran, the rack's J as typed.
 TEST_F(RoundTripGenerator, LoadCapacityRackFilesReopenAsTheyRan)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
@@ -1613,6 +1716,8 @@ TEST_F(RoundTripGenerator, LoadCapacityRackFilesReopenAsTheyRan)
          {28, 20, 36, 20, 5, 7, 1, 0, 0, 3, 0, 2, 1, 0, 0, 500, 10000, 100, 5, 11, 0, 0, 0, 0, 284, 0, 0, 519, 174, 860, 370, 865, 0, 20, 10.523, 0, 0, 0, 0, 8, 3, 0, 0.486, 0.625, 1.934, 0, 2.1, 0, 0, 1.094, -25.361, 19.982, 10.952, 315, 315, 315, 3, 1, 1578, 0, 0.2, 0, 0.2, 50, 30000, -1, 6, 14, 33, 999999, 4}},
         {"J -2.259 da cremalheira, o texto da qualidade",
          {15, 54, 36, 20, 1, 1, 4, 0, 0, 0, 0, 0, 3, 1, 0, 500, 1, 100, 8, 8, 0, 2, 2, 0, 736, 2, 2, 1026, 310, 2100, 1100, 1108, 0, 45, 1.212, 2, 22.09732, 0, 0, 3, 633, 1, 1.182, 0.503, 0.404, 0.506, 0, 1, 0, 828.997, -2.259, 4.167, -2.559, 36, 36, 36, 1, 7, 181, 63, 831.5, 1, 831.5, 150, 32, 2, 1, 1, 320, 676488, 7}},
+        {"módulo 91: J -75.816 de um diâmetro de pé de 198 m",
+         {15, 76, 50, 20, 6, 1, 4, 1, 0, 0, 1, 2, 0, 1, 0, 404.2, 13596.24, 100, 8, 0, 1, 1, 2, 0, 1155, 0, 0, 237, 2100, 69, 1625, 260, 0, 45, 91, 0, 23.34645, 0, 0, 12, 2000, 1, 0, 0.621, 0.775, 0, 0, 0, 0, 198043.453, -75.816, 138.942, 145.772, 11.4, 11.4, 1247.4, 1, 1, 13650, 0, 19805.74, 1, 19805.74, 93, 68, -1, 250, 320, 1, 2998, 4}},
     };
     for (const Caso& c : casos) {
         std::mt19937_64 rng(1);
@@ -1632,11 +1737,8 @@ TEST_F(RoundTripGenerator, LoadCapacityRackFilesReopenAsTheyRan)
                   std::vector<std::string>{})
             << c.nome;
         EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome;
-        // Below some 16000 mm the root diameter tells the offset typed.
-        if (std::fabs(gGeo.gDiamPe2) < 16000) {
-            EXPECT_EQ(gGeo.gDiamPeAux, j) << c.nome;
-            EXPECT_EQ(gDadosProjeto[353], slotJ) << c.nome;
-        }
+        EXPECT_EQ(gGeo.gDiamPeAux, j) << c.nome;
+        EXPECT_EQ(gDadosProjeto[353], slotJ) << c.nome;
     }
 }
 

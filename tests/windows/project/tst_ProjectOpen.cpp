@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
+#include "support/StepScripts.h"
 #include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/WindowRegistry.h"
@@ -75,12 +77,64 @@ private slots:
         QVERIFY(workflow::mainFrame().buttonPressed(11));
     }
 
+    // A pinion and rack of module 12 (the rack some 24000 mm wide, which a
+    // single holds to some 0.002 mm) whose usable tip height 22.111 and
+    // root-line offset -10.906 the steps took (the walk of the generated
+    // windows with seed 3 reopened them as 22.112 and the geometry that
+    // followed): opened through the toolbar's Open, the data box shows them
+    // as typed.
+    void rackHeightsReopenAsTyped()
+    {
+        namespace rt = test::roteiros;
+        test::TestEnvironment env;
+        const std::vector<rt::Roteiro> roteiros = rt::roteirosCGCPorSistema();
+        QCOMPARE(roteiros.size(), std::size_t(5));
+        const rt::Roteiro& t = roteiros[4];
+        QCOMPARE(QString::fromStdString(t.variante), QString("cremalheira"));
+        const std::vector<double> valores = {1, 0, 2, 2, 0, 0, 4, 3, 0, 20, 12, 0, 0, 1, 0.693, 0, 0.657, 1.852, 65.473,
+                                             22.111, 0.391, 8.612, 1, 0, 8.14, -10.906, 24.903, 14.85, 81, 3};
+        resetProgramState();
+        t.inicia();
+        std::size_t k = 0;
+        for (const rt::Passo& p : t.passos) {
+            if (p.seleciona)
+                p.seleciona();
+            rt::Valores v;
+            std::vector<bool> sugeridos;
+            for (int i = 0; i < p.quantos(); ++i) {
+                const std::optional<rt::Oferta> o = p.oferta(i, v);
+                QVERIFY2(o && k < valores.size(), p.janela.c_str());
+                const double x = o->escolha ? std::clamp(valores[k], o->inferior, o->superior) : rt::digitado(valores[k], *o);
+                QVERIFY2(x == valores[k], p.janela.c_str());
+                ++k;
+                v.push_back(x);
+                sugeridos.push_back(o->sugestao && *o->sugestao == x);
+            }
+            QVERIFY2(!p.recusa || !p.recusa(v), p.janela.c_str());
+            p.ok(v, sugeridos);
+        }
+        QCOMPARE(k, valores.size());
+        const std::string path = (fs::path(env.root) / "cremalheira.cgc").string();
+        QVERIFY(project::saveProjectFile(path, "cgc").status == project::SaveStatus::Ok);
+
+        resetProgramState();
+        env.messages->shown.clear();
+        env.files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        QVERIFY2(env.messages->shown.empty(), env.messages->shown.empty() ? "" : env.messages->shown[0].text.c_str());
+        auto* box = qobject_cast<DataBoxWindow*>(WindowRegistry::instance().find("frmCGC"));
+        QVERIFY(box);
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 2)), QString("Crem"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 11)), QString("22.111"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 15)), QString("-10.906"));
+    }
+
     void damagedFileLeavesTheOpenDataBox()
     {
         // Would pass falsely if the open never reached the file: the message checks it did.
         test::TestEnvironment env;
         const std::string path = savedPair(env);
-        fs::resize_file(path, 95 * 14 - 5);  // cut inside the last record
+        fs::resize_file(path, 97 * 14 - 5);  // cut inside the last record
         auto* box = WindowRegistry::instance().show("frmCGC");
         box->label("lblCxDados", 1)->setText("17");
         gGeo.gNumDentes1 = 17;
@@ -94,7 +148,7 @@ private slots:
         QCOMPARE(env.messages->shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(env.messages->shown[0].text),
                  QString::fromStdString("Atenção! Arquivo não é do tipo Zarvell\n" + path +
-                                        ": o arquivo termina no meio de um registro (1325 bytes; cada registro tem 14)"));
+                                        ": o arquivo termina no meio de um registro (1353 bytes; cada registro tem 14)"));
     }
 
     // Files no dialog could produce, opened through the toolbar's Open: a
