@@ -258,8 +258,11 @@ bool passosSeguintesAceitos(const ProjectSlots& slots, std::string_view moduleKe
     const dialogs::LimitesLargCont b = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
     if (!naMascara(slots, 103, b.inferior, b.superior, "###0.000", moduleKey, {118}))
         return false;
+    // The bearing distance within the box its dialog shows (its lower limit
+    // rises with the face width): a 0 is one only a face width below 1 / 1.07
+    // offers.
     const ajuste::LimitesInfluencia l = ajuste::fLimitesDistManc();
-    if (!(slots[70].empty() || slotNumero(slots, 70) == 0 || slotEntre(slots, 70, l.inferior, l.superior)))
+    if (!(slots[70].empty() || slotEntre(slots, 70, l.inferior, l.superior)))
         return false;
     if (!slotInteiroEntre(slots, 145, 3, 12))
         return false;

@@ -147,8 +147,6 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
     {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
-    {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
-                                 "a wider face width moves up", true},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
@@ -352,6 +350,9 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Tempo/1/", 1, 7, "7"},
         {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
         {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
+        // The bearing distance within its box, from the integer part of 1.07
+        // times the face width: 0 no longer taken as none given.
+        {"Ajuste/0/", 1, 12, "0"},
         // A gear train's tooth range (kinds 0 and 1): its upper end up to 250
         // times the lower.
         {"jdr/0/", 2, 78, "751"},
@@ -411,3 +412,4 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
         EXPECT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << "#" << c.semente << ": " << r.motivo;
     }
 }
+
