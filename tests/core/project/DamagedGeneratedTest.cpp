@@ -144,9 +144,6 @@ const std::vector<PendenteGerado> kPendentesGerados = {
                                     "reference helix, the replay takes it as typed", true},
     {"Des/", "frmRCrista.rk0", kNaoRepete, true},
     {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
-    {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
-    {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
-    {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
@@ -413,3 +410,44 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
     }
 }
 
+// Damaged files the steps wrote that open, each value one its dialogs show
+// (found by the first test above, whose replay once read them otherwise):
+// the lower thickness of the over-ball option 1 below 0 where a thin tooth's
+// box shows T - A - Tsn below 0 (-0.431 .. 0.059); an internal gear's lower
+// Mq of 0 where the box shows -41.442 .. 23.423 (the lower field left empty
+// is taken as 0).
+TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const struct {
+        const char* roteiro;
+        unsigned semente;
+        std::size_t registro;
+        const char* texto;
+    } casos[] = {
+        {"DimM/1/dentado externo", 1, 9, "-0.045"},
+        {"DimM/3/dentado interno", 2, 18, "0"},
+    };
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    for (const auto& c : casos) {
+        const auto m = std::find_if(mapeados.begin(), mapeados.end(),
+                                    [&](const dano::Mapeado& x) { return nomeDoRoteiro(*x.roteiro) == c.roteiro; });
+        ASSERT_NE(m, mapeados.end()) << c.roteiro;
+        const zarv::test::roteiros::Roteiro& t = *m->roteiro;
+        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+        ASSERT_TRUE(andaComoOGerador(t, rng)) << c.roteiro << "#" << c.semente;
+        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t.extensao)).string();
+        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
+        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
+        const std::string base = dano::lido(s.fileName);
+        const std::string danificado = (std::filesystem::path(env.root) / ("danificado." + t.extensao)).string();
+        std::ofstream(danificado, std::ios::binary | std::ios::trunc) << dano::comRegistro(base, c.registro, c.texto);
+        const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
+        ASSERT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << " record " << c.registro << ": " << r.motivo;
+        const std::set<int> guardados = dano::slotsGuardados(*zarv::project::fileTypeOf(s.fileName), base.size());
+        EXPECT_EQ(dano::repete(*m, r.project->slotTexts, guardados, nullptr), "")
+            << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto;
+    }
+}
