@@ -123,7 +123,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
-    {"Des/", "frmRCrista.rk0", "the tip radius box shows 0 .. 0 replayed, the file keeps 1e-05"},
     {"Angulos/7/", "frmDiametro.d", "slot 12 keeps the reference helix the result works out from the measured one "
                                     "typed (and the opening takes the measured one back): the replay takes it as typed", true},
     {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
@@ -142,7 +141,6 @@ constexpr const char* kNaoRepete = "not yet replayed on opening through the box'
 const std::vector<PendenteGerado> kPendentesGerados = {
     {"Angulos/7/", "frmDiametro.d", "the diameter box of the helix measured on dy (option 7): the file keeps the "
                                     "reference helix, the replay takes it as typed", true},
-    {"Des/", "frmRCrista.rk0", kNaoRepete, true},
     {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
@@ -157,8 +155,6 @@ const std::vector<PendenteGerado> kPendentesGerados = {
 // (then it belongs in kDependencias) or the opening checks out of step order.
 const std::vector<PendenteGerado> kRecusasGeradas = {
     {"Angulos/7/", "15->7", "the helix measured from dy (record 15) is refused naming the helix (record 7)"},
-    {"Des/1/", "10->9", "the tool-profile generation's boxes checked out of step order"},
-    {"Des/1/", "11->8", "the tool-profile generation's boxes checked out of step order", true},
     {"ccc/", "", "the load capacity's boxes checked out of step order (kPendentes of the seeds)", true},
     {"cgc/", "", "the complete geometry's tips and roots of the steps of then (kAdmitidos of the seeds)"},
     {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
@@ -347,6 +343,9 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Tempo/1/", 1, 7, "7"},
         {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
         {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
+        // The tooth drawing's module within its box after the teeth (0.2 up
+        // to 24500 / z: 12 for the 2000 teeth of the file).
+        {"Des/1/Perfil I", 11, 4, "12.001"},
         // The bearing distance within its box, from the integer part of 1.07
         // times the face width: 0 no longer taken as none given.
         {"Ajuste/0/", 1, 12, "0"},
@@ -415,7 +414,8 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
 // the lower thickness of the over-ball option 1 below 0 where a thin tooth's
 // box shows T - A - Tsn below 0 (-0.431 .. 0.059); an internal gear's lower
 // Mq of 0 where the box shows -41.442 .. 23.423 (the lower field left empty
-// is taken as 0).
+// is taken as 0). Record 0: the file as the steps wrote it (a tool tip
+// radius typed 0 where its box shows 0 .. 0, which OK keeps as 1E-05).
 TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
 {
     namespace dano = zarv::test::dano;
@@ -429,6 +429,7 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
     } casos[] = {
         {"DimM/1/dentado externo", 1, 9, "-0.045"},
         {"DimM/3/dentado interno", 2, 18, "0"},
+        {"Des/0/Perfil I", 2, 0, ""},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     for (const auto& c : casos) {
@@ -443,7 +444,8 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
         const std::string base = dano::lido(s.fileName);
         const std::string danificado = (std::filesystem::path(env.root) / ("danificado." + t.extensao)).string();
-        std::ofstream(danificado, std::ios::binary | std::ios::trunc) << dano::comRegistro(base, c.registro, c.texto);
+        std::ofstream(danificado, std::ios::binary | std::ios::trunc)
+            << (c.registro == 0 ? base : dano::comRegistro(base, c.registro, c.texto));
         const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
         ASSERT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << " record " << c.registro << ": " << r.motivo;
         const std::set<int> guardados = dano::slotsGuardados(*zarv::project::fileTypeOf(s.fileName), base.size());

@@ -205,7 +205,7 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 if (!lido)
                     return nome + " (slot " + std::to_string(c.slot) + "): \"" + f[static_cast<std::size_t>(c.slot)] +
                            "\" não é um número";
-                x = *lido;
+                x = p.digitadoDoRegistro ? p.digitadoDoRegistro(i, *lido) : *lido;
                 if (vistos)
                     vistos->push_back({c, *o, nome});
                 const double folga = (c.radianos ? 1e-5 : 2e-6) * std::max(1.0, std::fabs(x));
