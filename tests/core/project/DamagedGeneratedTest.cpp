@@ -123,8 +123,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
-    {"Angulos/7/", "frmDiametro.d", "slot 12 keeps the reference helix the result works out from the measured one "
-                                    "typed (and the opening takes the measured one back): the replay takes it as typed", true},
     {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
     {"ccc/", "frmDistCent.a", "the centre distance box is not yet replayed on opening (kPendentes of the seeds)"},
     {"ccc/", "frm", "the hardness unit of three rows, and the boxes its opening does not yet replay (kPendentes of "
@@ -139,8 +137,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
 // the list when the opening holds the value to its box).
 constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
 const std::vector<PendenteGerado> kPendentesGerados = {
-    {"Angulos/7/", "frmDiametro.d", "the diameter box of the helix measured on dy (option 7): the file keeps the "
-                                    "reference helix, the replay takes it as typed", true},
     {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
@@ -154,7 +150,6 @@ const std::vector<PendenteGerado> kPendentesGerados = {
 // whether the named record's box follows the damaged one's in the steps
 // (then it belongs in kDependencias) or the opening checks out of step order.
 const std::vector<PendenteGerado> kRecusasGeradas = {
-    {"Angulos/7/", "15->7", "the helix measured from dy (record 15) is refused naming the helix (record 7)"},
     {"ccc/", "", "the load capacity's boxes checked out of step order (kPendentes of the seeds)", true},
     {"cgc/", "", "the complete geometry's tips and roots of the steps of then (kAdmitidos of the seeds)"},
     {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
@@ -343,6 +338,10 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Tempo/1/", 1, 7, "7"},
         {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
         {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
+        // The helix measured on dy, kept as the reference helix (record 7)
+        // with dy (record 15): a dy of ten times leaves a measured helix of
+        // 80 degrees, past the box's 45, which both records together hold.
+        {"Angulos/7/", 1, 15, "53.44"},
         // The tooth drawing's module within its box after the teeth (0.2 up
         // to 24500 / z: 12 for the 2000 teeth of the file).
         {"Des/1/Perfil I", 11, 4, "12.001"},
@@ -415,7 +414,11 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
 // box shows T - A - Tsn below 0 (-0.431 .. 0.059); an internal gear's lower
 // Mq of 0 where the box shows -41.442 .. 23.423 (the lower field left empty
 // is taken as 0). Record 0: the file as the steps wrote it (a tool tip
-// radius typed 0 where its box shows 0 .. 0, which OK keeps as 1E-05).
+// radius typed 0 where its box shows 0 .. 0, which OK keeps as 1E-05; a
+// helix measured on dy typed at the lower limit 1 degree in radians,
+// 0.017453, which the file keeps as the reference helix). The angles'
+// option 7 with a dy of 2.241 where the helix measured, taken back from the
+// reference helix with that dy, gives the diameter box 2.183 .. 6.087.
 TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
 {
     namespace dano = zarv::test::dano;
@@ -430,6 +433,8 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         {"DimM/1/dentado externo", 1, 9, "-0.045"},
         {"DimM/3/dentado interno", 2, 18, "0"},
         {"Des/0/Perfil I", 2, 0, ""},
+        {"Angulos/7/", 4, 0, ""},
+        {"Angulos/7/", 1, 15, "2.241"},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     for (const auto& c : casos) {
