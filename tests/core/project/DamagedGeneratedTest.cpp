@@ -137,7 +137,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
 // the list when the opening holds the value to its box).
 constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
 const std::vector<PendenteGerado> kPendentesGerados = {
-    {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
@@ -418,7 +417,10 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
 // helix measured on dy typed at the lower limit 1 degree in radians,
 // 0.017453, which the file keeps as the reference helix). The angles'
 // option 7 with a dy of 2.241 where the helix measured, taken back from the
-// reference helix with that dy, gives the diameter box 2.183 .. 6.087.
+// reference helix with that dy, gives the diameter box 2.183 .. 6.087. The
+// profile shift's maximum thicknesses (mn 9.853, 45 degrees) within the box
+// a shift box of a calculation before may leave, down to x = -3: from
+// 0.001 (mn (pi / 2 - 6) below 0) to mn (pi / 2 + 6) = 74.595.
 TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
 {
     namespace dano = zarv::test::dano;
@@ -435,6 +437,8 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         {"Des/0/Perfil I", 2, 0, ""},
         {"Angulos/7/", 4, 0, ""},
         {"Angulos/7/", 1, 15, "2.241"},
+        {"DeslPerfil/2/", 1, 13, "3.8391"},
+        {"DeslPerfil/2/", 1, 14, "15.476"},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     for (const auto& c : casos) {

@@ -15,6 +15,7 @@
 
 #include "core/loadcap/GeometriaCCC.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/PairDialogs.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RecordLimits.h"
 #include "core/single/ResultBranches.h"
@@ -188,6 +189,13 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
     const Roteiro& t = *m.roteiro;
     resetProgramState();
     t.inicia();
+    // What the calculations before leave in force and no record keeps, where
+    // a box widens with it and the opening takes it so: the lowest shift a
+    // shift box admitted last, which the profile shift's thickness boxes read
+    // with no shift step before them (-3 at the lowest; 0 only at the start
+    // of a run), their lower limit falling with it.
+    if (t.modulo == "DeslPerfil")
+        gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
     for (std::size_t k = 0; k < t.passos.size(); ++k) {
         const Passo& p = t.passos[k];
         if (p.seleciona)
