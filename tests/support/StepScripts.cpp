@@ -492,6 +492,9 @@ Passo raioCrista(bool protuberanciaDoRegistro)
         const std::string& protub = gDadosProjeto[302];
         dialogs::sOkRCrista(v[0], protuberanciaDoRegistro && (protub == "True" || protub == "-1"));
     };
+    // OK keeps the larger of the radius typed and 1E-05: a record up to
+    // 1E-05 is the 0 typed (the box takes three decimals).
+    p.digitadoDoRegistro = [](int, double guardado) { return guardado >= 0 && guardado <= 1e-5 ? 0.0 : guardado; };
     return p;
 }
 

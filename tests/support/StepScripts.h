@@ -83,6 +83,10 @@ struct Passo {
     // The previous value "Pré&vio" offers for each field, as the dialog works
     // it out when it shows (none: the button is off); none by default.
     std::function<Previos()> previo;
+    // The value typed into field i that OK keeps in its record as `guardado`,
+    // where OK keeps another than the one typed (the tip radius box keeps a
+    // radius of 0 as 1E-05); none: the record holds the value typed.
+    std::function<double(int i, double guardado)> digitadoDoRegistro;
 };
 
 struct Roteiro {

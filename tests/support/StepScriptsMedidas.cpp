@@ -117,7 +117,9 @@ Passo toleranciaEspessura()
     return p;
 }
 
-// The lower and upper thickness of a wheel (the upper bounded by the lower typed).
+// The lower and upper thickness of a wheel (the upper bounded by the lower
+// typed), within the limits the box shows: a thin tooth's lower limit below 0
+// as it may be.
 Passo espessurasMaxMin()
 {
     Passo p;
@@ -130,7 +132,6 @@ Passo espessurasMaxMin()
         });
         Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
         avisaCruzados(o, dialogs::kAlterarEspMaxMin);
-        o.inferior = std::max(o.inferior, 0.001);
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -146,7 +147,9 @@ Passo espessurasMaxMin()
     return p;
 }
 
-// The two limits of a span Wq or of a dimension Mq (no dimension is 0).
+// The two limits of a span Wq or of a dimension Mq, within the limits the
+// box shows (its lower limit below 0 as it may be for an internal gear: the
+// lower field left empty is taken as 0).
 Passo dimensoesMaxMin(dialogs::DimMaxMin qual)
 {
     Passo p;
@@ -158,7 +161,6 @@ Passo dimensoesMaxMin(dialogs::DimMaxMin qual)
         Oferta o = mostrada(l.lower, l.upper, 3);
         if (qual == dialogs::DimMaxMin::M)
             avisaCruzados(o, dialogs::kAlterarDimEsferas);
-        o.inferior = std::max(o.inferior, 0.001);
         return o;
     };
     p.ok = [qual](const Valores& v, const std::vector<bool>&) {

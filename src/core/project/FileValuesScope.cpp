@@ -99,8 +99,14 @@ bool recusaLimitesCruzados(int slot, std::string_view moduleKey, std::initialize
 
 bool recusaSemValorAdmissivel(int slot, std::string_view moduleKey, std::initializer_list<int> origem)
 {
+    return recusaPelosRegistros(slot, moduleKey, origem, "nenhum valor admissível");
+}
+
+bool recusaPelosRegistros(int slot, std::string_view moduleKey, std::initializer_list<int> origem,
+                          const std::string& naoDeixam)
+{
     return recusaValor(slot, "não pode ser aceito: os valores dos " + registrosDe(moduleKey, origem) +
-                                 " não deixam nenhum valor admissível");
+                                 " não deixam " + naoDeixam);
 }
 
 bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,

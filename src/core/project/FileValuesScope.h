@@ -71,6 +71,11 @@ bool valorNaCaixa(const std::string& valor, const std::string& inferior, const s
 // without any value to offer (no limits shown): names those records
 // (`origem`). Returns false.
 bool recusaSemValorAdmissivel(int slot, std::string_view moduleKey, std::initializer_list<int> origem);
+// The same with what those records leave in words ("nenhum valor
+// admissível"; "um ângulo ... entre 1 e 45 graus"): for a value the file
+// keeps in several records together. Returns false.
+bool recusaPelosRegistros(int slot, std::string_view moduleKey, std::initializer_list<int> origem,
+                          const std::string& naoDeixam);
 // An angle (radians in the slot) within the limits its angle box shows in
 // the format the file keeps for it (`formato`), compared as the box compares
 // them; limits the records before it crossed name those records (`origem`).

@@ -258,8 +258,11 @@ bool passosSeguintesAceitos(const ProjectSlots& slots, std::string_view moduleKe
     const dialogs::LimitesLargCont b = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
     if (!naMascara(slots, 103, b.inferior, b.superior, "###0.000", moduleKey, {118}))
         return false;
+    // The bearing distance within the box its dialog shows (its lower limit
+    // rises with the face width): a 0 is one only a face width below 1 / 1.07
+    // offers.
     const ajuste::LimitesInfluencia l = ajuste::fLimitesDistManc();
-    if (!(slots[70].empty() || slotNumero(slots, 70) == 0 || slotEntre(slots, 70, l.inferior, l.superior)))
+    if (!(slots[70].empty() || slotEntre(slots, 70, l.inferior, l.superior)))
         return false;
     if (!slotInteiroEntre(slots, 145, 3, 12))
         return false;
@@ -352,17 +355,23 @@ bool fValoresDesAceitos(const ProjectSlots& slots)
         return (std::isfinite(v) && v >= menor && v <= maior) || recusaValor(slot, limitesEntre(menor, maior));
     };
     auto angulo = [&](int slot, double menor, double maior) { return slotAnguloEntre(slots, slot, menor, maior); };
-    if (!entre(131, 3, 2000) || !entre(118, 1e-6, 70) || !angulo(17, 12, 45) || !angulo(12, 0, 45))
+    if (!entre(131, 3, 2000) || !entre(118, 1e-6, 70))
+        return false;
+    // The module within its box after the teeth (0.2 up to 24500 / z, 70 at
+    // most), then the angles, in the order of the steps.
+    FileValuesScope arquivo(slots);
+    gModulo = "Des";
+    if (!moduloAceito(slots, "Des") || !angulo(17, 12, 45))
         return false;
     if (!slots[320].empty() && !angulo(320, 12, 45))
+        return false;
+    if (!angulo(12, 0, 45))
         return false;
     // The thickness, the tip and chamfer-start diameters, the root diameter
     // and the tool tip radius within the limits their boxes show after the
     // steps before them, each box worked out as its step does (the tip: the
     // pointed tip of the profile shift the thickness gives; the chamfer
     // start: from the usable tip the tip's chamfer leaves up to the tip).
-    FileValuesScope arquivo(slots);
-    gModulo = "Des";
     const dialogs::CaixaEspessura espessura = dialogs::caixaEspessura();
     if (!dentroDaCaixa(slots, 169, espessura.limites.texto0, espessura.limites.texto1, "Des", {131, 118, 17, 12}))
         return false;

@@ -1084,7 +1084,8 @@ bool diametrosAlivioAceitos(const ProjectSlots& slots)
 
 // "Angulos" option 7: slot 12 keeps the reference helix angle; the angle
 // measured on dy taken back from it lies within its box (1 to 45 degrees)
-// and dy within the diameter box that angle gave.
+// and dy within the diameter box that angle gave. The angle typed is kept in
+// slots 12 and 47 together: a refusal of it names both records.
 bool helicePorDiametroAceita(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
@@ -1092,9 +1093,12 @@ bool helicePorDiametroAceita(const ProjectSlots& slots)
     GeometriaPar& g = gGeo;
     g.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
     const double graus = g.gAnguloHelice * 180 / math::kPi;
-    if (!(graus >= 1 - 1e-4 && graus <= 45 + 1e-4))
-        return recusaValor(12, "deve dar, com o diâmetro dy do arquivo, um ângulo de hélice medido entre 1 e 45 "
-                               "graus (dá " + num::generalText(static_cast<float>(graus)) + " graus)");
+    const dialogs::AngleLimits caixa = dialogs::helixAngleLimits({"Angulos", 0, 7, false});
+    if (!(graus >= caixa.lowerDegrees - 1e-4 && graus <= caixa.upperDegrees + 1e-4))
+        return recusaPelosRegistros(12, "Angulos", {12, 47},
+                                    "um ângulo de hélice medido entre " + num::generalText(caixa.lowerDegrees) +
+                                        " e " + num::generalText(caixa.upperDegrees) + " graus (dão " +
+                                        num::generalText(static_cast<float>(graus)) + " graus)");
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
     return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
 }

@@ -123,9 +123,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
-    {"Des/", "frmRCrista.rk0", "the tip radius box shows 0 .. 0 replayed, the file keeps 1e-05"},
-    {"Angulos/7/", "frmDiametro.d", "slot 12 keeps the reference helix the result works out from the measured one "
-                                    "typed (and the opening takes the measured one back): the replay takes it as typed", true},
     {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
     {"ccc/", "frmDistCent.a", "the centre distance box is not yet replayed on opening (kPendentes of the seeds)"},
     {"ccc/", "frm", "the hardness unit of three rows, and the boxes its opening does not yet replay (kPendentes of "
@@ -140,15 +137,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
 // the list when the opening holds the value to its box).
 constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
 const std::vector<PendenteGerado> kPendentesGerados = {
-    {"Angulos/7/", "frmDiametro.d", "the diameter box of the helix measured on dy (option 7): the file keeps the "
-                                    "reference helix, the replay takes it as typed", true},
-    {"Des/", "frmRCrista.rk0", kNaoRepete, true},
-    {"DeslPerfil/2/", "frmEspessuras.sn", kNaoRepete},
-    {"DimM/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
-    {"DimW/1/", "frmEspesMaxMin.Sn inferior", kNaoRepete, true},
-    {"DimM/3/", "frmMMaxMin.inferior", kNaoRepete, true},
-    {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
-                                 "a wider face width moves up", true},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
     {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
@@ -161,9 +149,6 @@ const std::vector<PendenteGerado> kPendentesGerados = {
 // whether the named record's box follows the damaged one's in the steps
 // (then it belongs in kDependencias) or the opening checks out of step order.
 const std::vector<PendenteGerado> kRecusasGeradas = {
-    {"Angulos/7/", "15->7", "the helix measured from dy (record 15) is refused naming the helix (record 7)"},
-    {"Des/1/", "10->9", "the tool-profile generation's boxes checked out of step order"},
-    {"Des/1/", "11->8", "the tool-profile generation's boxes checked out of step order", true},
     {"ccc/", "", "the load capacity's boxes checked out of step order (kPendentes of the seeds)", true},
     {"cgc/", "", "the complete geometry's tips and roots of the steps of then (kAdmitidos of the seeds)"},
     {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
@@ -352,6 +337,16 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Tempo/1/", 1, 7, "7"},
         {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
         {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
+        // The helix measured on dy, kept as the reference helix (record 7)
+        // with dy (record 15): a dy of ten times leaves a measured helix of
+        // 80 degrees, past the box's 45, which both records together hold.
+        {"Angulos/7/", 1, 15, "53.44"},
+        // The tooth drawing's module within its box after the teeth (0.2 up
+        // to 24500 / z: 12 for the 2000 teeth of the file).
+        {"Des/1/Perfil I", 11, 4, "12.001"},
+        // The bearing distance within its box, from the integer part of 1.07
+        // times the face width: 0 no longer taken as none given.
+        {"Ajuste/0/", 1, 12, "0"},
         // A gear train's tooth range (kinds 0 and 1): its upper end up to 250
         // times the lower.
         {"jdr/0/", 2, 78, "751"},
@@ -409,5 +404,61 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
         ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
         const zarv::project::OpenResult r = zarv::project::prepareOpen(s.fileName);
         EXPECT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << "#" << c.semente << ": " << r.motivo;
+    }
+}
+
+// Damaged files the steps wrote that open, each value one its dialogs show
+// (found by the first test above, whose replay once read them otherwise):
+// the lower thickness of the over-ball option 1 below 0 where a thin tooth's
+// box shows T - A - Tsn below 0 (-0.431 .. 0.059); an internal gear's lower
+// Mq of 0 where the box shows -41.442 .. 23.423 (the lower field left empty
+// is taken as 0). Record 0: the file as the steps wrote it (a tool tip
+// radius typed 0 where its box shows 0 .. 0, which OK keeps as 1E-05; a
+// helix measured on dy typed at the lower limit 1 degree in radians,
+// 0.017453, which the file keeps as the reference helix). The angles'
+// option 7 with a dy of 2.241 where the helix measured, taken back from the
+// reference helix with that dy, gives the diameter box 2.183 .. 6.087. The
+// profile shift's maximum thicknesses (mn 9.853, 45 degrees) within the box
+// a shift box of a calculation before may leave, down to x = -3: from
+// 0.001 (mn (pi / 2 - 6) below 0) to mn (pi / 2 + 6) = 74.595.
+TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const struct {
+        const char* roteiro;
+        unsigned semente;
+        std::size_t registro;
+        const char* texto;
+    } casos[] = {
+        {"DimM/1/dentado externo", 1, 9, "-0.045"},
+        {"DimM/3/dentado interno", 2, 18, "0"},
+        {"Des/0/Perfil I", 2, 0, ""},
+        {"Angulos/7/", 4, 0, ""},
+        {"Angulos/7/", 1, 15, "2.241"},
+        {"DeslPerfil/2/", 1, 13, "3.8391"},
+        {"DeslPerfil/2/", 1, 14, "15.476"},
+    };
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    for (const auto& c : casos) {
+        const auto m = std::find_if(mapeados.begin(), mapeados.end(),
+                                    [&](const dano::Mapeado& x) { return nomeDoRoteiro(*x.roteiro) == c.roteiro; });
+        ASSERT_NE(m, mapeados.end()) << c.roteiro;
+        const zarv::test::roteiros::Roteiro& t = *m->roteiro;
+        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+        ASSERT_TRUE(andaComoOGerador(t, rng)) << c.roteiro << "#" << c.semente;
+        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t.extensao)).string();
+        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
+        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
+        const std::string base = dano::lido(s.fileName);
+        const std::string danificado = (std::filesystem::path(env.root) / ("danificado." + t.extensao)).string();
+        std::ofstream(danificado, std::ios::binary | std::ios::trunc)
+            << (c.registro == 0 ? base : dano::comRegistro(base, c.registro, c.texto));
+        const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
+        ASSERT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << " record " << c.registro << ": " << r.motivo;
+        const std::set<int> guardados = dano::slotsGuardados(*zarv::project::fileTypeOf(s.fileName), base.size());
+        EXPECT_EQ(dano::repete(*m, r.project->slotTexts, guardados, nullptr), "")
+            << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto;
     }
 }

@@ -15,8 +15,10 @@
 
 #include "core/loadcap/GeometriaCCC.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/PairDialogs.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RecordLimits.h"
+#include "core/single/ResultBranches.h"
 #include "core/state/ProgramState.h"
 #include "support/FlatSnapshot.h"
 #include "support/RecordRefusals.h"
@@ -33,6 +35,15 @@ using roteiros::Valores;
 namespace {
 
 constexpr double kPiDanos = 3.14159265358979323846;
+
+// The room an angle read from the file gets against limits in degrees: the
+// single it is kept in, and half the last decimal of the radians format
+// (six decimals), in which the box compares a value with its limits as
+// shown (1 degree shows as 0.017453, which typed reads 0.99998 degrees).
+double folgaAngulo(double graus)
+{
+    return 1e-5 * std::max(1.0, std::fabs(graus)) + 0.5e-6 * 180 / kPiDanos;
+}
 
 // The value of a step's field as the file holds it (in degrees for an angle).
 std::optional<double> valorDoArquivo(const ProjectSlots& f, const Campo& c)
@@ -56,6 +67,9 @@ struct Forma {
     // holds none the dialog offers).
     std::function<int(const ProjectSlots&)> slot;
     std::function<std::optional<double>(const ProjectSlots&)> valor;
+    // The value worked out is an angle the file keeps in radians (in degrees
+    // here): compared with the room the angles read from the file get.
+    bool radianos = false;
 };
 double numeroDe(const ProjectSlots& f, int slot) { return num::parseNumber(f[static_cast<std::size_t>(slot)]); }
 const std::vector<Forma>& formasCCC()
@@ -132,9 +146,30 @@ const std::vector<Forma>& formasAGM()
          }}};
     return f;
 }
+// Option 7 of the angles keeps in slot 12 the reference helix its result
+// works out from the helix measured on dy, the one typed: taken back from it
+// and dy as the opening takes it (fHeliceMedidaOp7).
+const std::vector<Forma>& formasAngulos7()
+{
+    static const std::vector<Forma> f = {
+        {"frmAngHelice", "beta", nullptr,
+         [](const ProjectSlots& a) -> std::optional<double> {
+             const float beta = modules::fHeliceMedidaOp7(
+                 static_cast<float>(numeroDe(a, 12)), static_cast<float>(numeroDe(a, 131)),
+                 static_cast<float>(numeroDe(a, 118)), static_cast<float>(numeroDe(a, 47)));
+             if (a[12].empty() || !std::isfinite(beta))
+                 return std::nullopt;
+             return beta * 180 / kPiDanos;
+         },
+         true}};
+    return f;
+}
 const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
 {
-    const std::vector<Forma>* formas = t.modulo == "ccc" ? &formasCCC() : t.modulo == "agm" ? &formasAGM() : nullptr;
+    const std::vector<Forma>* formas = t.modulo == "ccc"                        ? &formasCCC()
+                                       : t.modulo == "agm"                      ? &formasAGM()
+                                       : t.modulo == "Angulos" && t.opcao == 7 ? &formasAngulos7()
+                                                                                : nullptr;
     if (!formas)
         return nullptr;
     for (const Forma& f : *formas)
@@ -154,6 +189,13 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
     const Roteiro& t = *m.roteiro;
     resetProgramState();
     t.inicia();
+    // What the calculations before leave in force and no record keeps, where
+    // a box widens with it and the opening takes it so: the lowest shift a
+    // shift box admitted last, which the profile shift's thickness boxes read
+    // with no shift step before them (-3 at the lowest; 0 only at the start
+    // of a run), their lower limit falling with it.
+    if (t.modulo == "DeslPerfil")
+        gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
     for (std::size_t k = 0; k < t.passos.size(); ++k) {
         const Passo& p = t.passos[k];
         if (p.seleciona)
@@ -190,7 +232,8 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 if (!lido)
                     return nome + ": o arquivo não guarda um valor que a janela ofereça";
                 x = *lido;
-                if (x < o->inferior || x > o->superior) {
+                const double folga = forma->radianos ? folgaAngulo(x) : 0;
+                if (x < o->inferior - folga || x > o->superior + folga) {
                     s << nome << " = " << x << " fora de " << o->inferior << " .. " << o->superior;
                     return s.str();
                 }
@@ -205,10 +248,10 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 if (!lido)
                     return nome + " (slot " + std::to_string(c.slot) + "): \"" + f[static_cast<std::size_t>(c.slot)] +
                            "\" não é um número";
-                x = *lido;
+                x = p.digitadoDoRegistro ? p.digitadoDoRegistro(i, *lido) : *lido;
                 if (vistos)
                     vistos->push_back({c, *o, nome});
-                const double folga = (c.radianos ? 1e-5 : 2e-6) * std::max(1.0, std::fabs(x));
+                const double folga = c.radianos ? folgaAngulo(x) : 2e-6 * std::max(1.0, std::fabs(x));
                 if (x < o->inferior - folga || x > o->superior + folga) {
                     s << nome << " (slot " << c.slot << ") = " << x << " fora de " << o->inferior << " .. "
                       << o->superior;

@@ -458,6 +458,8 @@ struct Dependencia {
 };
 constexpr Dependencia kDependencias[] = {
     {"des", 7, 11},   // the tip's box follows the thickness, whose shift gives its pointed tip
+    {"des", 8, 11},   // the chamfer start's box follows the tip's chamfer, which the thickness gives
+    {"des", 9, 10},   // the tool tip radius box follows the root diameter (its step comes after the root's)
     {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
     {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
     {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
