@@ -282,6 +282,38 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
     }
 
+    // A wheel of 15°: the shaving cutter's suggestion |β1 - 0.2618 rad| is
+    // 0.00003°, which the field shows in the format chosen and "&OK" takes
+    // (its exponent form once gave 3.4° in decimal and 5.96 rad, refused, in
+    // radians).
+    void shavingCutterOfAFifteenDegreeWheel_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("decimal") << 0 << "00.00003";
+        QTest::newRow("dms") << 1 << "00" + D + "00'00" + S;
+        QTest::newRow("radians") << 2 << "0.000000";
+    }
+    void shavingCutterOfAFifteenDegreeWheel()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, suggestion);
+        gModulo = "dce";
+        gEstado.gEditaMembro2 = -1;
+        gGeo.gAnguloHelice = gGeo.gAnguloHelice1 = static_cast<float>(15 * kPi / 180);
+        AngleDialog* d = open();
+        if (format != 1) {
+            test::clica(d->formatOption(format), QPoint(20, d->formatOption(format)->height() / 2));
+            QTRY_VERIFY(d->formatOption(format)->isChecked());
+        }
+        test::clica(d->suggestionButton());
+        QCOMPARE(d->angleField()->wholeText(), suggestion);
+        test::clica(d->okButton());
+        QVERIFY(env->messages->shown.empty());
+        QVERIFY(std::fabs(gGeo.gAnguloHelice) < 1e-6);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
+    }
+
     // The hand kept in its slot: taken on activation in "dce" and "Tempo", and
     // taken back with the angle by "Prévio"; with herringbone teeth in "ccc"
     // no hand is taken from slot 61.
