@@ -66,7 +66,10 @@ std::string fitToPattern(const std::string& text, int format)
     const std::string t = normalizeMinuteMark(text);
     if (fitsPattern(t, format))
         return t;
-    if (t.find_first_not_of(' ') == std::string::npos)
+    // A text without a digit (the blank field of another format) holds no
+    // angle: it stays blank, so no zero the user never entered is shown or
+    // checked against the limits.
+    if (t.find_first_of("0123456789") == std::string::npos)
         return angleFormat(format)->blankText;
     std::string converted;
     float radians = 0;

@@ -87,8 +87,10 @@ std::optional<std::string> stepCaption(const std::string& name, int format);
 // The masked angle field: a pattern of digit places ("9", "#") and fixed
 // characters, filled from the left; an unfilled place shows a blank.
 // fitToPattern lays a text into the pattern of a format: a text that fits
-// (blanks allowed in digit places, either minute mark) stays; an angle text
-// of another format is converted (sConverteAngulo); any other text is read
+// (blanks allowed in digit places, either minute mark) stays; a text without
+// a digit (the blank of another format) gives the blank text, since it holds
+// no angle; an angle text of another format is converted (sConverteAngulo);
+// any other text is read
 // as a number in the format and written in the pattern; what still does not
 // fit (an angle of 100° or more in format 0) gives the blank text. A format
 // outside 0..2 returns the text unchanged.

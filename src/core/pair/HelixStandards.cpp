@@ -1,5 +1,6 @@
 #include "core/pair/HelixStandards.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/math/AngleTexts.h"
@@ -45,9 +46,39 @@ std::string withoutBlanks(std::string s)
     return s;
 }
 
+// A number text in positional notation: an exponent form ("3.415095E-05",
+// the general text of an angle below 0.0001) written out ("0.00003415095"),
+// since the angle texts are cut to the places of the field's pattern and the
+// mantissa alone would read as another angle. Other texts unchanged.
+std::string positional(const std::string& s)
+{
+    const auto e = s.find('E');
+    if (e == std::string::npos)
+        return s;
+    std::string mant = s.substr(0, e), sign;
+    while (!mant.empty() && (mant[0] == ' ' || mant[0] == '-')) {
+        sign += mant[0];
+        mant.erase(0, 1);
+    }
+    int exp = 0;
+    const std::string ex = s.substr(e + 1);
+    const char* first = ex.data() + (!ex.empty() && ex[0] == '+' ? 1 : 0);
+    if (std::from_chars(first, ex.data() + ex.size(), exp).ec != std::errc() || exp < -60 || exp > 60)
+        return s;
+    const auto dot = mant.find('.');
+    const int whole = static_cast<int>(dot == std::string::npos ? mant.size() : dot);
+    std::erase(mant, '.');
+    const int point = whole + exp;
+    if (point <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + mant;
+    if (point >= static_cast<int>(mant.size()))
+        return sign + mant + std::string(static_cast<std::size_t>(point) - mant.size(), '0');
+    return sign + mant.substr(0, static_cast<std::size_t>(point)) + "." + mant.substr(static_cast<std::size_t>(point));
+}
+
 std::string formatFromSignedText(int format, std::string t)
 {
-    t = withoutBlanks(t);
+    t = positional(withoutBlanks(t));
     std::string zeros;
     if (!t.empty() && t[0] == '.')
         zeros = "00";
@@ -60,7 +91,7 @@ std::string formatFromSignedText(int format, std::string t)
     case 1:
         return withoutBlanks(firstChars(fGrausParaGMS(t), 9));
     case 2: {
-        std::string r = withoutBlanks(firstChars(fGrausParaRad(t), 8));
+        std::string r = withoutBlanks(firstChars(positional(fGrausParaRad(t)), 8));
         if (r == "0")
             return std::string("0.000000");
         return r;

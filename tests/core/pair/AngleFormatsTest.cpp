@@ -109,6 +109,13 @@ TEST(AngleFormats, TextsLaidIntoThePattern)
         {"zero in radians", "0", 2, "0.000000"},
         {"signed radians", " .200712863979348", 2, "0.200713"},
         {"too large", "120.5", 0, "  .     "},
+        // A blank field changed to another format holds no angle: it stays
+        // blank (a zero written there would be checked as if entered).
+        {"blank dms into decimal", "  " + DAngleFormats + "  '  " + SAngleFormats, 0, "  .     "},
+        {"blank dms into radians", "  " + DAngleFormats + "  '  " + SAngleFormats, 2, " .      "},
+        {"blank decimal into dms", "  .     ", 1, "  " + DAngleFormats + "  '  " + SAngleFormats},
+        {"blank radians into decimal", " .      ", 0, "  .     "},
+        {"blank dms, acute accent, into decimal", "  " + DAngleFormats + "  " + A + "  " + SAngleFormats, 0, "  .     "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fitToPattern(c.in, c.format), c.out) << c.name;

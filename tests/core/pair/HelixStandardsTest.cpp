@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/pair/AngleBoxes.h"
 #include "core/pair/HelixStandards.h"
 
 using namespace zarv::dialogs;
@@ -95,6 +96,10 @@ TEST(HelixStandards, AngleTextsOfTheStandardList)
         {30, "30", "30" + DHelixStandards + "00'00" + SHelixStandards, "0.523598"},
         {5.7, "05.7", "05" + DHelixStandards + "42'00" + SHelixStandards, "0.099483"},
         {0.5, "00.5", "00" + DHelixStandards + "30'00" + SHelixStandards, "0.008726"},
+        // Below 0.0001 the general text takes an exponent: the angle is
+        // written out, not its mantissa (3.41509E-05 gave 03.41509 and 5.960465).
+        {3.41509476e-05, "00.00003", "00" + DHelixStandards + "00'00" + SHelixStandards, "0.000000"},
+        {0.00009, "00.00009", "00" + DHelixStandards + "00'00" + SHelixStandards, "0.000001"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fFormataAngulo(0, c.degrees), c.f0) << c.degrees;
@@ -102,4 +107,13 @@ TEST(HelixStandards, AngleTextsOfTheStandardList)
         EXPECT_EQ(fFormataAngulo(2, c.degrees), c.f2) << c.degrees;
     }
     EXPECT_EQ(fFormataAngulo(3, 20.0), "");
+
+    // The shaving cutter's suggestion for a wheel of 15° (typed "15.00000"):
+    // |β1 - 0.2618 rad| is a few hundred-thousandths of a degree, written
+    // as such in every format.
+    const float wheel = static_cast<float>(15 * 3.141592654 / 180);
+    const float shaving = helixAssistantDegrees({"dce", 0, 0, true}, 0, wheel);
+    EXPECT_EQ(fFormataAngulo(0, shaving), "00.00003");
+    EXPECT_EQ(fFormataAngulo(1, shaving), "00" + DHelixStandards + "00'00" + SHelixStandards);
+    EXPECT_EQ(fFormataAngulo(2, shaving), "0.000000");
 }

@@ -141,6 +141,59 @@ private slots:
         QVERIFY(d->formatOption(0)->isChecked());
     }
 
+    // Where the lower limit is above 0 (the measured angle from 1°, the rack
+    // and pinion from 5°) a format chosen on the blank field, by the user or
+    // by the activation from the stored format, leaves it blank: the
+    // assistant, whose press checks the field first, then writes its 30° and
+    // "&OK" takes it, without a message.
+    void assistantAfterAFormatChangeOfTheBlankField_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("format");         // the option clicked; -1 none
+        QTest::addColumn<QString>("storedFormat");  // slot 7 beside a previous value; empty: none
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<QString>("suggestion");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("measured angle, decimal") << "Angulos" << 0 << 0 << "" << "  .     " << "30.00000" << 30.0;
+        QTest::newRow("measured angle, radians") << "Angulos" << 0 << 2 << "" << " .      " << "0.523598" << 29.99998;
+        QTest::newRow("rack and pinion, decimal") << "jdr" << 6 << 0 << "" << "  .     " << "30.00000" << 30.0;
+        QTest::newRow("rack and pinion, radians") << "jdr" << 6 << 2 << "" << " .      " << "0.523598" << 29.99998;
+        QTest::newRow("measured angle, previous value in radians")
+            << "Angulos" << 0 << -1 << "2" << " .      " << "0.523598" << 29.99998;
+        QTest::newRow("rack and pinion, previous value in decimal")
+            << "jdr" << 6 << -1 << "0" << "  .     " << "30.00000" << 30.0;
+    }
+    void assistantAfterAFormatChangeOfTheBlankField()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(int, kind);
+        QFETCH(int, format);
+        QFETCH(QString, storedFormat);
+        QFETCH(QString, blank);
+        QFETCH(QString, suggestion);
+        QFETCH(double, degrees);
+        gModulo = modulo.toStdString();
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(kind);
+        gOpcoes.gOpcaoAngulos = 7;
+        if (!storedFormat.isEmpty()) {
+            gDadosProjeto[12] = std::string("0.2");
+            gDadosProjeto[7] = storedFormat.toStdString();
+        }
+        AngleDialog* d = open();
+        if (format >= 0) {
+            test::clica(d->formatOption(format), QPoint(20, d->formatOption(format)->height() / 2));
+            QTRY_VERIFY(d->formatOption(format)->isChecked());
+        }
+        QCOMPARE(d->angleField()->wholeText(), blank);
+        test::clica(d->suggestionButton());
+        QCOMPARE(d->angleField()->wholeText(), suggestion);
+        test::clica(d->okButton());
+        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown.front().text.c_str());
+        QVERIFY(std::fabs(gGeo.gAnguloHelice - degrees * kPi / 180) < 1e-6);
+        QCOMPARE(harness->routerCalls, QStringList{modulo == "jdr" ? "sNavegaJDR6 5" : "sNavegaAng 9"});
+    }
+
     // Mend: refused values, format changes and list clicks write no angle.
     // A list click rounds the program-wide normal module to 4 decimals (the
     // shaper frame's family key), as the suggestion does.
@@ -226,6 +279,38 @@ private slots:
         QCOMPARE(gDadosProjeto[63], std::string("Esquerda"));
         QCOMPARE(gDadosProjeto[208], std::string("0"));
         QCOMPARE(test::textoVisto(box("frmDCE")->label("lblCxDados", 6)), QString("04.99996 \\ E"));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
+    }
+
+    // A wheel of 15°: the shaving cutter's suggestion |β1 - 0.2618 rad| is
+    // 0.00003°, which the field shows in the format chosen and "&OK" takes
+    // (its exponent form once gave 3.4° in decimal and 5.96 rad, refused, in
+    // radians).
+    void shavingCutterOfAFifteenDegreeWheel_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("decimal") << 0 << "00.00003";
+        QTest::newRow("dms") << 1 << "00" + D + "00'00" + S;
+        QTest::newRow("radians") << 2 << "0.000000";
+    }
+    void shavingCutterOfAFifteenDegreeWheel()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, suggestion);
+        gModulo = "dce";
+        gEstado.gEditaMembro2 = -1;
+        gGeo.gAnguloHelice = gGeo.gAnguloHelice1 = static_cast<float>(15 * kPi / 180);
+        AngleDialog* d = open();
+        if (format != 1) {
+            test::clica(d->formatOption(format), QPoint(20, d->formatOption(format)->height() / 2));
+            QTRY_VERIFY(d->formatOption(format)->isChecked());
+        }
+        test::clica(d->suggestionButton());
+        QCOMPARE(d->angleField()->wholeText(), suggestion);
+        test::clica(d->okButton());
+        QVERIFY(env->messages->shown.empty());
+        QVERIFY(std::fabs(gGeo.gAnguloHelice) < 1e-6);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
     }
 

@@ -61,15 +61,16 @@ private slots:
         QCOMPARE(d->windowTitle(), QString(" Geometria"));
     }
 
-    // Switching formats converts the text and keeps the angle; nothing
-    // program-wide changes before "&OK".
+    // Switching formats converts the text and keeps the angle; a blank field
+    // stays blank (it holds no angle, so no zero outside the limits appears);
+    // nothing program-wide changes before "&OK".
     void formatChangesConvertTheFieldAndWriteNothing()
     {
         gGeo.gAnguloPressao = 0.5f;
         gUnidAng.gUnidAngPressao = 2;
         AngleDialog* d = open();
         d->formatOption(0)->click();
-        QCOMPARE(d->angleField()->wholeText(), QString("00.00000"));
+        QCOMPARE(d->angleField()->wholeText(), QString("  .     "));
         d->angleField()->setText("20.00000");
         d->formatOption(1)->click();
         QCOMPARE(d->angleField()->wholeText(), "20" + D + "00'00" + S);
