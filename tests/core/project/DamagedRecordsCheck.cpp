@@ -13,6 +13,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/loadcap/Durezas.h"
 #include "core/loadcap/GeometriaCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
@@ -97,6 +98,23 @@ const std::vector<Forma>& formasCCC()
         // limit.
         v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
                      nullptr});
+        // The hardness unit of each wheel is kept as its code (slot 115,
+        // 116: HB 0, HRc 1, HV 2); the dialog numbers the options its
+        // material enables in their order.
+        for (int w = 0; w < 2; ++w)
+            v.push_back({"frmccc6", "unidade " + std::to_string(w + 1), nullptr,
+                         [w](const ProjectSlots& a) -> std::optional<double> {
+                             const loadcap::MaterialDureza* m =
+                                 loadcap::fMaterialDureza(gEntCap.gMaterial[static_cast<std::size_t>(w)]);
+                             const double u = numeroDe(a, 115 + w);
+                             if (!m || !(u >= 0 && u <= 2) || u != std::floor(u) ||
+                                 !m->unidades[static_cast<std::size_t>(u)])
+                                 return std::nullopt;
+                             double indice = 0;
+                             for (int k = 0; k < static_cast<int>(u); ++k)
+                                 indice += m->unidades[static_cast<std::size_t>(k)] ? 1 : 0;
+                             return indice;
+                         }});
         // The core class of each wheel: the walks draw it for case-hardened
         // steel alone (other materials offer class 0 only), so no walk finds
         // its record by its text.
@@ -190,7 +208,10 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 if (!lido)
                     return nome + ": o arquivo não guarda um valor que a janela ofereça";
                 x = *lido;
-                if (x < o->inferior || x > o->superior) {
+                // Worked out in the replay (x1 in mm over the module), as
+                // close to the limits as a value read from its record.
+                const double folga = 2e-6 * std::max(1.0, std::fabs(x));
+                if (x < o->inferior - folga || x > o->superior + folga) {
                     s << nome << " = " << x << " fora de " << o->inferior << " .. " << o->superior;
                     return s.str();
                 }
