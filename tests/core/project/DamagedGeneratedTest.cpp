@@ -136,9 +136,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
     {"ccc/0/", "frmDistCent.a", "the ratio typed is not kept (the teeth step rewrites record 87 as z2 / z1): the "
                                 "opening holds the distance to the widest box of the ratios whose teeth step offers "
                                 "the file's teeth, the replay takes the record's ratio"},
-    {"ccc/", "frmRaiosCristas.rk", "the thickness step's r. max (its tick has no record) moves a tip radius above the "
-                                   "radius box: the opening holds it to the largest the thicknesses give, the replay "
-                                   "takes it as typed", true},
 };
 
 // Opened damaged files outside their dialogs' limits left to mend: the
