@@ -342,6 +342,24 @@ void sPassosGeo(bool rack)
     raiosMaiores();
 }
 
+// Whether the teeth table the teeth step shows after the ratio u typed
+// offers the file's teeth (its "Prévio" takes them only then): the ratio's
+// OK with u (the arrangement u stands for: each arrangement's box offers
+// the ratios on its side of 1), then the table, in the state of the file's
+// values the caller holds (the distance, module and angles before the
+// teeth). The records the ratio's OK writes go back as they were.
+bool tabelaOfereceDentes(float u)
+{
+    const ProjectSlots registros = gDadosProjeto;
+    loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(u));
+    loadcap::sGravaRelacao(u);
+    gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+    const std::optional<std::string> previo = dialogs::fNumDentesPrevio();
+    const bool oferece = previo && dialogs::fNumDentesPrevioNaTabela(*previo, dialogs::sNumDentes());
+    gDadosProjeto = registros;
+    return oferece;
+}
+
 // The records the centre distance's box is worked out from: the ratio, the
 // spectrum's first row, the limit stresses, the pressure angle, the module
 // and the helix.
@@ -404,11 +422,9 @@ bool distCentNaCaixa(const ProjectSlots& slots)
     const double z1 = slotNumero(slots, 131), z2 = slotNumero(slots, 132);
     // Whether the teeth step, after the file's distance, offers the file's pair.
     auto ofereceOPar = [&](float u) {
-        relacaoDigitada(u);
-        const dialogs::OpcoesNumDentes t = dialogs::sNumDentes();
-        return std::any_of(t.opcoes.begin(), t.opcoes.end(), [&](const dialogs::OpcaoNumDentes& o) {
-            return num::parseNumber(o.textoZT) == z1 && num::parseNumber(o.textoZG) == z2;
-        });
+        gGeo = geo;
+        gEntCap = ent;
+        return tabelaOfereceDentes(u);
     };
     std::optional<dialogs::ShownLimits> caixa = caixaDe(geo.gRelacao);
     if (!(caixa && valorNaCaixa(slots[64], caixa->lower, caixa->upper)) && std::isfinite(z1) &&
@@ -558,14 +574,28 @@ bool durezasETensoesNasCaixas(const ProjectSlots& slots)
         }
     }
     for (int w = 0; w < 2; ++w) {
-        // The core class is the index of the option chosen (class 0 stands
-        // chosen from the window's start, for every material).
-        if (!vazio(75 + w) && !slotInteiroEntre(slots, 75 + w, 0, 2))
+        const int material = e.gMaterial[static_cast<std::size_t>(w)];
+        // The unit is one of the options the material enables (their
+        // indexes run without a gap: HB, HRc and HV for the hardened
+        // steels, one of them for the others).
+        if (const loadcap::MaterialDureza* m = loadcap::fMaterialDureza(material); m && !vazio(115 + w)) {
+            int de = 2, ate = 0;
+            for (int u = 0; u < 3; ++u)
+                if (m->unidades[static_cast<std::size_t>(u)]) {
+                    de = std::min(de, u);
+                    ate = std::max(ate, u);
+                }
+            if (!slotInteiroEntre(slots, 115 + w, de, ate))
+                return false;
+        }
+        // The core class is the index of the option chosen: class 0 stands
+        // chosen from the window's start, the others are offered for the
+        // materials with core classes alone.
+        if (!vazio(75 + w) && !slotInteiroEntre(slots, 75 + w, 0, loadcap::fNucleoOferecido(material) ? 2 : 0))
             return false;
         const int slot = 77 + w;
         if (vazio(slot))
             continue;
-        const int material = e.gMaterial[static_cast<std::size_t>(w)];
         const int unidade = w == 0 ? e.gUnidadeDureza1 : e.gUnidadeDureza2;
         const int classe = w == 0 ? e.gNucleo1 : e.gNucleo2;
         loadcap::LimitesDureza l = loadcap::fLimitesCaixaDureza(material, unidade, std::nullopt);
@@ -724,16 +754,22 @@ RazoesDosDentes razoesDosDentes(const ProjectSlots& slots)
 }
 
 // The ratio's OK and the steps after it up to the module box, with the
-// ratio u typed: the spectrum's (the determining level and the pre-design
-// factors follow the ratio), the hardness's (the elasticity factor). The
-// box's limits; none where the pre-design lacks an input.
-std::optional<dialogs::LimitesModulo> caixaModuloComRelacao(const ProjectSlots& slots, float u)
+// ratio u typed (none: the rack's, which its step takes with no field
+// typed): the spectrum's (the determining level and the pre-design factors
+// follow the ratio), the hardness's (the elasticity factor). The box's
+// limits; none where the pre-design lacks an input.
+std::optional<dialogs::LimitesModulo> caixaModuloComRelacao(const ProjectSlots& slots, std::optional<float> u)
 {
     FileValuesScope arquivo(slots);
     gModulo = "ccc";
     auto& e = gEntCap;
-    loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(u));
-    loadcap::sGravaRelacao(u);
+    if (u) {
+        loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(*u));
+        loadcap::sGravaRelacao(*u);
+    } else {
+        loadcap::sDefineArranjo(loadcap::Arranjo::MotoraMenor);
+        loadcap::sGravaRelacaoCremalheira();
+    }
     const bool cv = e.gPotenciaEmCv != 0;
     loadcap::Espectro espectro{};
     for (int i = 0; i < 6; ++i)
@@ -753,23 +789,20 @@ std::optional<dialogs::LimitesModulo> caixaModuloComRelacao(const ProjectSlots& 
     return l;
 }
 
-// Whether the teeth table the teeth step shows after the ratio u typed
-// offers the file's teeth (its "Prévio" takes them only then).
-bool tabelaOfereceDentes(const ProjectSlots& slots, float u)
-{
-    FileValuesScope arquivo(slots);
-    gModulo = "ccc";
-    loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(u));
-    loadcap::sGravaRelacao(u);
-    gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
-    const std::optional<std::string> previo = dialogs::fNumDentesPrevio();
-    return previo && dialogs::fNumDentesPrevioNaTabela(*previo, dialogs::sNumDentes());
-}
-
 bool relacaoEModuloNasCaixas(const ProjectSlots& slots)
 {
-    if (slots[210].empty() || slots[161].empty() || slotNumero(slots, 341) == 1)
-        return true;  // the ratio step not reached; a rack's ratio is none
+    if (slots[210].empty() || slots[161].empty())
+        return true;  // the ratio step not reached
+    if (slotNumero(slots, 341) == 1) {
+        // The rack's ratio is none: the module box after the rack's ratio step.
+        if (slots[118].empty())
+            return true;
+        const std::optional<dialogs::LimitesModulo> l = caixaModuloComRelacao(slots, std::nullopt);
+        if (!l)
+            return true;  // no pre-design: the box's general rule, the bound taken before
+        const dialogs::ShownLimits t = dialogs::showLimits(l->inferior, l->superior, "#0.000");
+        return dentroDaCaixa(slots, 118, t.lower, t.upper, "ccc", {148, 124, 184, 185, 141, 142, 17});
+    }
     const float u = static_cast<float>(slotNumero(slots, 210));
     const float par = static_cast<float>(slotNumero(slots, 161));
     const RazoesDosDentes dentes = razoesDosDentes(slots);
@@ -817,7 +850,12 @@ bool relacaoEModuloNasCaixas(const ProjectSlots& slots)
                 return false;
         }
         const bool dosDentes = dentes.ha && par == (arranjo == loadcap::Arranjo::MotoraMenor ? dentes.z2z1 : dentes.z1z2);
-        if (par != doOk && !(dosDentes && tabelaOfereceDentes(slots, u)))
+        auto tabelaDoArquivo = [&] {
+            FileValuesScope arquivo(slots);
+            gModulo = "ccc";
+            return tabelaOfereceDentes(u);
+        };
+        if (par != doOk && !(dosDentes && tabelaDoArquivo()))
             return recusaValor(210, dentes.ha ? "deve ser " + num::generalText(dentes.z2z1) + " (os dentes " +
                                                     textoDentes + ") ou a relação que deu o registro 1 (\"" +
                                                     slots[161] + "\")"

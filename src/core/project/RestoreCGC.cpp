@@ -28,6 +28,7 @@
 #include "core/project/FileValuesScope.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/RestoreAGM.h"
+#include "core/project/RestoreSingle.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/ToothHeight.h"
@@ -434,28 +435,13 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     // may be the one the thickness step took for "r. máx" (the tick has no
     // record): it is held to that largest radius once the thicknesses are
     // known.
-    std::array<bool, 2> doMaximo{false, false};
-    std::array<dialogs::ShownLimits, 2> limitesRaio;
-    std::array<float, 2> limiteRaio{0, 0};
-    std::array<float, 2> menorRaio{0, 0};
-    {
-        const dialogs::TipRadiusLimits l1 = dialogs::provisional([] { return dialogs::tipRadiusLimits(0, 0); });
-        const dialogs::TipRadiusLimits l2 = dialogs::provisional([] { return dialogs::tipRadiusLimits(1, 0); });
-        for (int w = 0; w < 2; ++w) {
-            const dialogs::TipRadiusLimits& l = w == 0 ? l1 : l2;
-            const int slot = 154 + w;
-            limitesRaio[static_cast<std::size_t>(w)] = dialogs::showLimits(l.lower, l.upper, "0.000");
-            const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
-            const double rk = v(slot), ate = num::parseNumber(t.upper);
-            if (confere && std::isfinite(rk) && rk > ate && num::parseNumber(t.lower) <= ate)
-                doMaximo[static_cast<std::size_t>(w)] = true;
-            else if (!caixa(slot, l.lower, l.upper, "0.000", alturas))
-                return false;
-        }
-        limiteRaio = {l1.upper, l2.upper};
-        menorRaio = {l1.lower, l2.lower};
-        dialogs::sOkRaiosCrista(v(154), v(155), doMaximo[0], doMaximo[1], l1.upper, l2.upper);
-    }
+    const RaiosNaCaixa raiosNaCaixa = fRaiosCristaNaCaixa(slots, modulo, alturas, confere);
+    if (!raiosNaCaixa.ok)
+        return false;
+    const std::array<bool, 2>& doMaximo = raiosNaCaixa.doMaximo;
+    const std::array<dialogs::ShownLimits, 2>& limitesRaio = raiosNaCaixa.limites;
+    const std::array<float, 2> limiteRaio{raiosNaCaixa.caixa[0].upper, raiosNaCaixa.caixa[1].upper};
+    const std::array<float, 2> menorRaio{raiosNaCaixa.caixa[0].lower, raiosNaCaixa.caixa[1].lower};
 
     // The root diameters (of a rack: the offset of its root line).
     {
@@ -551,6 +537,21 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     return caixa(103, b.inferior, b.superior, "###0.000", {118});
 }
 
+// The pair's first steps after the configuration, in the data box's order:
+// the teeth within the boxes frmZ shows (wheel 2's after wheel 1's), then,
+// after the pressure angle, the module within the box frmmodnorm shows
+// (its upper limit follows the teeth).
+bool primeirosPassosNasCaixas(const ProjectSlots& slots)
+{
+    if (!dentesNaCaixa(slots, "cgc"))
+        return false;
+    FileValuesScope arquivo(slots);
+    gModulo = "cgc";
+    const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+    const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+    return dentroDaCaixa(slots, 118, t.lower, t.upper, "cgc", {131, 132});
+}
+
 bool etapasNasCaixas(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
@@ -612,6 +613,31 @@ bool fEspessurasParNaCaixa(const ProjectSlots& slots, std::string_view modulo, b
             return false;
     }
     return true;
+}
+
+RaiosNaCaixa fRaiosCristaNaCaixa(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem,
+                                 bool confere)
+{
+    auto v = [&](int slot) { return valorSlot(slots, slot); };
+    RaiosNaCaixa r;
+    r.caixa = {dialogs::provisional([] { return dialogs::tipRadiusLimits(0, 0); }),
+               dialogs::provisional([] { return dialogs::tipRadiusLimits(1, 0); })};
+    for (std::size_t w = 0; w < 2; ++w) {
+        const dialogs::TipRadiusLimits& l = r.caixa[w];
+        const int slot = 154 + static_cast<int>(w);
+        r.limites[w] = dialogs::showLimits(l.lower, l.upper, "0.000");
+        const double rk = v(slot), ate = num::parseNumber(r.limites[w].upper);
+        if (!confere)
+            continue;
+        if (std::isfinite(rk) && rk > ate && num::parseNumber(r.limites[w].lower) <= ate)
+            r.doMaximo[w] = true;
+        else if (!dentroDaCaixa(slots, slot, r.limites[w].lower, r.limites[w].upper, modulo, origem)) {
+            r.ok = false;
+            return r;
+        }
+    }
+    dialogs::sOkRaiosCrista(v(154), v(155), r.doMaximo[0], r.doMaximo[1], r.caixa[0].upper, r.caixa[1].upper);
+    return r;
 }
 
 bool fRaiosDoMaximoAceitos(const ProjectSlots& slots, const std::array<bool, 2>& doMaximo,
@@ -756,7 +782,8 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     for (int slot : {44, 45, 271})
         if (!slotAcima(slots, slot, 0, 1e6))
             return false;
-    return linhasSetupCGCAceitas(slots) && funcaoAceita() && etapasNasCaixas(slots);
+    return linhasSetupCGCAceitas(slots) && primeirosPassosNasCaixas(slots) && funcaoAceita() &&
+           etapasNasCaixas(slots);
 }
 
 bool fValoresAGMAceitos(const ProjectSlots& slots)

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/pair/ToolTipRoot.h"
 #include "core/project/ProjectRecords.h"
 #include "core/project/RestoreFrame.h"
 #include "core/workflow/DialogFrame.h"
@@ -31,7 +32,8 @@ RestoreView sRestauraCGC();
 // 70 mm, a pressure angle of 12 to 45 degrees, a helix angle of 0 to 45
 // degrees, the function of step 5 with its value (shifts -3 to 3, their sum
 // -3 to 6, a centre distance above 0, a meshing proposal 1 to 11), a
-// quality grade 3 to 12; then the steps from the function's step to the
+// quality grade 3 to 12; the teeth and the module within the boxes frmZ and
+// frmmodnorm show (in step order); then the steps from the function's step to the
 // contact width replayed on the file's values in their order, each value
 // within the limits its box shows after the steps before it (the box's own
 // limit function) and each step's OK run, in a scope that puts the work in
@@ -77,6 +79,23 @@ bool fFatoresAlturaNasCaixas(const ProjectSlots& slots, std::string_view modulo,
 // the bands come from. The thickness step's state as the steps before left it.
 bool fEspessurasParNaCaixa(const ProjectSlots& slots, std::string_view modulo, bool trens,
                            std::initializer_list<int> origem);
+
+// The tool tip radius box of each wheel as the steps reach it (no radius
+// stored before: from 0 to the largest the geometry allows), then its OK.
+// A radius above the box may be the one the thickness step's "r. máx" took
+// (the tick has no record): it is not refused here (`doMaximo`) but held to
+// that largest once the thicknesses are known (fRaiosDoMaximoAceitos).
+// `confere` false: the OK alone, each radius taken as typed. `ok` false: a
+// radius refused (below the box, or not a number), with its records
+// `origem`.
+struct RaiosNaCaixa {
+    bool ok = true;
+    std::array<bool, 2> doMaximo{false, false};
+    std::array<dialogs::ShownLimits, 2> limites;    // as the box shows them ("0.000")
+    std::array<dialogs::TipRadiusLimits, 2> caixa{};  // as worked out
+};
+RaiosNaCaixa fRaiosCristaNaCaixa(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem,
+                                 bool confere);
 
 // A tool tip radius (slots 154, 155) above its box (`doMaximo`, the box's
 // limits as shown `limitesRaio`) is the largest the thickness step's

@@ -177,24 +177,11 @@ bool etapasDoPar(const ProjectSlots& slots)
     // The tool tip radii, from 0 to the largest the geometry allows. A
     // radius above may be the one the thickness step's "r. máx" took (the
     // tick has no record): held to that largest once the thicknesses are known.
-    std::array<bool, 2> doMaximo{false, false};
-    std::array<dialogs::ShownLimits, 2> limitesRaio;
-    {
-        const dialogs::TipRadiusLimits l1 = dialogs::provisional([] { return dialogs::tipRadiusLimits(0, 0); });
-        const dialogs::TipRadiusLimits l2 = dialogs::provisional([] { return dialogs::tipRadiusLimits(1, 0); });
-        for (int w = 0; w < 2; ++w) {
-            const dialogs::TipRadiusLimits& l = w == 0 ? l1 : l2;
-            const int slot = 154 + w;
-            limitesRaio[static_cast<std::size_t>(w)] = dialogs::showLimits(l.lower, l.upper, "0.000");
-            const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
-            const double rk = v(slot), ate = num::parseNumber(t.upper);
-            if (std::isfinite(rk) && rk > ate && num::parseNumber(t.lower) <= ate)
-                doMaximo[static_cast<std::size_t>(w)] = true;
-            else if (!caixa(slot, l.lower, l.upper, "0.000", alturas))
-                return false;
-        }
-        dialogs::sOkRaiosCrista(v(154), v(155), doMaximo[0], doMaximo[1], l1.upper, l2.upper);
-    }
+    const RaiosNaCaixa raiosNaCaixa = fRaiosCristaNaCaixa(slots, kModulo, alturas, true);
+    if (!raiosNaCaixa.ok)
+        return false;
+    const std::array<bool, 2>& doMaximo = raiosNaCaixa.doMaximo;
+    const std::array<dialogs::ShownLimits, 2>& limitesRaio = raiosNaCaixa.limites;
     const std::initializer_list<int> raios = {346, 344, 17, 12, 11, 343, 39, 40, 89, 90, 154, 155};
 
     // The roots: the pinion's diameter, the offset of the rack's root line

@@ -991,22 +991,6 @@ bool distanciaNaCaixa(const ProjectSlots& slots, const char* modulo, std::initia
     return dentroDaCaixa(slots, 64, t.lower, t.upper, modulo, origem);
 }
 
-// The teeth of the pair within the boxes frmZ shows (wheel 2's after wheel
-// 1's: its limits follow z1).
-bool dentesNaCaixa(const ProjectSlots& slots, const char* modulo)
-{
-    FileValuesScope arquivo(slots);
-    gModulo = modulo;
-    const int campos = dialogs::fZDoisValores() ? 2 : 1;
-    for (int campo = 0; campo < campos; ++campo) {
-        const dialogs::LimitesCampo c = dialogs::fLimitesZ(campo, campo == 0 ? 0.0 : slotNumero(slots, 131));
-        const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
-        if (!dentroDaCaixa(slots, 131 + campo, t.lower, t.upper, modulo, {131}))
-            return false;
-    }
-    return true;
-}
-
 // The diameter dy of "Angulos" within the box its dialog shows after the
 // wheel's steps (up to the pointed tip of the shift).
 bool diametroAngulosAceito(const ProjectSlots& slots)
@@ -1536,6 +1520,22 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
     if (op != 4 && (!l.helice(12) || !l.desloc(39)))
         return false;
     return medidasNaCaixa(slots, "DimM", op);
+}
+
+// The teeth of the pair within the boxes frmZ shows (wheel 2's after wheel
+// 1's: its limits follow z1).
+bool dentesNaCaixa(const ProjectSlots& slots, const char* modulo)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = modulo;
+    const int campos = dialogs::fZDoisValores() ? 2 : 1;
+    for (int campo = 0; campo < campos; ++campo) {
+        const dialogs::LimitesCampo c = dialogs::fLimitesZ(campo, campo == 0 ? 0.0 : slotNumero(slots, 131));
+        const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+        if (!dentroDaCaixa(slots, 131 + campo, t.lower, t.upper, modulo, {131}))
+            return false;
+    }
+    return true;
 }
 
 } // namespace zarv::project

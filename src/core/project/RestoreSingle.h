@@ -34,4 +34,8 @@ bool fValoresDistCenAceitos(const ProjectSlots& slots);
 bool fValoresDimMAceitos(const ProjectSlots& slots);
 bool fValoresDimWAceitos(const ProjectSlots& slots);
 
+// The teeth of the pair within the boxes frmZ shows (wheel 2's after wheel
+// 1's: its limits follow z1), asked as module `modulo` asks them.
+bool dentesNaCaixa(const ProjectSlots& slots, const char* modulo);
+
 } // namespace zarv::project

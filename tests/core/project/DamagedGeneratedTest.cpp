@@ -124,12 +124,15 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
     {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
-    {"ccc/", "frmDistCent.a", "the centre distance box is not yet replayed on opening (kPendentes of the seeds)"},
-    {"ccc/", "frm", "the hardness unit of three rows, and the boxes its opening does not yet replay (kPendentes of "
-                    "the seeds)", true},
-    {"cgc/", "frm", "the tips, roots, tip radii and factors of the steps of then (kAdmitidos of the seeds): the "
-                    "thickness box's r. max or a later step cancelled leaves values the replay in step order works "
-                    "out otherwise", true},
+    {"cgc/3/", "frmFatorKa.ka1", "the factors of the steps of then: the factor box after function 3's proposal row, "
+                                 "which the opening replays from the shifts the file keeps, the replay from the row", true},
+    {"cgc/1/", "frmDiamPes.df2", "the roots of the steps of then (kAdmitidos of the seeds)", true},
+    {"cgc/", "frmRaiosCristas.rk1", "the thickness step's r. max (its tick has no record) moves a tip radius above the "
+                                    "radius box: the opening holds it to the largest the thicknesses give, the replay "
+                                    "takes it as typed", true},
+    {"ccc/0/", "frmDistCent.a", "the ratio typed is not kept (the teeth step rewrites record 87 as z2 / z1): the "
+                                "opening holds the distance to the widest box of the ratios whose teeth step offers "
+                                "the file's teeth, the replay takes the record's ratio"},
 };
 
 // Opened damaged files outside their dialogs' limits left to mend: the
@@ -138,19 +141,39 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
 constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
 const std::vector<PendenteGerado> kPendentesGerados = {
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
+    {"ccc/", "frmRaiosCristas.rk", "the radius box also offers the radius stored before: the root step's radius test "
+                                   "alone bounds it, and the opening holds it there (kAdmitidos of the seeds)", true},
+    {"ccc/0/", "frmDistCent.a", "the ratio typed is not kept: the opening holds the distance to the widest box of the "
+                                "ratios whose teeth step offers the file's teeth, the replay takes the record's ratio"},
+    {"ccc/0/", "frmmodnorm.mn", "the ratio typed is not kept: the opening holds the module to the widest box of the "
+                                "ratios that give the file's teeth, the replay takes the record's ratio", true},
+    {"ccc/", "frmDiamEixo.dsh", "the tips of then (a damaged factor): the opening keeps the file's tips, which bound "
+                                "the shaft box, the replay works them out again from the factors"},
+    {"ccc/", "frmDiamPes.df", "the root box reached again from the data box reads the thickness typed before, and "
+                              "the tips of then (kAdmitidos of the seeds)"},
+    {"cgc/", "frmDiamUtilCab.dNa", "the tips of then (kAdmitidos of the seeds): the opening keeps the file's tips and "
+                                   "holds the later boxes to them, the replay works them out from the factors"},
+    {"cgc/", "frmDiamPes.df", "the root box worked out again from the mating tip kept to three decimals, widened by "
+                              "0.001, and the tips of then (kAdmitidos of the seeds)"},
+    {"cgc/0/", "frmCGCFuncao.tipo", "the configuration window shown with function 0 and a gear pair stored enables the "
+                                    "types: it writes function 0 with type 1 (kAdmitidos of the seeds)"},
+    {"cgc/", "frmRaiosCristas.rk1", "a tip radius above the fresh radius box is held to the largest the thickness "
+                                    "step's r. max gives (kAdmitidos of the seeds)", true},
+    {"cgc/3/", "frmFatorKa.ka", "the factor box after function 3's proposal row, replayed from the shifts the file "
+                                "keeps, is a thousandth wider than the replay's from the row", true},
     {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
-    {"ccc/", "frm", "the load capacity's boxes the seeds' list (kPendentes) leaves to mend, and the unit of the "
-                   "hardness and the module's pre-design box, which its opening does not yet replay"},
-    {"cgc/", "frm", "the complete geometry's tips, roots and tip radii of the steps of then (kAdmitidos of the "
-                   "seeds) and boxes its opening does not yet replay in step order"},
 };
 
 // Refusals naming an earlier record than the damaged one, left to judge:
 // whether the named record's box follows the damaged one's in the steps
 // (then it belongs in kDependencias) or the opening checks out of step order.
 const std::vector<PendenteGerado> kRecusasGeradas = {
-    {"ccc/", "", "the load capacity's boxes checked out of step order (kPendentes of the seeds)", true},
-    {"cgc/", "", "the complete geometry's tips and roots of the steps of then (kAdmitidos of the seeds)"},
+    {"ccc/0/", "15->13", "the teeth (records 15, 16) tell the centre distance's box which ratios were typed: a "
+                         "damaged tooth moves the box of the distance before it", true},
+    {"ccc/0/", "16->13", "the teeth (records 15, 16) tell the centre distance's box which ratios were typed: a "
+                         "damaged tooth moves the box of the distance before it"},
+    {"ccc/0/3", "82->81", "the spectrum's shares complete 100 % together: a later row's share damaged to 0 leaves "
+                          "the earlier row the last share typed, which the refusal names", true},
     {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
 };
 
@@ -296,7 +319,9 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
 // 1 .. 25000, the centre distance, the diameter dy and the teeth past their
 // boxes, the machining time's passive times past 1000 minutes, its second
 // wheel and crossing angle past their boxes, a gear train's tooth range past
-// frmZ's.
+// frmZ's; the load capacity's rack module past the box of its pre-design, a
+// hardness unit its material does not offer; the complete geometry's teeth
+// and module past frmZ's and frmmodnorm's boxes.
 TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
 {
     namespace dano = zarv::test::dano;
@@ -351,6 +376,16 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         // times the lower.
         {"jdr/0/", 2, 78, "751"},
         {"jdr/1/", 1, 78, "751"},
+        // The load capacity's rack: its module within the box the rack's
+        // ratio step and the spectrum leave (0.5 to 62.4 for this pinion).
+        {"ccc/1/cremalheira", 6, 11, "62.401"},
+        // The hardness unit of a bath-nitrided wheel: HV alone.
+        {"ccc/0/1 linha", 7, 55, "0"},
+        // The complete geometry's teeth and module within frmZ's and
+        // frmmodnorm's boxes (z2 2000 alone for the pinion of this pair; the
+        // module up to 12).
+        {"cgc/1/par", 2, 4, "1999"},
+        {"cgc/0/par", 2, 7, "12.001"},
     };
     const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     zarv::test::poeTrabalhoEmMaos();

@@ -13,7 +13,10 @@
 #include <sstream>
 #include <utility>
 
+#include "core/loadcap/Durezas.h"
 #include "core/loadcap/GeometriaCCC.h"
+#include "core/pair/ToolTipRoot.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/PairDialogs.h"
 #include "core/project/ProjectFile.h"
@@ -72,6 +75,37 @@ struct Forma {
     bool radianos = false;
 };
 double numeroDe(const ProjectSlots& f, int slot) { return num::parseNumber(f[static_cast<std::size_t>(slot)]); }
+// Whether the file's tip radius of wheel w lies above the radius box the
+// step shows in the replay's state (as its script asks it: the radius
+// stored before offered too).
+bool raioDoMaximo(const ProjectSlots& a, int w)
+{
+    const double rk = numeroDe(a, 154 + w);
+    const float anterior = static_cast<float>(num::parseNumber(gDadosProjeto[static_cast<std::size_t>(154 + w)]));
+    const dialogs::TipRadiusLimits l = dialogs::provisional([&] { return dialogs::tipRadiusLimits(w, anterior); });
+    const double ate = num::parseNumber(dialogs::showLimits(l.lower, l.upper, "0.000").upper);
+    return std::isfinite(rk) && rk > ate + 2e-6 * std::max(1.0, rk);
+}
+// The tip radii of "ccc": read as typed, unless the file's
+// radius lies above the box as the step shows it. Then the box's "máximo"
+// was ticked (no record keeps the tick): its OK takes the box's largest,
+// which the thickness typed after it moves to the largest that thickness
+// allows (the replay's end compares that with the file's radius), and the
+// radius field is not read.
+const std::vector<Forma>& formasRaios()
+{
+    static const std::vector<Forma> f = [] {
+        std::vector<Forma> v;
+        for (int w = 0; w < 2; ++w) {
+            v.push_back({"frmRaiosCristas", "rk" + std::to_string(w + 1),
+                         [w](const ProjectSlots& a) { return raioDoMaximo(a, w) ? -1 : 154 + w; }, nullptr});
+            v.push_back({"frmRaiosCristas", "máximo rk" + std::to_string(w + 1), nullptr,
+                         [w](const ProjectSlots& a) -> std::optional<double> { return raioDoMaximo(a, w) ? 1 : 0; }});
+        }
+        return v;
+    }();
+    return f;
+}
 const std::vector<Forma>& formasCCC()
 {
     static const std::vector<Forma> f = [] {
@@ -111,6 +145,23 @@ const std::vector<Forma>& formasCCC()
         // limit.
         v.push_back({"frmArranjoFisico", "s", [](const ProjectSlots& a) { return numeroDe(a, 26) <= 2 ? -1 : 71; },
                      nullptr});
+        // The hardness unit of each wheel is kept as its code (slot 115,
+        // 116: HB 0, HRc 1, HV 2); the dialog numbers the options its
+        // material enables in their order.
+        for (int w = 0; w < 2; ++w)
+            v.push_back({"frmccc6", "unidade " + std::to_string(w + 1), nullptr,
+                         [w](const ProjectSlots& a) -> std::optional<double> {
+                             const loadcap::MaterialDureza* m =
+                                 loadcap::fMaterialDureza(gEntCap.gMaterial[static_cast<std::size_t>(w)]);
+                             const double u = numeroDe(a, 115 + w);
+                             if (!m || !(u >= 0 && u <= 2) || u != std::floor(u) ||
+                                 !m->unidades[static_cast<std::size_t>(u)])
+                                 return std::nullopt;
+                             double indice = 0;
+                             for (int k = 0; k < static_cast<int>(u); ++k)
+                                 indice += m->unidades[static_cast<std::size_t>(k)] ? 1 : 0;
+                             return indice;
+                         }});
         // The core class of each wheel: the walks draw it for case-hardened
         // steel alone (other materials offer class 0 only), so no walk finds
         // its record by its text.
@@ -124,10 +175,9 @@ const std::vector<Forma>& formasCCC()
                              return std::nullopt;
                          return x != 0 ? -1.0 : 0.0;
                      }});
-        // The tip radii typed (a radius taken as the box's largest moves with
-        // the thickness typed after it: read as typed).
-        v.push_back({"frmRaiosCristas", "rk1", [](const ProjectSlots&) { return 154; }, nullptr});
-        v.push_back({"frmRaiosCristas", "rk2", [](const ProjectSlots&) { return 155; }, nullptr});
+        // The tip radii as their box took them (formasRaios).
+        const std::vector<Forma>& raios = formasRaios();
+        v.insert(v.end(), raios.begin(), raios.end());
         return v;
     }();
     return f;
@@ -196,6 +246,7 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
     // of a run), their lower limit falling with it.
     if (t.modulo == "DeslPerfil")
         gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
+    std::vector<int> maximos;  // the wheels whose radius box's "máximo" was ticked
     for (std::size_t k = 0; k < t.passos.size(); ++k) {
         const Passo& p = t.passos[k];
         if (p.seleciona)
@@ -232,7 +283,9 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 if (!lido)
                     return nome + ": o arquivo não guarda um valor que a janela ofereça";
                 x = *lido;
-                const double folga = forma->radianos ? folgaAngulo(x) : 0;
+                // Worked out in the replay (x1 in mm over the module), as
+                // close to the limits as a value read from its record.
+                const double folga = std::max(forma->radianos ? folgaAngulo(x) : 0.0, 2e-6 * std::max(1.0, std::fabs(x)));
                 if (x < o->inferior - folga || x > o->superior + folga) {
                     s << nome << " = " << x << " fora de " << o->inferior << " .. " << o->superior;
                     return s.str();
@@ -270,6 +323,22 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
             }
         }
         p.ok(v, std::vector<bool>(v.size(), false));
+        for (int i = 0; i < n; ++i)
+            if (p.janela == "frmRaiosCristas" && p.nomes[static_cast<std::size_t>(i)].rfind("máximo rk", 0) == 0 &&
+                v[static_cast<std::size_t>(i)] == 1 && formaDe(t, p.janela, p.nomes[static_cast<std::size_t>(i)]))
+                maximos.push_back(i - 2);
+    }
+    // A radius the "máximo" tick took is the one the steps after it left.
+    for (const int w : maximos) {
+        const double rk = numeroDe(f, 154 + w);
+        const float final = w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
+        if (!(std::fabs(rk - final) <= 1e-5 * std::max(1.0, std::fabs(rk)))) {
+            std::ostringstream s;
+            s.precision(9);
+            s << "frmRaiosCristas.rk" << w + 1 << " (slot " << 154 + w << ") = " << rk
+              << " acima da caixa: o máximo dá " << final;
+            return s.str();
+        }
     }
     return {};
 }

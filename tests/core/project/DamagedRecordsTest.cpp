@@ -479,6 +479,29 @@ constexpr Dependencia kDependencias[] = {
     // takes the determining level's speed and power).
     {"prj", 11, 68},
     {"prj", 11, 74},
+    // Any row of the spectrum may be the determining level: its speed, its
+    // power (in kW or cv) and its share.
+    {"prj", 11, 69}, {"prj", 11, 70}, {"prj", 11, 71}, {"prj", 11, 72}, {"prj", 11, 73},
+    {"prj", 11, 75}, {"prj", 11, 76}, {"prj", 11, 77}, {"prj", 11, 78}, {"prj", 11, 79},
+    {"prj", 11, 80}, {"prj", 11, 81}, {"prj", 11, 82}, {"prj", 11, 83}, {"prj", 11, 84}, {"prj", 11, 85},
+    {"prj", 11, 149}, {"prj", 11, 150}, {"prj", 11, 151}, {"prj", 11, 152}, {"prj", 11, 153}, {"prj", 11, 154},
+    // The hardness step follows the materials (records 158 and 159): the
+    // units and core classes it offers, and the hardness box of each
+    // wheel, are its material's; the hardness follows its unit.
+    {"prj", 55, 158}, {"prj", 56, 159}, {"prj", 57, 158}, {"prj", 58, 159},
+    {"prj", 4, 158}, {"prj", 5, 159}, {"prj", 4, 55}, {"prj", 5, 56},
+    // A tip radius above the fresh radius box (the box also offers the
+    // radius stored before; the thickness step's "r. máx" takes the
+    // largest) is held to the largest the root and the thickness give:
+    // both follow it.
+    {"prj", 26, 28}, {"prj", 27, 29}, {"prj", 26, 30}, {"prj", 27, 31},
+    {"cgc", 20, 22}, {"cgc", 21, 23}, {"cgc", 20, 24}, {"cgc", 21, 25},
+    // Function 3's proposal row (record 34) gives the shifts the factors,
+    // tips, radii, roots and thicknesses follow.
+    {"cgc", 14, 34}, {"cgc", 15, 34}, {"cgc", 16, 34}, {"cgc", 17, 34}, {"cgc", 18, 34}, {"cgc", 19, 34},
+    {"cgc", 20, 34}, {"cgc", 21, 34}, {"cgc", 22, 34}, {"cgc", 23, 34}, {"cgc", 24, 34}, {"cgc", 25, 34},
+    // The required life's box follows the mean speed the spectrum keeps.
+    {"prj", 52, 67},
     {"dpf", 3, 8},    // the module box's upper limit follows the teeth (24500 / z)
     {"dpf", 3, 9},
     {"dcg", 16, 17},  // a member's over-ball dimension box follows its ball's diameter

@@ -847,3 +847,53 @@ TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
         EXPECT_EQ(gGeo.gNumDentes1, 17) << c.nome;
     }
 }
+
+// The hardness step of a ".prj" offers each wheel the units its material
+// enables (case-hardened steel HB, HRc and HV; bath-nitrided steel HV
+// alone) and the core classes to case-hardened steel alone (class 0 stands
+// chosen for the others): a unit or class the box never offered is refused
+// naming its record (records 55 and 56 the units, 57 and 58 the classes).
+TEST_F(OpeningChecks, LoadCapacityHardnessUnitsAndClassesAsTheMaterialOffersThem)
+{
+    SlotsOpeningChecks base = kCapacidade;
+    // The configuration's "&Padrão", case-hardened steel on wheel 1 and
+    // bath-nitrided steel on wheel 2 (grade 1), then the hardness step:
+    // 60 HRc with class 2 (its box 56 to 72 HRc) and 600 HV (462 to 701).
+    gDadosProjeto = {};
+    gModulo = "ccc";
+    loadcap::sGravaSetupCCC(loadcap::kPadraoCCC);
+    loadcap::sGravaMateriais({8, 11, 1, 1});
+    ASSERT_TRUE(loadcap::sGravaDurezas({60, loadcap::kHRC, 2, {56, 72}}, {600, loadcap::kHV, 0, {462, 701}}));
+    for (std::size_t slot = 0; slot < gDadosProjeto.size(); ++slot)
+        if (gDadosProjeto[slot].escrito())
+            base[static_cast<int>(slot)] = gDadosProjeto[slot];
+    base[341] = gPastas.gSetup[19];
+    ASSERT_EQ(base[115], "1");
+    ASSERT_EQ(base[116], "2");
+    const struct {
+        const char* nome;
+        SlotsOpeningChecks mudancas;
+        const char* registro;  // the record named; null: the file opens
+    } casos[] = {
+        {"as the step leaves it", {}, nullptr},
+        {"wheel 1 in HB, 60 within its box of 56 to 72 HRc in HB", {{115, "0"}, {77, "650"}}, nullptr},
+        {"wheel 1's class 0", {{75, "0"}}, nullptr},
+        {"wheel 2 in HB, which bath-nitrided steel does not offer", {{116, "0"}}, "o registro 56 (\"0\")"},
+        {"wheel 2 in HRc, which bath-nitrided steel does not offer", {{116, "1"}}, "o registro 56 (\"1\")"},
+        {"wheel 2 with class 1, offered to case-hardened steel alone", {{76, "1"}}, "o registro 58 (\"1\")"},
+        {"wheel 2 with class 2", {{76, "2"}}, "o registro 58 (\"2\")"},
+        {"wheel 1 in a fourth unit", {{115, "3"}}, "o registro 55 (\"3\")"},
+    };
+    for (const auto& c : casos) {
+        const std::string path = salva("d.prj", "ccc", base, c.mudancas);
+        gGeo.gNumDentes1 = 17;  // work in hand
+        const OpenResult aberto = prepareOpen(path);
+        if (c.registro) {
+            EXPECT_EQ(aberto.status, OpenStatus::ValuesRefused) << c.nome;
+            EXPECT_NE(aberto.motivo.find(c.registro), std::string::npos) << c.nome << ": " << aberto.motivo;
+        } else {
+            EXPECT_EQ(aberto.status, OpenStatus::Ok) << c.nome << ": " << aberto.motivo;
+        }
+        EXPECT_EQ(gGeo.gNumDentes1, 17) << c.nome;
+    }
+}
