@@ -284,7 +284,8 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                     return nome + ": o arquivo não guarda um valor que a janela ofereça";
                 x = *lido;
                 // Worked out in the replay (x1 in mm over the module), as
-                // close to the limits as a value read from its record.
+                // close to the limits as a value read from its record; an
+                // angle typed in radians, as that format shows its limits.
                 const double folga = std::max(forma->radianos ? folgaAngulo(x) : 0.0, 2e-6 * std::max(1.0, std::fabs(x)));
                 if (x < o->inferior - folga || x > o->superior + folga) {
                     s << nome << " = " << x << " fora de " << o->inferior << " .. " << o->superior;
