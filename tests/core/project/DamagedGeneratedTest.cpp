@@ -127,6 +127,9 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
     {"cgc/3/", "frmFatorKa.ka1", "the factors of the steps of then: the factor box after function 3's proposal row, "
                                  "which the opening replays from the shifts the file keeps, the replay from the row", true},
     {"cgc/1/", "frmDiamPes.df2", "the roots of the steps of then (kAdmitidos of the seeds)", true},
+    {"cgc/", "frmDiamPes.df2", "leaving the root fields reduces a tip radius that does not cut the field's default "
+                               "root; the file keeps the reduced radius only, so the replay's root box (of the rack: "
+                               "its root line) follows a radius the box did not yet have"},
     {"cgc/", "frmRaiosCristas.rk1", "the thickness step's r. max (its tick has no record) moves a tip radius above the "
                                     "radius box: the opening holds it to the largest the thicknesses give, the replay "
                                     "takes it as typed", true},
@@ -156,7 +159,7 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"cgc/", "frmDiamPes.df", "the root box worked out again from the mating tip kept to three decimals, widened by "
                               "0.001, and the tips of then (kAdmitidos of the seeds)"},
     {"cgc/0/", "frmCGCFuncao.tipo", "the configuration window shown with function 0 and a gear pair stored enables the "
-                                    "types: it writes function 0 with type 1 (kAdmitidos of the seeds)"},
+                                    "types: it writes function 0 with type 1 (kAdmitidos of the seeds)", true},
     {"cgc/", "frmRaiosCristas.rk1", "a tip radius above the fresh radius box is held to the largest the thickness "
                                     "step's r. max gives (kAdmitidos of the seeds)", true},
     {"cgc/3/", "frmFatorKa.ka", "the factor box after function 3's proposal row, replayed from the shifts the file "
