@@ -69,10 +69,15 @@ protected:
         if (dialogs::fAroCremalheira())
             return;
         QListWidget* l = list("lstBs");
+        // A return to the box (from the data box, another window) refills the
+        // same eleven thicknesses: the one the user picked stays picked.
+        const int escolhida = l->isEnabled() && l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1;
         l->clear();
         for (float bs : dialogs::fListaBs(gGeo.gLargura2))
             l->addItem(QString::fromStdString(" " + num::generalText(bs)));
-        if (fieldValue(1) > dsh && !gDadosProjeto[42].empty())
+        if (escolhida >= 0)
+            selecionaBs(escolhida);
+        else if (fieldValue(1) > dsh && !gDadosProjeto[42].empty())
             selecionaBs(gEntCap.gIndiceBs);
     }
 

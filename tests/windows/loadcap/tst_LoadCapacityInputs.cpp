@@ -1,14 +1,18 @@
 // The load-capacity module's inputs over the real window registry, routers
 // and data box: the initial configuration (stored lines, fallback, "&Padrão",
 // "&OK", "&Voltar"), then each input step as a user meets it.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest/QtTest>
+
+#include <cmath>
 
 #include "core/app/SetupFiles.h"
 #include "core/loadcap/SetupCCC.h"
@@ -515,6 +519,39 @@ private slots:
         QVERIFY(!janela("frmDeslocPerf"));
         QVERIFY(janela("frmFatorKa") && janela("frmFatorKa")->isVisible());
         QCOMPARE(cortados, QStringList());
+    }
+
+    // The web thickness picked in the rim box stays picked when the user
+    // looks at the data box (F4) and clicks back into the box: "&OK" stores
+    // that thickness, not none.
+    void rimWebThicknessKeptOverTheDataBox()
+    {
+        ateEtapa(22);
+        QVERIFY(!QTest::currentTestFailed());
+        InputDialog* d = dialogo("frmDiamAro");
+        test::focaCampo(d->field(0), "di1");
+        test::clica(d->suggestionButton());  // di1 takes the shaft; the keyboard goes on to di2
+        test::confereFoco(d->field(1), "di2 after the suggestion of di1");
+        test::digitaNoFoco(test::valorEntreLimites(d, 0.5));  // a rim wider than the shaft
+        test::tecla(Qt::Key_Tab);  // leaving di2 opens the list on 0.5 b2
+        QListWidget* l = d->list("lstBs");
+        QCOMPARE(l->count(), 11);
+        QCOMPARE(l->currentRow(), 3);
+        // The user picks 0.7 b2 instead.
+        test::clica(l->viewport(), l->visualItemRect(l->item(5)).center());
+        QCOMPARE(l->currentRow(), 5);
+        test::tecla(Qt::Key_F4);
+        QTRY_VERIFY2(!d->isAncestorOf(QApplication::focusWidget()), "F4 gives the data box the keyboard");
+        test::clica(d->field(0));  // back into the box
+        QVERIFY(amb_->messages->shown.empty());
+        QCOMPARE(l->currentRow(), 5);
+        QVERIFY(l->currentItem() && l->currentItem()->isSelected());
+        test::clica(d->okButton());
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(ultimoErro(*amb_)));
+        QCOMPARE(gEntCap.gIndiceBs, int16_t{5});
+        const double esperado = std::round(0.7 * gGeo.gLargura2 * 10) / 10;  // 0.7 b2 to one decimal
+        QVERIFY2(std::fabs(gEntCap.gBs - esperado) < 1e-4,
+                 qPrintable(QString("bs %1, expected %2").arg(gEntCap.gBs).arg(esperado)));
     }
 };
 
