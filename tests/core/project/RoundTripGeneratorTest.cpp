@@ -183,6 +183,29 @@ std::string chaveDe(const Roteiro& t)
     return t.modulo + " " + std::to_string(t.opcao) + (t.variante.empty() ? "" : " (" + t.variante + ")");
 }
 
+// Local runs at larger counts: ZARV_VEZES=n walks n times the cases of
+// every generated round trip and "every entered value counts" check (the
+// counts the variables below set too); ZARV_OPCOES="2 3 4" walks only the
+// scripts of those options.
+uint64_t casosLocais(uint64_t sementes)
+{
+    const char* v = std::getenv("ZARV_VEZES");
+    const uint64_t n = v ? std::strtoull(v, nullptr, 10) : 0;
+    return n > 0 ? sementes * n : sementes;
+}
+
+bool opcaoEscolhida(const Roteiro& t)
+{
+    const char* v = std::getenv("ZARV_OPCOES");
+    if (!v)
+        return true;
+    std::istringstream s(v);
+    for (int o; s >> o;)
+        if (o == t.opcao)
+            return true;
+    return false;
+}
+
 std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
 {
     std::ostringstream s;
@@ -1086,7 +1109,10 @@ const SemEfeito kEntradasSemEfeito[] = {
 void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes)
 {
     std::map<std::string, int> casos, paradas, recusasConhecidas, diferencasConhecidas;
+    sementes = casosLocais(sementes);
     for (const Roteiro& t : roteiros) {
+        if (!opcaoEscolhida(t))
+            continue;
         const std::string chave = chaveDe(t);
         for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
@@ -1167,7 +1193,10 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             return std::nullopt;
         return movida.folha != viva.folha || movida.tela != viva.tela;
     };
+    sementes = casosLocais(sementes);
     for (const Roteiro& t : roteiros) {
+        if (!opcaoEscolhida(t))
+            continue;
         for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
             const Corrida viva = anda(t, rng, nullptr);
