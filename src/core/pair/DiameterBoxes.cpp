@@ -616,6 +616,18 @@ float sugestaoDiamFresa(float mn, int entradas)
     return static_cast<float>(10 * J + 10);
 }
 
+PontaRodaShaving pontaRodaShaving(double z1, double beta)
+{
+    PontaRodaShaving p;
+    const double cb = std::cos(beta);
+    p.diamRef = static_cast<float>(z1 * 70 / cb);
+    p.alfaT = static_cast<float>(fAngTransversal(0.349, beta));
+    p.raioBase = static_cast<float>(p.diamRef * std::cos(std::atan(0.349 / cb)) / 2);
+    const double I = fInv(p.alfaT) + 6.053 / z1 / 2;
+    p.superior = 2 * static_cast<double>(p.raioBase) / std::cos(fInvInversa(I));
+    return p;
+}
+
 CaixaDiamCab caixaDiamCab()
 {
     CaixaDiamCab c;
@@ -634,11 +646,11 @@ CaixaDiamCab caixaDiamCab()
     };
     switch (c.caso) {
     case 1: {
-        g.gDiamRef1 = static_cast<float>(z1 * 70 / cb);
-        g.gAnguloPressaoT = static_cast<float>(fAngTransversal(0.349, beta));
-        g.gRaioBase1 = static_cast<float>(g.gDiamRef1 * std::cos(std::atan(0.349 / cb)) / 2);
-        const double I = fInv(g.gAnguloPressaoT) + 6.053 / z1 / 2;
-        sup = 2 * static_cast<double>(g.gRaioBase1) / std::cos(fInvInversa(I));
+        const PontaRodaShaving p = pontaRodaShaving(z1, beta);
+        g.gDiamRef1 = p.diamRef;
+        g.gAnguloPressaoT = p.alfaT;
+        g.gRaioBase1 = p.raioBase;
+        sup = p.superior;
         inf = fMinimo(sup - 0.001,
                       fMaximo(z1 * 0.5 * std::cos(std::atan(0.577 / cb)) / cb, (z1 / cb - 1.5) * 0.5));
         c.slot = 44;

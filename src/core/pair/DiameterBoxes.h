@@ -225,6 +225,17 @@ CargaDiamCab cargaDiamCab(int caso);
 double diamPontaRoda(int roda);
 // Hob outside diameter: 10 K rounded to a multiple of 5 mm.
 float sugestaoDiamFresa(float mn, int entradas);
+// The tip diameter box of the shaved wheel (machining time): its limits
+// are taken on a wheel of module 70 and a pressure angle of 0.349 rad (z1
+// teeth, helix beta), up to its pointed tip; the reference diameter,
+// transverse pressure angle and base radius are those the box stores.
+struct PontaRodaShaving {
+    float diamRef = 0;
+    float alfaT = 0;
+    float raioBase = 0;
+    double superior = 0;
+};
+PontaRodaShaving pontaRodaShaving(double z1, double beta);
 
 struct CaixaDiamCab {
     int caso = 0;

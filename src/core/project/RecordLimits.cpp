@@ -15,6 +15,7 @@
 #include "core/math/Involute.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
@@ -36,6 +37,12 @@ constexpr double kDentesMax = 2000, kModuloMax = 70;
 constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
 constexpr double kEspessuraMax = math::kPi * kModuloMax;
 constexpr double kDiametroMaxPreProjeto = (kDentesMax * 1.4142135623730951 + 12) * dialogs::kModuloMaximoPreProjeto;
+// The machining time's shaved wheel: its tip diameter box measures the
+// wheel at module 70 up to its pointed tip, above kDiametroMax for 2000
+// teeth at 45 degrees (the box's upper limit there, with a millimetre of
+// room for the single the file keeps).
+const double kDiametroRodaShavingMax =
+    std::ceil(dialogs::pontaRodaShaving(kDentesMax, math::kPi / 4).superior) + 1;
 // The thickness box of one gear: up to the thickness of a shift of 3 at a
 // pressure angle of 45 degrees, 2 mn (π/4 + 3 tan αn)
 // (its upper limit shown to three decimals).
@@ -44,8 +51,8 @@ constexpr double kRaioMax = kEspessuraMax / 4;
 // The maximum thicknesses of a pair, the profile-shift module's thickness
 // box and the backlash's thickness limits: up to the theoretical thickness of
 // a shift of 3 at a pressure angle of 45 degrees (mn (pi/2 + 2 x tan an)),
-// above the pitch.
-constexpr double kEspessuraTeoricaMax = kModuloMax * (math::kPi / 2 + 2 * 3);
+// above the pitch (the boxes show that limit to three decimals, 529.956 mm).
+constexpr double kEspessuraTeoricaMax = kModuloMax * (math::kPi / 2 + 2 * 3) + 0.001;
 // A shift the results work out and keep in the file (from a thickness and
 // its allowance, a centre distance or a sum): no box bounds it, and the
 // restore works it out again from the values entered; the row keeps it a
@@ -159,6 +166,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(271, 0, kDiametroMaxPreProjeto, "prj"), num(272, 0, kDiametroMaxPreProjeto, "prj"),
     num(36, 0, kDiametroMax), num(37, 0, kDiametroMax), num(156, 0, kDiametroMax), num(157, 0, kDiametroMax),
     num(41, 0, kDiametroMaxPreProjeto), num(42, 0, kDiametroMaxPreProjeto),  // the rims: only the load capacity keeps them
+    num(44, 0, kDiametroRodaShavingMax, "tpo"),
     num(43, 0, kDiametroMax), num(44, 0, kDiametroMax), num(45, 0, kDiametroMax), num(46, 0, kDiametroMax),
     // The load capacity's and the tooth drawing's root boxes offer below 0
     // for small wheels; their checks hold a root to the box.

@@ -183,6 +183,29 @@ std::string chaveDe(const Roteiro& t)
     return t.modulo + " " + std::to_string(t.opcao) + (t.variante.empty() ? "" : " (" + t.variante + ")");
 }
 
+// Local runs at larger counts: ZARV_VEZES=n walks n times the cases of
+// every generated round trip and "every entered value counts" check (the
+// counts the variables below set too); ZARV_OPCOES="2 3 4" walks only the
+// scripts of those options.
+uint64_t casosLocais(uint64_t sementes)
+{
+    const char* v = std::getenv("ZARV_VEZES");
+    const uint64_t n = v ? std::strtoull(v, nullptr, 10) : 0;
+    return n > 0 ? sementes * n : sementes;
+}
+
+bool opcaoEscolhida(const Roteiro& t)
+{
+    const char* v = std::getenv("ZARV_OPCOES");
+    if (!v)
+        return true;
+    std::istringstream s(v);
+    for (int o; s >> o;)
+        if (o == t.opcao)
+            return true;
+    return false;
+}
+
 std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
 {
     std::ostringstream s;
@@ -1086,7 +1109,10 @@ const SemEfeito kEntradasSemEfeito[] = {
 void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes)
 {
     std::map<std::string, int> casos, paradas, recusasConhecidas, diferencasConhecidas;
+    sementes = casosLocais(sementes);
     for (const Roteiro& t : roteiros) {
+        if (!opcaoEscolhida(t))
+            continue;
         const std::string chave = chaveDe(t);
         for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
@@ -1167,7 +1193,10 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             return std::nullopt;
         return movida.folha != viva.folha || movida.tela != viva.tela;
     };
+    sementes = casosLocais(sementes);
     for (const Roteiro& t : roteiros) {
+        if (!opcaoEscolhida(t))
+            continue;
         for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
             const Corrida viva = anda(t, rng, nullptr);
@@ -1261,6 +1290,30 @@ TEST_F(RoundTripGenerator, ProfileShiftSumOfADistanceOpens)
     const auto t = std::find_if(d.begin(), d.end(), [](const Roteiro& r) { return r.opcao == 4; });
     ASSERT_NE(t, d.end());
     reabreComoViva(*t, {0, 3, 421, 0.2, 0, 33.04506, 1, 0, 20, 49.961});
+}
+// Files whose thickness stands at its box's upper limit for module 70 at 45
+// degrees and a shift of 3, shown as 529.956 mm: once refused on opening by
+// the records' widest theoretical thickness of 529.9557 mm.
+TEST_F(RoundTripGenerator, ThicknessAtTheLargestBoxLimitOpens)
+{
+    struct Caso {
+        std::vector<Roteiro> (*roteiros)();
+        int opcao;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {roteirosDistCen, 2, {2, 3, 3, 3, 0, 45, 70, 0, 0, 1, 1, 529.956, 3, 529.956}},
+        {roteirosDeslPerfil, 2, {3, 3, 70, 0, 0, 1, 0, 45, 8, 529.956, 11, 109.956, 299.278}},
+        {roteirosJogo, 0, {3, 3, 70, 0, 0, 1, 2, 45, 3, 3, 541.024, 547.119, 487, 10000, 12, 0.323, 0.04, 0.1, 50,
+                           147, 1, 150, 2, 0, 0, 529.61, 529.956, 529.874, 529.956}},
+    };
+    for (const Caso& c : casos) {
+        const std::vector<Roteiro> r = c.roteiros();
+        const auto t = std::find_if(r.begin(), r.end(), [&](const Roteiro& s) { return s.opcao == c.opcao; });
+        ASSERT_NE(t, r.end());
+        SCOPED_TRACE(chaveDe(*t));
+        reabreComoViva(*t, c.valores);
+    }
 }
 TEST_F(RoundTripGenerator, RecobrimReopenEqualsLive) { idaEVolta(roteirosRecobrim(), 20); }
 TEST_F(RoundTripGenerator, RecobrimEveryEnteredValueCounts) { cadaValorConta(roteirosRecobrim(), 3); }
@@ -1899,6 +1952,18 @@ TEST(RoundTripScripts, LoadCapacityWalksEveryStepOfItsRouterForEachSystem)
 
 TEST_F(RoundTripGenerator, TempoReopenEqualsLive) { idaEVolta(roteirosTempo(), 20); }
 TEST_F(RoundTripGenerator, TempoEveryEnteredValueCounts) { cadaValorConta(roteirosTempo(), 3); }
+// A shaving file of the longitudinal table whose shaved wheel's tip diameter
+// stands at its box's upper limit (2000 teeth at 45 degrees: 200257.312 mm,
+// the box measuring the wheel at module 70), once refused on opening by the
+// records' widest diameter of 198829.9 mm.
+TEST_F(RoundTripGenerator, ShavedWheelTipDiameterAtItsUpperLimitOpens)
+{
+    const std::vector<Roteiro> tempo = roteirosTempo();
+    const auto t = std::find_if(tempo.begin(), tempo.end(),
+                                [](const Roteiro& r) { return r.opcao == 2 && r.variante == "longitudinal, eixo"; });
+    ASSERT_NE(t, tempo.end());
+    reabreComoViva(*t, {2000, 941, 540.781, 1, 2, 0, 0, 0, 45, 1, 200257.312, 1, 0.2, 892.148});
+}
 
 TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), getenv("ZARV_AGM") ? std::strtoull(getenv("ZARV_AGM"), nullptr, 10) : 20); }
 TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteirosAGM(), 3); }
