@@ -83,6 +83,9 @@ struct Passo {
     // The previous value "Pré&vio" offers for each field, as the dialog works
     // it out when it shows (none: the button is off); none by default.
     std::function<Previos()> previo;
+    // The slot the program reads each value back from, where the OK writes
+    // it into more than one (-1, or none: the slot the walks find).
+    std::vector<int> guardadoEm;
 };
 
 struct Roteiro {

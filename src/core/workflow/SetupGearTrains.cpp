@@ -7,6 +7,7 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
+#include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -132,7 +133,9 @@ void sPreencheStatusJDRTol()
 
 namespace {
 
-// The set of one variator group made the current pair, as stored.
+// The set of one variator group made the current pair, as stored, with the
+// transverse pressure angle of its angles (the search leaves the last
+// group's, which the pair's tooth-height box would otherwise read).
 void copiaGrupo(const char* rotulo, float modulo, float distCentros, float pressao, uint8_t unidadePressao,
                 float helice, uint8_t unidadeHelice)
 {
@@ -143,6 +146,7 @@ void copiaGrupo(const char* rotulo, float modulo, float distCentros, float press
     gUnidAng.gUnidAngPressao = unidadePressao;
     gGeo.gAnguloHelice = helice;
     gUnidAng.gUnidAngHelice = unidadeHelice;
+    gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(pressao, helice));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // controls and from the main frame's status bar.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,33 @@ TEST_F(Setup, GearTrainStatusBoxesAndVariatorPairs)
     EXPECT_EQ(panel(6).text, " Protub: Sim ");
     EXPECT_TRUE(panel(6).visible);
     EXPECT_FALSE(panel(7).visible);
+}
+
+// The pair chosen of a variator takes its group's transverse pressure angle
+// with its module and angles: the search leaves the last group's, which the
+// pair's tooth-height box reads (its pointed tip). Groups of 20 deg / 0, 12
+// deg / 15 deg and 30 deg / 25 deg (tan 20 = 0.36397, cos 0 = 1; tan 12 =
+// 0.21256, cos 15 = 0.96593; tan 30 = 0.57735, cos 25 = 0.90631).
+TEST_F(Setup, VariatorPairTakesItsGroupsTransversePressureAngle)
+{
+    constexpr float kGrau = 3.141592654f / 180;
+    gDadosJogo.gAnguloPressaoGrupo1 = 20 * kGrau;
+    gGeo.gAnguloHelice1 = 0;
+    gDadosJogo.gAnguloPressaoGrupo2 = 12 * kGrau;
+    gGeo.gAnguloHelice2 = 15 * kGrau;
+    gDadosJogo.gAnguloPressaoGrupo3 = 30 * kGrau;
+    gGeo.gAnguloHelice3 = 25 * kGrau;
+    const struct {
+        uint8_t tipo, par;
+        double tanAlfaT;  // tan alpha_n / cos beta of the pair's group
+    } casos[] = {{9, 1, 0.36397}, {9, 4, 0.21256 / 0.96593}, {9, 6, 0.57735 / 0.90631}, {1, 3, 0.36397}};
+    for (const auto& c : casos) {
+        gGeo.gAnguloPressaoT = 45 * kGrau;  // the last group the search ran
+        gDadosJogo.gTipoVariador = c.tipo;
+        gDadosJogo.gNumeroPar = c.par;
+        sSelecionaParVariador();
+        EXPECT_NEAR(std::tan(gGeo.gAnguloPressaoT), c.tanAlfaT, 2e-5) << int(c.tipo) << " pair " << int(c.par);
+    }
 }
 
 TEST_F(Setup, RackAndPinionTable)
