@@ -252,7 +252,12 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
         if (modulos && (" " + std::string(modulos) + " ").find(" " + t.modulo + " ") == std::string::npos)
             continue;
         unsigned feitos = 0;
-        for (unsigned semente = 1; semente <= 4 * quantos + 4 && feitos < quantos; ++semente) {
+        // The epicyclic train's walks seldom reach its end: its options table
+        // and the mesh of planet and ring follow the values drawn before
+        // (most draws leave the table empty or the mesh below a contact
+        // ratio of 1.1), so its script is given ten times the seeds.
+        const unsigned sementes = (t.modulo == "jdr" && t.opcao == 4 ? 10 : 1) * (4 * quantos + 4);
+        for (unsigned semente = 1; semente <= sementes && feitos < quantos; ++semente) {
             const std::string arquivo = nome + "#" + std::to_string(semente);
             if (unico && std::string(unico).rfind(arquivo + " ", 0) != 0)
                 continue;
