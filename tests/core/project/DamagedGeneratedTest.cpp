@@ -224,6 +224,9 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
                                              std::to_string(danificado) + "->" + std::to_string(nomeado));
         if (p)
             vistos.insert(p);
+        if (p && std::getenv("ZARV_DANO_ROTEIROS"))
+            std::printf("%s: a refusal of record %zu damaged names record %zu (listed)\n", roteiroAtual.c_str(),
+                        danificado, nomeado);
         return p != nullptr;
     };
     c.listado = [&](std::size_t, const std::string&, const std::string& motivo) {
