@@ -130,6 +130,8 @@ struct PendenteGerado {
 // their steps to records is being mended): their damaged files are checked
 // for refusals and the work in hand, their opened ones counted unreplayed.
 const std::vector<PendenteGerado> kSemReplayGerado = {
+    {"jdr/4/", "frmDiamPes.df", "the root box the replay shows for the tip radius the pair's steps leave, which the "
+                                "thickness step's r. max moved (the root box of the steps of then)", true},
     {"jdr/5/", "frmDiamPes.df", "the root box the replay shows for the tip radius the pair's steps leave, which the "
                                 "thickness step's r. max moved (the root box of the steps of then)", true},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
@@ -161,6 +163,12 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"Ajuste/", "frmDistManc.L", "a bearing distance of 0, which the opening takes as none given, below the box "
                                  "a wider face width moves up", true},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
+    {"jdr/2/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
+                                "of the steps of then), which the replay shows for the radius in force", true},
+    {"jdr/4/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
+                                "of the steps of then), which the replay shows for the radius in force", true},
+    {"jdr/6/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
+                                "of the steps of then), which the replay shows for the radius in force", true},
     {"jdr/5/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
                                 "of the steps of then), which the replay shows for the radius in force", true},
     {"jdr/5/", "frmQualidade", "a thickness within its box whose pair's geometry then fails: the opening shows the "
@@ -180,7 +188,6 @@ const std::vector<PendenteGerado> kRecusasGeradas = {
     {"Des/1/", "11->8", "the tool-profile generation's boxes checked out of step order", true},
     {"ccc/", "", "the load capacity's boxes checked out of step order (kPendentes of the seeds)", true},
     {"cgc/", "", "the complete geometry's tips and roots of the steps of then (kAdmitidos of the seeds)"},
-    {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
 };
 
 const PendenteGerado* achaGerado(const std::vector<PendenteGerado>& lista, const std::string& roteiro,

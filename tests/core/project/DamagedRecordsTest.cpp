@@ -469,6 +469,13 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 55, 71},  // the centre distance its table's search writes is half the planet circle
     {"jdr", 132, 134},  // a rack and pinion's factor C box follows the rack travel per turn
     {"jdr", 131, 141},  // the table of pinions follows the crossing angle, which gives the rack's helix
+    {"jdr", 131, 132},  // and the factor C, which gives its pinions
+    {"jdr", 18, 141},   // the rack's tip, which its tooth height gives, follows the rack's helix
+    // The rack's usable tip and root diameters are what its height (record
+    // 142) and root line (140) typed give (the same OK writes both).
+    {"jdr", 20, 142},
+    {"jdr", 24, 140},
+    {"jdr", 7, 8},    // an epicyclic train's module box follows the ratio, which gives the planet's teeth
     {"jdr", 17, 79},  // a rack and pinion's tips, which its tooth heights give, follow the shifts
     {"jdr", 18, 80},
     // A tip radius the thickness step's "r. máx" took follows the roots and
