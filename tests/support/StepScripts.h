@@ -87,6 +87,9 @@ struct Passo {
     // where OK keeps another than the one typed (the tip radius box keeps a
     // radius of 0 as 1E-05); none: the record holds the value typed.
     std::function<double(int i, double guardado)> digitadoDoRegistro;
+    // The slot the program reads each value back from, where the OK writes
+    // it into more than one (-1, or none: the slot the walks find).
+    std::vector<int> guardadoEm;
 };
 
 struct Roteiro {

@@ -294,8 +294,11 @@ trains::BuscaVariador buscaVariador(const Valores& v)
 // frmResJDR5: the band ("Ampliação máxima" 1 to 4, "Redução máxima" 1 to 9,
 // the window's defaults suggested), "&Processar", and the solution clicked.
 // A band without solutions is the window's message; a solution with a pair
-// without teeth lists no speeds and leaves "&Cálculo completo" disabled.
-Passo solucaoVariador()
+// without teeth lists no speeds and leaves "&Cálculo completo" disabled:
+// `paraOPar`, the walk goes on to the pair menu and clicks none such; else
+// (saved with no pair) any row, whose click the file keeps, Save being on
+// since the search.
+Passo solucaoVariador(bool paraOPar)
 {
     Passo p;
     p.janela = "frmResJDR5";
@@ -309,10 +312,12 @@ Passo solucaoVariador()
         const auto n = dialogs::provisional([&] { return buscaVariador(v).solucoes.size(); });
         return lista(1, std::max<int>(1, static_cast<int>(n)), std::nullopt);
     };
-    p.recusa = [](const Valores& v) -> std::optional<std::string> {
+    p.recusa = [paraOPar](const Valores& v) -> std::optional<std::string> {
         const trains::BuscaVariador b = dialogs::provisional([&] { return buscaVariador(v); });
         if (b.solucoes.empty())
             return std::string(trains::kMsgSemJogoVariador);
+        if (!paraOPar)
+            return std::nullopt;
         for (const ParVariador& par : b.solucoes[static_cast<std::size_t>(v[2]) - 1])
             if (!par.temDentes())
                 return std::string("uma solução com um par sem dentes não tem o cálculo completo");
@@ -578,28 +583,36 @@ std::vector<Roteiro> roteirosJDRSistemas()
             trains::sOkMenuVarEsc(tipo);
         };
         t.passos = {configuracaoVariador(), rotacoes()};
+        // Each group's module and helix are kept in the group's own slot
+        // (119 on, 13 on), which the opening reads; the OK writes the
+        // current pair's as well (118, 12).
         const int grupos = trains::fNumeroGrupos(tipo);
-        for (int g = 1; g <= grupos; ++g)
+        for (int g = 1; g <= grupos; ++g) {
             t.passos.push_back(comSeletor(moduloNormal(), [g] { gDadosJogo.gVariadorModulo = static_cast<uint8_t>(g); }));
+            t.passos.back().guardadoEm = {118 + g};
+        }
         for (int g = 1; g <= grupos; ++g)
             t.passos.push_back(
                 comSeletor(anguloPressao(), [g] { gDadosJogo.gVariadorAngPressao = static_cast<uint8_t>(g); }));
-        for (int g = 1; g <= grupos; ++g)
+        for (int g = 1; g <= grupos; ++g) {
             t.passos.push_back(
                 comSeletor(anguloHeliceSemMao(), [g] { gDadosJogo.gVariadorAngHelice = static_cast<uint8_t>(g); }));
+            t.passos.back().guardadoEm = {-1, 12 + g};
+        }
         for (int g = 1; g <= grupos; ++g)
             t.passos.push_back(
                 comSeletor(distanciaCentros(), [g] { gDadosJogo.gVariadorDistC = static_cast<uint8_t>(g); }));
-        t.passos.push_back(solucaoVariador());
         // Saved with the solution chosen and no pair (three types: one, two
         // and three groups).
         if (tipo == 0 || tipo == 3 || tipo == 7) {
             Roteiro s = t;
+            s.passos.push_back(solucaoVariador(false));
             s.variante += ", sem par";
             s.aoReabrir = variadorReaberto;
             s.tela = paineis;
             r.push_back(std::move(s));
         }
+        t.passos.push_back(solucaoVariador(true));
         t.passos.push_back(parVariador());
         for (Passo& p : passosDoPar())
             t.passos.push_back(std::move(p));

@@ -658,10 +658,12 @@ bool fRaiosDoMaximoAceitos(const ProjectSlots& slots, const std::array<bool, 2>&
     return true;
 }
 
-bool fEtapasParJDRNasCaixas(const ProjectSlots& slots)
+bool fEtapasParJDRNasCaixas(const ProjectSlots& slots, const std::function<void()>& parEscolhido)
 {
     FileValuesScope arquivo(slots);
     gModulo = "jdr";
+    if (parEscolhido)
+        parEscolhido();
     return repeteEtapas(slots, true, "jdr");
 }
 

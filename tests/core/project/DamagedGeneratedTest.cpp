@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include "DamagedRecords.h"
+#include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/report/ImpressaoRelatorio.h"
@@ -52,7 +53,7 @@ namespace {
 // of its whole numbers), drawn from what its dialog shows given the values
 // before it; a refusal of OK drawn again, at most twenty times; then the
 // result and the report. Whether the walk reached the end of its steps.
-bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& rng)
+bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& rng, std::string* parou = nullptr)
 {
     using namespace zarv::test::roteiros;
     zarv::resetProgramState();
@@ -68,8 +69,11 @@ bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& r
             const int n = p.quantos();
             for (int i = 0; i < n; ++i) {
                 const std::optional<Oferta> o = p.oferta(i, v);
-                if (!o || !std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior)
+                if (!o || !std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
+                    if (parou)
+                        *parou = p.janela + "." + p.nomes[static_cast<std::size_t>(i)] + ": sem limites";
                     return false;
+                }
                 double x;
                 const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
                 if (o->medida)
@@ -79,10 +83,16 @@ bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& r
                 v.push_back(x);
                 sugeridos.push_back(o->sugestao && *o->sugestao == x);
             }
-            if (!p.recusa || !p.recusa(v))
+            if (!p.recusa)
                 break;
-            if (tentativa == 20)
+            const std::optional<std::string> recusa = p.recusa(v);
+            if (!recusa)
+                break;
+            if (tentativa == 20) {
+                if (parou)
+                    *parou = p.janela + ": " + *recusa;
                 return false;
+            }
         }
         p.ok(v, sugeridos);
     }
@@ -120,7 +130,10 @@ struct PendenteGerado {
 // their steps to records is being mended): their damaged files are checked
 // for refusals and the work in hand, their opened ones counted unreplayed.
 const std::vector<PendenteGerado> kSemReplayGerado = {
-    {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
+    {"jdr/4/", "frmDiamPes.df", "the root box the replay shows for the tip radius the pair's steps leave, which the "
+                                "thickness step's r. max moved (the root box of the steps of then)", true},
+    {"jdr/5/", "frmDiamPes.df", "the root box the replay shows for the tip radius the pair's steps leave, which the "
+                                "thickness step's r. max moved (the root box of the steps of then)", true},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
     {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
     {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
@@ -164,7 +177,16 @@ const std::vector<PendenteGerado> kPendentesGerados = {
                                     "step's r. max gives (kAdmitidos of the seeds)", true},
     {"cgc/3/", "frmFatorKa.ka", "the factor box after function 3's proposal row, replayed from the shifts the file "
                                 "keeps, is a thousandth wider than the replay's from the row", true},
-    {"jdr/5/", "frm", "the stepped variator's steps are not yet mapped to its records (network, solution, pair)"},
+    {"jdr/2/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
+                                "of the steps of then), which the replay shows for the radius in force", true},
+    {"jdr/4/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
+                                "of the steps of then), which the replay shows for the radius in force", true},
+    {"jdr/6/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
+                                "of the steps of then), which the replay shows for the radius in force", true},
+    {"jdr/5/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
+                                "of the steps of then), which the replay shows for the radius in force", true},
+    {"jdr/5/", "frmQualidade", "a thickness within its box whose pair's geometry then fails: the opening shows the "
+                               "failure, the replay's quality step refuses", true},
 };
 
 // Refusals naming an earlier record than the damaged one, left to judge:
@@ -177,7 +199,6 @@ const std::vector<PendenteGerado> kRecusasGeradas = {
                          "damaged tooth moves the box of the distance before it"},
     {"ccc/0/3", "82->81", "the spectrum's shares complete 100 % together: a later row's share damaged to 0 leaves "
                           "the earlier row the last share typed, which the refusal names", true},
-    {"jdr/6/", "", "the rack and pinion's table, rack line and helix checked out of step order", true},
 };
 
 const PendenteGerado* achaGerado(const std::vector<PendenteGerado>& lista, const std::string& roteiro,
@@ -208,6 +229,7 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
 
     std::map<std::string, dano::Figuras> figuras;
     std::map<std::string, std::string> semArquivo;  // per module: the scripts none of whose walks reached the end
+    std::map<std::string, unsigned> arquivosPorRoteiro;  // the files damaged of each script
     int falhas = 0;
     dano::Conferencia c;
     c.antes = &antes;
@@ -220,6 +242,9 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
                                              std::to_string(danificado) + "->" + std::to_string(nomeado));
         if (p)
             vistos.insert(p);
+        if (p && std::getenv("ZARV_DANO_ROTEIROS"))
+            std::printf("%s: a refusal of record %zu damaged names record %zu (listed)\n", roteiroAtual.c_str(),
+                        danificado, nomeado);
         return p != nullptr;
     };
     c.listado = [&](std::size_t, const std::string&, const std::string& motivo) {
@@ -248,13 +273,22 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
         if (modulos && (" " + std::string(modulos) + " ").find(" " + t.modulo + " ") == std::string::npos)
             continue;
         unsigned feitos = 0;
-        for (unsigned semente = 1; semente <= 4 * quantos + 4 && feitos < quantos; ++semente) {
+        // The epicyclic train's walks seldom reach its end: its options table
+        // and the mesh of planet and ring follow the values drawn before
+        // (most draws leave the table empty or the mesh below a contact
+        // ratio of 1.1), so its script is given ten times the seeds.
+        const unsigned sementes = (t.modulo == "jdr" && t.opcao == 4 ? 10 : 1) * (4 * quantos + 4);
+        for (unsigned semente = 1; semente <= sementes && feitos < quantos; ++semente) {
             const std::string arquivo = nome + "#" + std::to_string(semente);
             if (unico && std::string(unico).rfind(arquivo + " ", 0) != 0)
                 continue;
             std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
-            if (!andaComoOGerador(t, rng))
+            std::string parou;
+            if (!andaComoOGerador(t, rng, &parou)) {
+                if (std::getenv("ZARV_DANO_ROTEIROS"))
+                    std::printf("%s: the walk stopped at %s\n", arquivo.c_str(), parou.c_str());
                 continue;
+            }
             const std::string caminho = (pasta / ("gerado." + t.extensao)).string();
             const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
             if (s.status != zarv::project::SaveStatus::Ok) {
@@ -290,6 +324,8 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
         }
         if (feitos == 0 && !unico)
             semArquivo[t.modulo] += " \"" + nome + "\"";
+        if (!unico)
+            arquivosPorRoteiro[nome] = feitos;
     }
     zarv::test::poeTrabalhoEmMaos();
     if (pasta != std::filesystem::path(env.root))
@@ -305,6 +341,9 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
     }
     for (const auto& [modulo, nomes] : semArquivo)
         std::printf("%-10s no walk reached the end:%s\n", modulo.c_str(), nomes.c_str());
+    if (grande)
+        for (const auto& [nome, n] : arquivosPorRoteiro)
+            std::printf("  %s: %u files\n", nome.c_str(), n);
     EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
     if (!unico && !modulos && !grande) {
         EXPECT_GT(casos, 5000);
@@ -499,4 +538,73 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         EXPECT_EQ(dano::repete(*m, r.project->slotTexts, guardados, nullptr), "")
             << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto;
     }
+}
+
+// A stepped variator saved at the end of its pair's steps (type 2x2, the
+// walk of seed 1): each box of the pair after the pair menu, the tooth
+// heights (records 15, 16), the usable tip (19) and the thickness (25) just
+// past the upper limit its box shows after the steps before it, the contact
+// width (33) just below the lower (the step script replayed on the file,
+// the group of the pair chosen as the current pair), used to open, held to
+// nothing; it is refused, naming its record and those limits.
+// So is a pinion's teeth (record 77) other than those the solution's grid
+// shows for the pair chosen, naming the solution's row (131). The work in
+// hand is unchanged.
+TEST(DamagedRecords, AVariatorsPairIsHeldToItsBoxes)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    const auto m = std::find_if(mapeados.begin(), mapeados.end(), [](const dano::Mapeado& x) {
+        return nomeDoRoteiro(*x.roteiro) == "jdr/5/variador 2x2";
+    });
+    ASSERT_NE(m, mapeados.end());
+    const zarv::test::roteiros::Roteiro& t = *m->roteiro;
+    std::mt19937_64 rng(1 * 6151 + static_cast<std::uint64_t>(t.opcao));
+    ASSERT_TRUE(andaComoOGerador(t, rng));
+    const std::string caminho = (std::filesystem::path(env.root) / "variador.jdr").string();
+    const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
+    ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok);
+    const std::string base = dano::lido(s.fileName);
+    const zarv::project::FileType& tipo = *zarv::project::fileTypeOf(s.fileName);
+    const zarv::project::OpenResult proprio = zarv::project::prepareOpen(s.fileName);
+    ASSERT_EQ(proprio.status, zarv::project::OpenStatus::Ok) << proprio.motivo;
+    std::vector<dano::Visto> vistos;
+    ASSERT_EQ(dano::repete(*m, proprio.project->slotTexts, dano::slotsGuardados(tipo, base.size()), &vistos), "");
+    zarv::test::poeTrabalhoEmMaos();
+    const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
+    const std::string danificado = (std::filesystem::path(env.root) / "danificado.jdr").string();
+    auto abreCom = [&](std::size_t registro, const std::string& texto) {
+        std::ofstream(danificado, std::ios::binary | std::ios::trunc) << dano::comRegistro(base, registro, texto);
+        const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
+        EXPECT_TRUE(antes.emVigor()) << "record " << registro << ": the work in hand changed";
+        return r;
+    };
+    const struct {
+        std::size_t registro;
+        bool acima;
+    } casos[] = {{15, true}, {16, true}, {19, true}, {25, true}, {33, false}};
+    for (const auto& [registro, acima] : casos) {
+        const int slot = tipo.records[registro - 1];
+        const auto v = std::find_if(vistos.begin(), vistos.end(), [&](const dano::Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, vistos.end()) << "record " << registro;
+        // (A thousandth, or a millionth of a wheel's large diameter, which a single keeps.)
+        const double limite = acima ? v->oferta.superior : v->oferta.inferior;
+        const double passo = std::max(0.001, std::fabs(limite) * 1e-6);
+        const std::string texto = zarv::num::generalText(static_cast<float>(acima ? limite + passo : limite - passo));
+        const zarv::project::OpenResult r = abreCom(registro, texto);
+        ASSERT_EQ(r.status, zarv::project::OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
+        const std::string inicio = "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ";
+        ASSERT_EQ(r.motivo.rfind(inicio, 0), 0u) << r.motivo;
+        const std::string limites = r.motivo.substr(inicio.size());
+        const auto e = limites.find(" e ");
+        ASSERT_NE(e, std::string::npos) << r.motivo;
+        EXPECT_NEAR(zarv::num::parseNumber(limites.substr(0, e)), v->oferta.inferior, 1e-9) << r.motivo;
+        EXPECT_NEAR(zarv::num::parseNumber(limites.substr(e + 3)), v->oferta.superior, 1e-9) << r.motivo;
+    }
+    const std::string z1 = dano::textoDoRegistro(base, 77);
+    const zarv::project::OpenResult r = abreCom(77, std::to_string(std::stoi(z1) + 1));
+    EXPECT_EQ(r.status, zarv::project::OpenStatus::ValuesRefused) << "pinion of " << z1 << " + 1 teeth opened";
+    EXPECT_TRUE(zarv::test::nomeiaRegistro(r.motivo, 131)) << r.motivo;
 }

@@ -23,6 +23,7 @@
 #include "core/project/RecordLimits.h"
 #include "core/single/ResultBranches.h"
 #include "core/state/ProgramState.h"
+#include "core/trains/VariatorSearch.h"
 #include "support/FlatSnapshot.h"
 #include "support/RecordRefusals.h"
 
@@ -214,10 +215,28 @@ const std::vector<Forma>& formasAngulos7()
          true}};
     return f;
 }
+// The stepped variator keeps the band's "Ampliação máxima" as the smallest
+// pair ratio it gives (slot 159, the value / 4), not the scroll value; a
+// file that kept none searches the window's default band.
+const std::vector<Forma>& formasJDR()
+{
+    static const std::vector<Forma> f = {
+        {"frmResJDR5", "ampliação", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+             if (a[159].empty())
+                 return trains::kAmpPadrao;
+             const float minimo = static_cast<float>(numeroDe(a, 159));
+             for (int v = 1; v <= 4; ++v)
+                 if (static_cast<float>(num::parseNumber(trains::fTextoAmpliacao(v))) == minimo)
+                     return v;
+             return std::nullopt;
+         }}};
+    return f;
+}
 const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
 {
     const std::vector<Forma>* formas = t.modulo == "ccc"                        ? &formasCCC()
                                        : t.modulo == "agm"                      ? &formasAGM()
+                                       : t.modulo == "jdr"                      ? &formasJDR()
                                        : t.modulo == "Angulos" && t.opcao == 7 ? &formasAngulos7()
                                                                                 : nullptr;
     if (!formas)
@@ -249,6 +268,11 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
     std::vector<int> maximos;  // the wheels whose radius box's "máximo" was ticked
     for (std::size_t k = 0; k < t.passos.size(); ++k) {
         const Passo& p = t.passos[k];
+        // A variator whose file keeps no pair chosen (record 276 empty or 0)
+        // was saved after its search: the opening shows the search, and no
+        // step after it.
+        if (p.janela == "frmPar7" && (f[276].empty() || num::parseNumber(f[276]) == 0))
+            return {};
         if (p.seleciona)
             p.seleciona();
         Valores v;

@@ -297,6 +297,11 @@ const std::vector<Mapeado>& mapeados()
                     });
                     std::stable_partition(ordem.begin(), ordem.end(),
                                           [&](const std::pair<int, bool>& c) { return guardaSlot(c.first); });
+                    // The slot the step names as the one the program reads back.
+                    const std::vector<int>& guardadoEm = t.passos[k].guardadoEm;
+                    if (i < guardadoEm.size() && guardadoEm[i] >= 0)
+                        std::stable_partition(ordem.begin(), ordem.end(),
+                                              [&](const std::pair<int, bool>& c) { return c.first == guardadoEm[i]; });
                     for (const auto& [slot, radianos] : ordem) {
                         bool sempre = !tomados.count(slot) && !opcao.count(slot);
                         for (const Mapeado& outro : andados)
@@ -466,6 +471,13 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 55, 71},  // the centre distance its table's search writes is half the planet circle
     {"jdr", 132, 134},  // a rack and pinion's factor C box follows the rack travel per turn
     {"jdr", 131, 141},  // the table of pinions follows the crossing angle, which gives the rack's helix
+    {"jdr", 131, 132},  // and the factor C, which gives its pinions
+    {"jdr", 18, 141},   // the rack's tip, which its tooth height gives, follows the rack's helix
+    // The rack's usable tip and root diameters are what its height (record
+    // 142) and root line (140) typed give (the same OK writes both).
+    {"jdr", 20, 142},
+    {"jdr", 24, 140},
+    {"jdr", 7, 8},    // an epicyclic train's module box follows the ratio, which gives the planet's teeth
     {"jdr", 17, 79},  // a rack and pinion's tips, which its tooth heights give, follow the shifts
     {"jdr", 18, 80},
     // A tip radius the thickness step's "r. máx" took follows the roots and
@@ -512,6 +524,13 @@ constexpr Dependencia kDependencias[] = {
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
 {
+    // The boxes of a variator's pair (tooth heights to contact width, records
+    // 15 to 33) follow the data of its groups (modules, angles and centre
+    // distances, records 40 to 54 and 56 to 58): the pair chosen takes its
+    // group's.
+    if (tipo.extension == std::string_view("jdr") && nomeado >= 15 && nomeado <= 33 && danificado >= 40 &&
+        danificado <= 58 && danificado != 55)
+        return true;
     for (const Dependencia& d : kDependencias)
         if (tipo.extension == std::string_view(d.tipo) && d.nomeado == nomeado && d.danificado == danificado)
             return true;
@@ -602,16 +621,6 @@ const std::vector<Pendente> kAdmitidos = {
     {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
-    // jdr, the stepped variator saved after its search, no pair chosen: a
-    // click on any row of the solutions keeps its row in the file (record
-    // 131), one with a pair without teeth too (no speeds listed, "&Cálculo
-    // completo" off), and Save is on since the search; the step script
-    // clicks only rows whose pairs all have teeth. A module of group 1 or 2
-    // ten times or a tenth of the seed's gives such a row.
-    {"jdr-kind5-valid", 40, "x10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
-    {"jdr-kind5-valid", 40, "/10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
-    {"jdr-kind5-valid", 41, "x10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
-    {"jdr-kind5-valid", 41, "/10", "a click on a solution with a pair without teeth keeps its row, and Save is on since the search"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)

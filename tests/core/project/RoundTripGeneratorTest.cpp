@@ -997,7 +997,12 @@ struct SemEfeito {
     int opcao;           // -1: every option
     const char* entrada;
     const char* motivo;
+    const char* excetoVariante = nullptr;  // the variants whose name holds it are not meant
 };
+bool valeParaVariante(const SemEfeito& s, const std::string& variante)
+{
+    return !s.excetoVariante || variante.find(s.excetoVariante) == std::string::npos;
+}
 const SemEfeito kEntradasSemEfeito[] = {
     // The angle format only chooses how the box and its data-box row show the
     // angle (kept in its slot for the box); these sheets and result rows
@@ -1066,8 +1071,10 @@ const SemEfeito kEntradasSemEfeito[] = {
     // filters the list the pair is chosen from); the network moved in 1
     // walk and gave the same pairs.
     {"jdr", 5, "frmRaiosCristas.rk1", "com \"máximo\" marcado o par toma o maior raio, não o digitado"},
-    {"jdr", 5, "frmResJDR5.redução", "a faixa só conta onde exclui a solução escolhida"},
-    {"jdr", 5, "frmVariadConfig.rede", "duas redes podem dar os mesmos pares"},
+    // (Saved with no pair, the variator's sheet lists the band's solutions,
+    // which the band and the network change.)
+    {"jdr", 5, "frmResJDR5.redução", "a faixa só conta onde exclui a solução escolhida", "sem par"},
+    {"jdr", 5, "frmVariadConfig.rede", "duas redes podem dar os mesmos pares", "sem par"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of the assistants'
@@ -1215,7 +1222,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
     auto listada = [](const Roteiro& t, const std::string& nome) {
         return std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
             return (" " + std::string(s.modulo) + " ").find(" " + t.modulo + " ") != std::string::npos &&
-                   (s.opcao < 0 || t.opcao == s.opcao) && nome == s.entrada;
+                   (s.opcao < 0 || t.opcao == s.opcao) && nome == s.entrada && valeParaVariante(s, t.variante);
         });
     };
     // An input unlisted that changed nothing in those cases may have met
@@ -1252,7 +1259,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
     // sheet only where the typed angle rounds otherwise.
     auto listadaNaOpcao = [](const Roteiro& t, const std::string& nome) {
         return std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
-            return t.modulo == s.modulo && t.opcao == s.opcao && nome == s.entrada;
+            return t.modulo == s.modulo && t.opcao == s.opcao && nome == s.entrada && valeParaVariante(s, t.variante);
         });
     };
     for (const auto& [chave, n] : mudou) {
@@ -1976,12 +1983,13 @@ TEST_F(RoundTripGenerator, JdrSystemsReopenEqualsLive) { idaEVolta(roteirosJDRSi
 // A value counts when it changes the sheet or the status bar in some walk
 // of its kind: the variator's types are taken together (a band counts only
 // where it leaves out a combination of two or three groups; a tip radius
-// only where its "largest" box is not ticked).
+// only where its "largest" box is not ticked); those saved with no pair,
+// whose sheet lists the band's solutions, apart.
 TEST_F(RoundTripGenerator, JdrSystemsEveryEnteredValueCounts)
 {
     std::vector<Roteiro> r = roteirosJDRSistemas();
     for (Roteiro& t : r)
-        t.variante.clear();
+        t.variante = t.variante.find("sem par") == std::string::npos ? "" : "sem par";
     cadaValorConta(r, 2);
 }
 
