@@ -658,12 +658,10 @@ bool fRaiosDoMaximoAceitos(const ProjectSlots& slots, const std::array<bool, 2>&
     return true;
 }
 
-bool fEtapasParJDRNasCaixas(const ProjectSlots& slots, const std::function<void()>& parEscolhido)
+bool fEtapasParJDRNasCaixas(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
     gModulo = "jdr";
-    if (parEscolhido)
-        parEscolhido();
     return repeteEtapas(slots, true, "jdr");
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Restore of the complete-geometry module (".cgc" files).
 #include <array>
-#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -63,10 +62,7 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_vi
 // contact width, each within the limits its box shows after the steps
 // before it (the boxes' own limit functions replayed in step order on the
 // file's values, as for the complete geometry; the state goes back as it was).
-// `parEscolhido`, run once the file's values are set: what the steps before
-// the pair's leave that the file does not say (a variator's pair takes its
-// group's module, angles and centre distance).
-bool fEtapasParJDRNasCaixas(const ProjectSlots& slots, const std::function<void()>& parEscolhido = {});
+bool fEtapasParJDRNasCaixas(const ProjectSlots& slots);
 
 // The tooth-height step replayed on the file's factors (slots 89, 90), each
 // within the limits its wheel's field shows (`origem`: the records those

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
@@ -614,7 +611,6 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         // shows, its default). A file saved before a row was clicked keeps
         // none (the search empties the record); one with a pair chosen that
         // kept no band does not say the band its row was of.
-        std::optional<std::vector<ParVariador>> solucao;  // the row clicked, where the file says its band
         if (!slots[343].empty() && (semParVariador(slots) || !slots[159].empty())) {
             const auto linha = numero(slots[343]);
             project::FileValuesScope arquivo(slots);
@@ -633,45 +629,11 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
                                                              "acha nenhuma")
                                                : "deve ser uma linha de 1 a " + std::to_string(n) +
                                                      " das soluções da pesquisa");
-            solucao = busca.solucoes[static_cast<std::size_t>(*linha) - 1];
         }
         // Saved after the search, before a pair was chosen: no pair to check.
-        if (semParVariador(slots))
-            return true;
-        const int pares = fNumeroPares(tv);
-        if (!(inteiro(276, 1, pares) && entre(131, 6, 360) && entre(132, 6, 360)))
+        if (!semParVariador(slots) && !(entre(276, 1, fNumeroPares(tv)) && entre(131, 6, 360) && entre(132, 6, 360)))
             return false;
-        const int par = static_cast<int>(*numero(slots[276]));
-        // The pair menu is reached through "&Cálculo completo", which a row
-        // with a pair without teeth leaves off; its OK wrote the teeth and
-        // shifts of the pair chosen as the grid shows them.
-        if (solucao) {
-            bool daLinha = std::all_of(solucao->begin(), solucao->end(), [](const ParVariador& p) { return p.temDentes(); }) &&
-                           static_cast<int>(solucao->size()) >= par;
-            if (daLinha) {
-                const auto textos = fTextosSolucao(0, {(*solucao)[static_cast<std::size_t>(par) - 1]});
-                for (const auto& [slot, coluna] : {std::pair<int, std::size_t>{131, 1}, {132, 2}, {39, 3}, {40, 4}})
-                    daLinha = daLinha && static_cast<float>(num::parseNumber(slots[static_cast<std::size_t>(slot)])) ==
-                                             static_cast<float>(num::parseNumber(textos[coluna]));
-            }
-            if (!daLinha)
-                return recusaValor(343, "deve ser uma solução da pesquisa com todos os pares com dentes, cujo par " +
-                                            std::to_string(par) + " tenha os dentes e deslocamentos do arquivo");
-        }
-        // The pair's steps after the pair menu, each within the limits its
-        // box shows after the steps before it, with the group of the pair
-        // chosen as the current pair. A file saved right after the pair was
-        // chosen (Save is on since the search) keeps none of them yet.
-        constexpr int kEtapasDoPar[] = {89, 90, 53, 54, 154, 155, 50, 51, 169, 170, 103};
-        if (std::all_of(std::begin(kEtapasDoPar), std::end(kEtapasDoPar),
-                        [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); }))
-            return true;
-        return (slots[145].empty() || qualidade()) && project::fEtapasParJDRNasCaixas(slots, [par] {
-                   gDadosJogo.gNumeroPar = static_cast<uint8_t>(par);
-                   gDadosJogo.gParVariador = static_cast<int16_t>(par);
-                   workflow::sSelecionaParVariador();
-                   gOpcoes.gFuncaoPar = 0;
-               });
+        return true;
     }
     if (*tipo == 2) {
         // The pair: whole numbers of teeth of the table's range, the module,
