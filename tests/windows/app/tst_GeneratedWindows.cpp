@@ -1531,10 +1531,11 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
         }
         // A number below 1 in a dialog of several fields: it and the fields
         // before it typed first (digitaCamposAteAbaixoDeUm), where none of
-        // them is the assistant's.
+        // them is the assistant's. Not in an angle dialog (a format drawn):
+        // its one angle field takes its text in the format clicked first.
         const auto ultimo = std::find_if(campos.rbegin(), campos.rend(),
                                          [](const auto& c) { return c && abaixoDeUm(*c); });
-        if (ultimo != campos.rend()) {
+        if (ultimo != campos.rend() && p.formato < 0) {
             const std::size_t ate = static_cast<std::size_t>(campos.rend() - ultimo);
             std::vector<std::string> antesDoOk;
             for (std::size_t i = 0; i < ate && campos[i]; ++i)
