@@ -44,8 +44,9 @@ constexpr double kRaioMax = kEspessuraMax / 4;
 // The maximum thicknesses of a pair, the profile-shift module's thickness
 // box and the backlash's thickness limits: up to the theoretical thickness of
 // a shift of 3 at a pressure angle of 45 degrees (mn (pi/2 + 2 x tan an)),
-// above the pitch.
-constexpr double kEspessuraTeoricaMax = kModuloMax * (math::kPi / 2 + 2 * 3);
+// above the pitch; its boxes show it to three decimals (529.956 at module
+// 70) and take what they show.
+constexpr double kEspessuraTeoricaMax = kModuloMax * (math::kPi / 2 + 2 * 3) + 0.001;
 // A shift the results work out and keep in the file (from a thickness and
 // its allowance, a centre distance or a sum): no box bounds it, and the
 // restore works it out again from the values entered; the row keeps it a
