@@ -857,7 +857,12 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     // The measurements after it, each within its dialog's limits in step order.
     if (!analysis::fMedidasAGMAceitas(slots))
         return false;
-    return slots[53].empty() || slots[44].empty() || valorSlot(slots, 53) <= valorSlot(slots, 44) + 0.001 ||
+    // The usable tip at most the tip diameter as its record keeps it: the tip
+    // to the seven digits of a single's general text, the usable tip with
+    // all the digits of its single (at 17228.922 mm the two texts of one
+    // diameter read 17228.92 and 17228.922): compared at the tip's digits.
+    return slots[53].empty() || slots[44].empty() ||
+           num::generalValue(static_cast<float>(valorSlot(slots, 53))) <= valorSlot(slots, 44) + 0.001 ||
            recusaValor(53, "deve ser no máximo o diâmetro de cabeça " + slots[44]);
 }
 

@@ -338,6 +338,35 @@ TEST(RecordLimits, AGearTrainOfNoKindIsRefusedNamingItsRecord)
 // instrument precision up to 0.200 mm, the circle of the planet centres 9 to
 // 1500 mm. A value just past a limit is refused naming its record; the limit
 // itself opens. Widening a row of the record table fails a case here.
+// The thickness records take the widest thickness a box offers as the box
+// shows it: a shift of 3 at 45 degrees, module 70, 70 (pi/2 + 6) =
+// 529.95574 mm, shown and typed as 529.956 (a backlash file of such a
+// wheel's thickness limits was refused on opening); a thousandth above is not.
+TEST(RecordLimits, ThicknessRecordsTakeTheWidestThicknessAsItsBoxesShowIt)
+{
+    const struct {
+        const char* arquivo;
+        int slot;
+        std::vector<std::string> aceitos, recusados;
+    } casos[] = {
+        {"a.jef", 171, {"529.956", "-529.956"}, {"529.958", "-529.958"}},
+        {"a.jef", 172, {"529.956", "-529.956"}, {"529.958"}},
+        {"a.jef", 169, {"529.956"}, {"529.958"}},
+        {"a.cgc", 170, {"529.956", "-529.956"}, {"529.958"}},
+        {"a.dec", 169, {"529.956"}, {"529.958", "-0.001"}},
+    };
+    for (const auto& c : casos) {
+        const FileType* tipo = fileTypeOf(c.arquivo);
+        ASSERT_NE(tipo, nullptr) << c.arquivo;
+        const RecordLimit* row = recordLimitOf(*tipo, c.slot);
+        ASSERT_NE(row, nullptr) << c.arquivo << " slot " << c.slot;
+        for (const std::string& t : c.aceitos)
+            EXPECT_EQ(recordTextRefusal(*row, t), std::nullopt) << c.arquivo << " slot " << c.slot << " = " << t;
+        for (const std::string& t : c.recusados)
+            EXPECT_NE(recordTextRefusal(*row, t), std::nullopt) << c.arquivo << " slot " << c.slot << " = " << t;
+    }
+}
+
 TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
 {
     test::TestEnvironment env;

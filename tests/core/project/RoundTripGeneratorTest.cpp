@@ -1974,6 +1974,31 @@ TEST_F(RoundTripGenerator, ShavedWheelTipDiameterAtItsUpperLimitOpens)
 
 TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), getenv("ZARV_AGM") ? std::strtoull(getenv("ZARV_AGM"), nullptr, 10) : 20); }
 TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteirosAGM(), 3); }
+// An analysis of a wheel of 2000 teeth whose dimension over tips (17228.922
+// mm) gives a tip diameter above 10000 mm: the file keeps the tip to seven
+// digits (17228.92, the tips' step) and the usable tip, the same diameter,
+// to three decimals (17228.922, the result's geometry tab): once refused on
+// opening as a usable tip above the tip (found by the generated window walk).
+TEST_F(RoundTripGenerator, AnalysisFileOfAWideTipOpens)
+{
+    const std::vector<Roteiro> a = roteirosAGM();
+    const auto t = std::find_if(a.begin(), a.end(), [](const Roteiro& r) {
+        return r.opcao == 0 && r.variante == "diametral pitch, flanco 1, grupos 2/1, protuberância 1, raio total 0";
+    });
+    ASSERT_NE(t, a.end());
+    const std::vector<double> valores{0, 9.79273, 0, 2000, 16636.937, 364, 227, 5913.13, 5888.135, 3, 0.002,
+                                      17228.922, 7.069, 17177.9, 0};
+    std::mt19937_64 rng(1);
+    const Corrida viva = anda(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(*t, viva.valores);
+    // The result's geometry tab shown, as the live program writes it.
+    results::sGravaGeometriaProjeto();
+    ASSERT_EQ(gDadosProjeto[44], "17228.92");
+    ASSERT_EQ(gDadosProjeto[53], "17228.922");
+    const Resultado r = reabre(*t, &viva);
+    EXPECT_TRUE(r.abriu) << r.motivo;
+}
 
 TEST_F(RoundTripGenerator, JdrReopenEqualsLive) { idaEVolta(roteirosJDR(), 20); }
 TEST_F(RoundTripGenerator, JdrEveryEnteredValueCounts) { cadaValorConta(roteirosJDR(), 3); }

@@ -385,6 +385,27 @@ void digitaAbaixoDeUm(const char* janela, int campo, const std::string& texto)
                             .arg(janela, QString::fromStdString(texto), d->fieldText(campo))));
 }
 
+// The fields of a dialog of several, from the first up to its last number
+// below 1, typed in their order as a user types them (a later field's limits
+// may follow from an earlier one: the inspection's end from its start); a
+// number below 1 as digitaAbaixoDeUm types it. The fields after them are
+// typed by the step. A field the dialog hides is not typed.
+void digitaCamposAteAbaixoDeUm(const char* janela, const std::vector<std::string>& textos)
+{
+    auto* d = dynamic_cast<ui::InputDialog*>(test::janela(janela));
+    QVERIFY2(d, janela);
+    for (std::size_t i = 0; i < textos.size() && !QTest::currentTestFailed(); ++i) {
+        const int campo = static_cast<int>(i);
+        QVERIFY2(d->field(campo), janela);
+        if (!d->field(campo)->isVisibleTo(d))
+            continue;
+        if (abaixoDeUm(textos[i]))
+            digitaAbaixoDeUm(janela, campo, textos[i]);
+        else
+            test::digitaEm(d->field(campo), QString::fromStdString(textos[i]));
+    }
+}
+
 // A step as the real window takes it: what the user does before the walk's
 // step (choices of lists, an assistant that shows them), then the step.
 struct PassoReal {
@@ -1462,6 +1483,7 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
             l.push_back(r);
             continue;
         }
+        std::vector<std::optional<std::string>> campos;  // per field of several: its text typed (none: the assistant's)
         for (const Valor& x : passo) {
             const std::string campo = x.nome.substr(x.nome.find('.') + 1);
             if (campo.rfind("formato", 0) == 0) {
@@ -1500,7 +1522,35 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
                 r.antes = [onde, digitado] { digitaAbaixoDeUm(onde.c_str(), 0, digitado); };
                 p.valores.push_back("");
             } else {
+                if (passo.size() > 1) {
+                    campos.resize(p.valores.size());
+                    campos.push_back(x.sugerido ? std::nullopt : std::optional<std::string>(digitado));
+                }
                 p.valores.push_back(x.sugerido ? "*" : textos.emplace_back(digitado).c_str());
+            }
+        }
+        // A number below 1 in a dialog of several fields: it and the fields
+        // before it typed first (digitaCamposAteAbaixoDeUm), where none of
+        // them is the assistant's. Not in an angle dialog (a format drawn):
+        // its one angle field takes its text in the format clicked first.
+        const auto ultimo = std::find_if(campos.rbegin(), campos.rend(),
+                                         [](const auto& c) { return c && abaixoDeUm(*c); });
+        if (ultimo != campos.rend() && p.formato < 0) {
+            const std::size_t ate = static_cast<std::size_t>(campos.rend() - ultimo);
+            std::vector<std::string> antesDoOk;
+            for (std::size_t i = 0; i < ate && campos[i]; ++i)
+                antesDoOk.push_back(*campos[i]);
+            if (antesDoOk.size() == ate) {
+                const std::string onde = janela;
+                auto antes = r.antes;
+                r.antes = [antes, onde, antesDoOk] {
+                    if (antes)
+                        antes();
+                    if (!QTest::currentTestFailed())
+                        digitaCamposAteAbaixoDeUm(onde.c_str(), antesDoOk);
+                };
+                for (std::size_t i = 0; i < ate; ++i)
+                    p.valores[i] = "";
             }
         }
         escolhaDoAssistenteDes(t, p);
