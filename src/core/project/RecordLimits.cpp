@@ -58,6 +58,10 @@ constexpr double kEspessuraTeoricaMax = kModuloMax * (math::kPi / 2 + 2 * 3) + 0
 // restore works it out again from the values entered; the row keeps it a
 // number of the size a profile shift can have.
 constexpr double kDeslocResultadoMax = 100;
+// The maximum thicknesses of the complete geometry follow its shifts, which a
+// centre distance (function 2) or a sum of shifts gives beyond 3: up to the
+// theoretical thickness of the largest shift a result keeps, at 45 degrees.
+constexpr double kEspessuraDoDeslocMax = kModuloMax * (math::kPi / 2 + 2 * kDeslocResultadoMax) + 0.001;
 constexpr double kBolaMax = 5 * kModuloMax;
 constexpr double kEspessuraMedidaMax = kModuloMax * (math::kPi / 2 + 8);
 constexpr double kCotaWMax = math::kPi * kModuloMax * kDentesMax;
@@ -215,14 +219,15 @@ const auto kLimites = std::to_array<RecordLimit>({
     // The maximum thicknesses of the complete geometry: its box in the pair
     // layout offers each wheel's band below its theoretical thickness (wheel
     // 2's following wheel 1's value), below 0 for the most negative shifts
-    // of a small module; the module's replay holds a typed value to its box.
+    // of a small module, above that of a shift of 3 for the shift a centre
+    // distance gives; the module's replay holds a typed value to its box.
     // The tip thickness its result works out is below 0 for a pointed tooth
     // (the flanks cross below the tip circle, and cross on beyond the point
     // up to it): for a pinion of few teeth with a large shift, several
     // pitches below 0 (the involute's angle grows with tan αa); never as
     // far as the widest diameter.
-    num(169, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
-    num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
+    num(169, -kEspessuraTeoricaMax, kEspessuraDoDeslocMax, "cgc"),
+    num(170, -kEspessuraTeoricaMax, kEspessuraDoDeslocMax, "cgc"),
     num(325, -kDiametroMax, kEspessuraMax, "cgc"),
     // The analysis's thicknesses, from the chosen option's row: below 0 for
     // a tooth whose tip lies below the reference circle (small spans, the

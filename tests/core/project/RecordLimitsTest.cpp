@@ -352,7 +352,9 @@ TEST(RecordLimits, ThicknessRecordsTakeTheWidestThicknessAsItsBoxesShowIt)
         {"a.jef", 171, {"529.956", "-529.956"}, {"529.958", "-529.958"}},
         {"a.jef", 172, {"529.956", "-529.956"}, {"529.958"}},
         {"a.jef", 169, {"529.956"}, {"529.958"}},
-        {"a.cgc", 170, {"529.956", "-529.956"}, {"529.958"}},
+        // The complete geometry's follow a shift a centre distance gives (up
+        // to 100): 70 (pi/2 + 200) = 14109.95574 above.
+        {"a.cgc", 170, {"529.956", "-529.956", "561.799", "14109.956"}, {"-529.958", "14109.958"}},
         {"a.dec", 169, {"529.956"}, {"529.958", "-0.001"}},
     };
     for (const auto& c : casos) {

@@ -1342,6 +1342,19 @@ TEST_F(RoundTripGenerator, CgcReopenEqualsLive)
     idaEVolta(roteirosCGC(), getenv("ZARV_CGC") ? std::strtoull(getenv("ZARV_CGC"), nullptr, 10) : 6);
 }
 
+// A pinion of 3 teeth whose centre distance (function 2) gives it a shift
+// well above 3: its thickness box offers a thickness above that of a shift of
+// 3 at 45 degrees (561.799 mm at module 70), which the file's record bound
+// refused on opening (found by the generated window walk, seed 21).
+TEST_F(RoundTripGenerator, CompleteGeometryThicknessOfAShiftFromTheDistanceOpens)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    reabreComoViva(cgc[2], {0,        0,         3,       3,         2,       1,         4,   3,        338, 0,
+                            38.90041, 70,        0,       0,         0,       12344.726, -0.001, 0.611, 769.858,
+                            24025.539, 0,        0,       0,         0,       648.266,   23801.254, 561.799,
+                            333.891,  14,        4});
+}
+
 // Complete-geometry files the steps wrote open and reopen as the live run
 // left them: a root diameter at the root box's upper limit (function 3;
 // the box once offered it above the tip, now a thousandth below the usable

@@ -1901,8 +1901,8 @@ private slots:
         env_->messages->shown.clear();
         mensagensVivas = mensagensQueVoltam(t, mensagensVivas);
         QVERIFY2(mensagensAbertas == mensagensVivas,
-                 qPrintable(QString("%1\nas mensagens, ao vivo: %2\napós abrir: %3")
-                                .arg(nomeCaso, mensagensVivas.join(" | "), mensagensAbertas.join(" | "))));
+                 qPrintable(QString("as mensagens, ao vivo: %1\napós abrir: %2\n%3")
+                                .arg(mensagensVivas.join(" | "), mensagensAbertas.join(" | "), nomeCaso)));
         QCOMPARE(QString::fromStdString(gModulo), modulo);
         const Visto aberto = visto(*mw);
 
