@@ -36,6 +36,7 @@
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPrinter.h"
 #include "windows/report/FrmSelecPrintCCC.h"
+#include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
 using namespace zarv::ui;
