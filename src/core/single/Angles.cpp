@@ -42,12 +42,18 @@ constexpr OpcaoAngulo kOpcoes[9] = {
 
 float fHeliceReferenciaOp7(float betaY, float z1, float mn, float dy)
 {
-    return static_cast<float>(fArcSen(std::tan(betaY) * z1 * mn / dy));
+    // In double up to the single the result keeps: worked in singles, the
+    // rounding of each factor could map neighbouring measured angles onto
+    // the same R, and the opening could not take the typed one back.
+    return static_cast<float>(
+        fArcSen(std::tan(static_cast<double>(betaY)) * static_cast<double>(z1) * static_cast<double>(mn) /
+                static_cast<double>(dy)));
 }
 
 float fHeliceMedidaOp7(float R, float z1, float mn, float dy)
 {
-    const float aproximado = static_cast<float>(std::atan(std::sin(static_cast<double>(R)) * dy / (z1 * mn)));
+    const float aproximado =
+        static_cast<float>(std::atan(std::sin(static_cast<double>(R)) * dy / (static_cast<double>(z1) * mn)));
     if (!std::isfinite(aproximado))
         return aproximado;
     // The singles next to it, nearest first: the first the branch maps onto R.

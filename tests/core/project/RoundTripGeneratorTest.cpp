@@ -1285,6 +1285,26 @@ TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts) { cadaValorConta(ro
 
 TEST_F(RoundTripGenerator, AngulosReopenEqualsLive) { idaEVolta(roteirosAngulos(), 20); }
 TEST_F(RoundTripGenerator, AngulosEveryEnteredValueCounts) { cadaValorConta(roteirosAngulos(), 3); }
+// "Angulos" option 7 files of large tooth counts whose measured helix the
+// opening took back a few places off the one typed (the lead on the sheet
+// moved in its last digits): the reference angle kept in the file was worked
+// out in singles, whose roundings let neighbouring measured angles give the
+// same reference one.
+TEST_F(RoundTripGenerator, MeasuredHelixOfLargeGearsReopens)
+{
+    const std::vector<Roteiro> r = roteirosAngulos();
+    const auto t = std::find_if(r.begin(), r.end(), [](const Roteiro& s) { return s.opcao == 7; });
+    ASSERT_NE(t, r.end());
+    const std::vector<double> casos[] = {
+        {497, 13.052, 0, 45, 0, 9212.939},
+        {1621, 15, 1, 5.19321, 0, 17264.006},
+        {1096, 22, 2, 30, 0, 23403.059},
+        {739, 0.2, 2, 1, 1, 148.423},
+        {453, 5.234, 2, 1, 1, 2371.363},
+    };
+    for (const std::vector<double>& valores : casos)
+        reabreComoViva(*t, valores);
+}
 TEST_F(RoundTripGenerator, DeslPerfilReopenEqualsLive) { idaEVolta(roteirosDeslPerfil(), 20); }
 TEST_F(RoundTripGenerator, DeslPerfilEveryEnteredValueCounts) { cadaValorConta(roteirosDeslPerfil(), 3); }
 // A profile-shift file of option 4 whose centre distance at its box's lower
