@@ -358,6 +358,50 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
     }
 }
 
+namespace {
+
+// A script's case walked as the generator walks it (seed `semente`), saved,
+// and its record `registro` written as `texto` (0: the file as saved),
+// opened with the work in hand set before; none after a failure said.
+struct ArquivoDanificado {
+    const zarv::test::dano::Mapeado* mapeado;
+    std::string base;
+    zarv::project::OpenResult aberto;
+};
+std::optional<ArquivoDanificado> abreDanificado(const std::string& pasta, const std::string& roteiro,
+                                                unsigned semente, std::size_t registro, const std::string& texto)
+{
+    namespace dano = zarv::test::dano;
+    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
+    const auto m = std::find_if(mapeados.begin(), mapeados.end(),
+                                [&](const dano::Mapeado& x) { return nomeDoRoteiro(*x.roteiro) == roteiro; });
+    if (m == mapeados.end()) {
+        ADD_FAILURE() << "no script " << roteiro;
+        return std::nullopt;
+    }
+    const zarv::test::roteiros::Roteiro& t = *m->roteiro;
+    std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+    if (!andaComoOGerador(t, rng)) {
+        ADD_FAILURE() << roteiro << "#" << semente << ": the walk did not reach its end";
+        return std::nullopt;
+    }
+    const zarv::project::SaveResult s =
+        zarv::project::saveProjectFile((std::filesystem::path(pasta) / ("gerado." + t.extensao)).string(), t.modulo);
+    if (s.status != zarv::project::SaveStatus::Ok) {
+        ADD_FAILURE() << roteiro << ": Save failed";
+        return std::nullopt;
+    }
+    zarv::test::poeTrabalhoEmMaos();
+    ArquivoDanificado a{&*m, dano::lido(s.fileName), {}};
+    const std::string danificado = (std::filesystem::path(pasta) / ("danificado." + t.extensao)).string();
+    std::ofstream(danificado, std::ios::binary | std::ios::trunc)
+        << (registro == 0 ? a.base : dano::comRegistro(a.base, registro, texto));
+    a.aberto = zarv::project::prepareOpen(danificado);
+    return a;
+}
+
+} // namespace
+
 // Damaged files the steps wrote that once opened outside their dialogs'
 // limits (each found by the test above), refused now naming the damaged
 // record, the work in hand unchanged: the module below or above its box
@@ -434,24 +478,13 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"cgc/1/par", 2, 4, "1999"},
         {"cgc/0/par", 2, 7, "12.001"},
     };
-    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     zarv::test::poeTrabalhoEmMaos();
     const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
     for (const auto& c : casos) {
-        const auto m = std::find_if(mapeados.begin(), mapeados.end(),
-                                    [&](const dano::Mapeado& x) { return nomeDoRoteiro(*x.roteiro) == c.roteiro; });
-        ASSERT_NE(m, mapeados.end()) << c.roteiro;
-        const zarv::test::roteiros::Roteiro& t = *m->roteiro;
-        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t.opcao));
-        ASSERT_TRUE(andaComoOGerador(t, rng)) << c.roteiro << "#" << c.semente;
-        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t.extensao)).string();
-        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
-        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
-        zarv::test::poeTrabalhoEmMaos();
-        const std::string base = dano::lido(s.fileName);
-        const std::string danificado = (std::filesystem::path(env.root) / ("danificado." + t.extensao)).string();
-        std::ofstream(danificado, std::ios::binary | std::ios::trunc) << dano::comRegistro(base, c.registro, c.texto);
-        const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
+        const std::optional<ArquivoDanificado> a = abreDanificado(env.root, c.roteiro, c.semente, c.registro, c.texto);
+        if (!a)
+            continue;
+        const zarv::project::OpenResult& r = a->aberto;
         EXPECT_EQ(r.status, zarv::project::OpenStatus::ValuesRefused)
             << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto << " opened";
         EXPECT_TRUE(zarv::test::nomeiaRegistro(r.motivo, c.registro))
@@ -522,25 +555,15 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         {"DeslPerfil/2/", 1, 13, "3.8391"},
         {"DeslPerfil/2/", 1, 14, "15.476"},
     };
-    const std::vector<dano::Mapeado>& mapeados = dano::roteirosMapeados();
     for (const auto& c : casos) {
-        const auto m = std::find_if(mapeados.begin(), mapeados.end(),
-                                    [&](const dano::Mapeado& x) { return nomeDoRoteiro(*x.roteiro) == c.roteiro; });
-        ASSERT_NE(m, mapeados.end()) << c.roteiro;
-        const zarv::test::roteiros::Roteiro& t = *m->roteiro;
-        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t.opcao));
-        ASSERT_TRUE(andaComoOGerador(t, rng)) << c.roteiro << "#" << c.semente;
-        const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t.extensao)).string();
-        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t.modulo);
-        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
-        const std::string base = dano::lido(s.fileName);
-        const std::string danificado = (std::filesystem::path(env.root) / ("danificado." + t.extensao)).string();
-        std::ofstream(danificado, std::ios::binary | std::ios::trunc)
-            << (c.registro == 0 ? base : dano::comRegistro(base, c.registro, c.texto));
-        const zarv::project::OpenResult r = zarv::project::prepareOpen(danificado);
+        const std::optional<ArquivoDanificado> a = abreDanificado(env.root, c.roteiro, c.semente, c.registro, c.texto);
+        if (!a)
+            continue;
+        const zarv::project::OpenResult& r = a->aberto;
         ASSERT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << " record " << c.registro << ": " << r.motivo;
-        const std::set<int> guardados = dano::slotsGuardados(*zarv::project::fileTypeOf(s.fileName), base.size());
-        EXPECT_EQ(dano::repete(*m, r.project->slotTexts, guardados, nullptr), "")
+        const std::set<int> guardados =
+            dano::slotsGuardados(*zarv::project::fileTypeOf("a." + a->mapeado->roteiro->extensao), a->base.size());
+        EXPECT_EQ(dano::repete(*a->mapeado, r.project->slotTexts, guardados, nullptr), "")
             << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto;
     }
 }
