@@ -360,6 +360,14 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
 
 namespace {
 
+// A script's case (its name, the seed of its walk), a record and its text.
+struct CasoDanificado {
+    const char* roteiro;
+    unsigned semente;
+    std::size_t registro;
+    const char* texto;
+};
+
 // A script's case walked as the generator walks it (seed `semente`), saved,
 // and its record `registro` written as `texto` (0: the file as saved),
 // opened with the work in hand set before; none after a failure said.
@@ -415,15 +423,9 @@ std::optional<ArquivoDanificado> abreDanificado(const std::string& pasta, const 
 // and module past frmZ's and frmmodnorm's boxes.
 TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
 {
-    namespace dano = zarv::test::dano;
     zarv::test::TestEnvironment env;
     zarv::test::NavigationScope nav;
-    const struct {
-        const char* roteiro;
-        unsigned semente;
-        std::size_t registro;
-        const char* texto;
-    } casos[] = {
+    const CasoDanificado casos[] = {
         {"DeslPerfil/3/", 2, 3, "0.199"},
         {"DeslPerfil/3/", 2, 3, "12.001"},
         {"DeslPerfil/3/", 1, 2, "2"},
@@ -541,12 +543,7 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
     namespace dano = zarv::test::dano;
     zarv::test::TestEnvironment env;
     zarv::test::NavigationScope nav;
-    const struct {
-        const char* roteiro;
-        unsigned semente;
-        std::size_t registro;
-        const char* texto;
-    } casos[] = {
+    const CasoDanificado casos[] = {
         {"DimM/1/dentado externo", 1, 9, "-0.045"},
         {"DimM/3/dentado interno", 2, 18, "0"},
         {"Des/0/Perfil I", 2, 0, ""},
