@@ -162,13 +162,43 @@ Oferta escolha(int de, int ate)
     return o;
 }
 
-// An angle step: value 0 its format (0 decimal degrees, 1 degrees-minutes-
-// seconds, 2 radians), value 1 the angle in degrees within the limits shown in
-// decimal degrees; the angle is typed in the chosen format.
-Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao)
+// An angle step (v the values so far): value 0 its format (0 decimal
+// degrees, 1 degrees-minutes-seconds, 2 radians), value 1 the angle in
+// degrees, typed in the chosen format. The box compares the typed text with
+// the limits shown in that format, so the degrees offered (five places) are
+// those whose text in the format lies within them: with the limits at
+// 45.461884 degrees and up, 45.46188 in decimal degrees, but from 45.46190 in
+// radians, where 45.46188 types as 0.793459, below the 0.793460 shown.
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao, const Valores& v)
 {
-    const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, 0);
-    Oferta o = mostrada(t.lower, t.upper, 5);
+    const int formato = v.empty() ? 0 : static_cast<int>(v[0]);
+    if (formato != 1 && formato != 2) {
+        const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, 0);
+        Oferta o = mostrada(t.lower, t.upper, 5);
+        o.sugestao = sugestao;
+        return o;
+    }
+    const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, formato);
+    const auto admite = [&](long n) {
+        return dialogs::angleWithinLimits(dialogs::angleTextFromDegrees(static_cast<double>(n) / 1e5, formato),
+                                          t.lower, t.upper, formato);
+    };
+    // From the limit's own degrees to the last five-place value the box
+    // takes: a second of arc is under 28 such steps, a millionth of a radian
+    // under 6.
+    constexpr int kPassos = 100;
+    const auto extremo = [&](double graus, long sentido) {
+        long n = std::lround(graus * 1e5);
+        for (int k = 0; k < kPassos && !admite(n); ++k)
+            n -= sentido;
+        for (int k = 0; k < kPassos && admite(n + sentido); ++k)
+            n += sentido;
+        return static_cast<double>(n) / 1e5;
+    };
+    Oferta o;
+    o.inferior = extremo(l.lowerDegrees, -1);
+    o.superior = extremo(l.upperDegrees, 1);
+    o.casas = 5;
     o.sugestao = sugestao;
     return o;
 }
@@ -261,7 +291,7 @@ Passo anguloHelice()
     p.janela = "frmAngHelice";
     p.nomes = {"formato beta", "beta", "mão"};
     p.quantos = [] { return gPastas.gSetup[9] == "1" ? 2 : 3; };  // herringbone: no hand
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0)
             return escolha(0, 2);
         if (i == 2)
@@ -276,7 +306,7 @@ Passo anguloHelice()
             maisProximo = dialogs::sJanelaShaper(gGeo.gModuloSugerido, sugerido, normal, gModulo).nearestAngle;
         }
         return ofertaAngulo(dialogs::helixAngleLimits(c),
-                            dialogs::helixAssistantDegrees(c, maisProximo, gGeo.gAnguloHelice1));
+                            dialogs::helixAssistantDegrees(c, maisProximo, gGeo.gAnguloHelice1), v);
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
@@ -299,11 +329,11 @@ Passo anguloPressao()
     p.janela = "frmAngPressao";
     p.nomes = {"formato alfa", "alfa"};
     p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0)
             return escolha(0, 2);
         return ofertaAngulo(dialogs::pressureAngleLimits(gModulo, gDadosJogo.gTipoTrem),
-                            dialogs::kPressureAngleSuggestionDegrees);
+                            dialogs::kPressureAngleSuggestionDegrees, v);
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
@@ -426,7 +456,7 @@ Passo anguloChanfro()
     p.janela = "frmAngChanfro";
     p.nomes = {"formato chanfro", "ângulo do chanfro"};
     p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0)
             return escolha(0, 2);
         double raiz = 0;
@@ -436,7 +466,7 @@ Passo anguloChanfro()
             dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
         const dialogs::ChamferSetup s = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
                                                               gDadosDes.gDiamCabDesenho, raiz, mesa);
-        Oferta o = ofertaAngulo(s.limits, s.suggestionDegrees);
+        Oferta o = ofertaAngulo(s.limits, s.suggestionDegrees, v);
         o.alterar = s.alterar;
         return o;
     };
@@ -656,10 +686,10 @@ Passo anguloFlancoCaracol()
     p.janela = "frmAngFlancoCar";
     p.nomes = {"formato alfa0", "alfa0"};
     p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0)
             return escolha(0, 2);
-        return ofertaAngulo(dialogs::flankAngleLimits(), gGeo.gAnguloPressao * 180.0 / 3.141592654);
+        return ofertaAngulo(dialogs::flankAngleLimits(), gGeo.gAnguloPressao * 180.0 / 3.141592654, v);
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
@@ -1342,9 +1372,9 @@ Oferta mostrada(double inferior, double superior, const char* mascara, int casas
 {
     return roteiros::mostrada(inferior, superior, mascara, casas);
 }
-Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao)
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao, const Valores& v)
 {
-    return roteiros::ofertaAngulo(l, sugestao);
+    return roteiros::ofertaAngulo(l, sugestao, v);
 }
 std::optional<float> anguloDigitado(int formato, double graus) { return roteiros::anguloDigitado(formato, graus); }
 } // namespace comuns

@@ -217,9 +217,10 @@ Oferta mostrada(double inferior, double superior, const char* mascara, int casas
 Oferta escolha(int de, int ate);
 Passo anguloChanfro();
 Passo anguloFlancoCaracol();
-// An angle's limits shown in decimal degrees, and the angle as the field
-// holds it after it was typed in format f (the radians OK stores).
-Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao);
+// The degrees an angle box admits typed in the format v[0] holds (its limits
+// as shown in that format), and the angle as the field holds it after it was typed in
+// format f (the radians OK stores).
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao, const Valores& v);
 std::optional<float> anguloDigitado(int formato, double graus);
 Passo distanciaCentros();
 Passo extensaoContato();

@@ -366,11 +366,11 @@ Passo anguloProtuberancia()
     p.janela = "frmAngProtub";
     p.nomes = {"formato protuberância", "ângulo da protuberância"};
     p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0)
             return escolha(0, 2);
         const dialogs::ProtuberanceSetup s = dialogs::protuberanceAngleSetup(gPerfilRef.gAnguloPressaoFerr);
-        return ofertaAngulo(s.limits, s.suggestion * 180.0 / 3.141592654);
+        return ofertaAngulo(s.limits, s.suggestion * 180.0 / 3.141592654, v);
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);

@@ -523,6 +523,17 @@ Passo resultadoTroca()
         }
         pesquisaTroca(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
     };
+    // The feed option the record keeps, as the window's activation checks
+    // it: 0 or 13 (none checked) opens with option 7 checked. With the prime
+    // available the options are hidden and the record keeps the one checked
+    // in an earlier walk, which no step can change: the walk's checked one.
+    p.digitadoDoRegistro = [](int i, double guardado) {
+        if (i != 3)
+            return guardado;
+        if (gDadosJogo.gPrimoDisponivel != 0)
+            return static_cast<double>(gDadosJogo.gOpcaoAvancoAxial);
+        return guardado == 0 || guardado > 12 ? 7.0 : guardado;
+    };
     return p;
 }
 

@@ -407,6 +407,9 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     t.gContadorIncremento = 0;
     t.gSinalIncremento = 1.0f;
     j.gOpcaoAvancoAxial = static_cast<uint8_t>(std::clamp(p.opcaoAvanco, 1, 13));
+    // The option checked is kept whatever end the search comes to: a file
+    // saved after a search the wheels cannot serve opens with it checked.
+    gDadosProjeto[410] = std::to_string(j.gOpcaoAvancoAxial);
     t.gUIdealDif = fUIdealDifHelice();
     const bool helicoidal = gGeo.gAnguloHelice != 0;
     if (!fDivisaoSuficiente(t.gUIdealDiv, j.gZMinDiv, j.gZMaxDiv)) {
@@ -432,7 +435,6 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     gDadosProjeto[333] = std::to_string(rigor);
     gDadosProjeto[328] = std::to_string(maxDiv);
     gDadosProjeto[334] = std::to_string(maxDif);
-    gDadosProjeto[410] = std::to_string(j.gOpcaoAvancoAxial);
     t.gNumJogosDiv = 0;
     t.gNumJogosDif = 0;
 

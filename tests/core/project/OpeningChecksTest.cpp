@@ -30,6 +30,7 @@
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
 #include "core/workflow/DialogFrame.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/ProjectFile.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
@@ -895,5 +896,52 @@ TEST_F(OpeningChecks, LoadCapacityHardnessUnitsAndClassesAsTheMaterialOffersThem
             EXPECT_EQ(aberto.status, OpenStatus::Ok) << c.nome << ": " << aberto.motivo;
         }
         EXPECT_EQ(gGeo.gNumDentes1, 17) << c.nome;
+    }
+}
+
+// An angle box compares the text typed with its limits as it shows them in
+// the format chosen, and OK keeps the angle in radians with that format: the
+// opening admits the kept angle exactly when the box admitted the text. At a
+// lower limit of 45.461884 degrees the decimal box shows 45.46188 (below the
+// limit itself) and takes it, the radians box shows 0.793460 and refuses
+// 0.793459, whose degrees 45.46188 read alike; at an upper limit of
+// 56.282637 degrees the degrees-minutes-seconds box shows 56°16'57" and
+// refuses 56°16'58", the text 56.28264 degrees makes in that format.
+TEST_F(OpeningChecks, AnAngleOpensExactlyWhenItsBoxTookItInTheFormatItWasTyped)
+{
+    struct Caso {
+        double de, ate;   // the box's limits, degrees
+        int formato;
+        const char* digitado;
+        bool aceito;      // by the box and by the opening
+    };
+    const Caso casos[] = {
+        {45.461884, 89.98, 0, "45.46188", true},
+        {45.461884, 89.98, 0, "45.46187", false},
+        {45.461884, 89.98, 2, "0.793460", true},
+        {45.461884, 89.98, 2, "0.793459", false},
+        {45.461884, 89.98, 1, "45\xC2\xB0" "27'43\"", true},
+        {45.461884, 89.98, 1, "45\xC2\xB0" "27'42\"", false},
+        {34.7175, 56.282637, 0, "56.28264", true},
+        {34.7175, 56.282637, 0, "56.28265", false},
+        {34.7175, 56.282637, 1, "56\xC2\xB0" "16'57\"", true},
+        {34.7175, 56.282637, 1, "56\xC2\xB0" "16'58\"", false},
+        {34.7175, 56.282637, 1, "34\xC2\xB0" "43'03\"", true},
+        {34.7175, 56.282637, 1, "34\xC2\xB0" "43'02\"", false},
+        {34.7175, 56.282637, 2, "0.982317", true},
+        {34.7175, 56.282637, 2, "0.982318", false},
+    };
+    for (const Caso& c : casos) {
+        const std::string quando = std::string(c.digitado) + " no formato " + std::to_string(c.formato);
+        const dialogs::AngleLimits l{c.de, c.ate};
+        const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, c.formato);
+        EXPECT_EQ(dialogs::angleWithinLimits(c.digitado, t.lower, t.upper, c.formato), c.aceito) << quando;
+        const std::optional<float> guardado = dialogs::storedAngle(c.formato, c.digitado, c.digitado);
+        ASSERT_TRUE(guardado) << quando;
+        gDadosProjeto = {};
+        dialogs::sOkSlotsAngulo(11, 3, *guardado, c.formato);
+        EXPECT_EQ(anguloNaCaixa(gDadosProjeto, 11, dialogs::formatFromSlot(gDadosProjeto[3]), l, "Diametros", {}),
+                  c.aceito)
+            << quando << " guardado como " << gDadosProjeto[11];
     }
 }

@@ -2038,6 +2038,17 @@ TEST_F(RoundTripGenerator, JdrEveryEnteredValueCounts) { cadaValorConta(roteiros
 // The change gears, the epicyclic train and every variator type: each walk
 // ends in a search or in the pair's complete geometry, so a few cases each.
 TEST_F(RoundTripGenerator, JdrSystemsReopenEqualsLive) { idaEVolta(roteirosJDRSistemas(), 3); }
+// A change-gear file of a prime number of teeth (853) with no wheel for it,
+// the axial-feed option 12 checked: its search ended without a set before
+// the option's record was written, and the file reopened with the default
+// option 7 checked.
+TEST_F(RoundTripGenerator, ChangeGearsFeedOptionOfASearchThatFoundNoSetReopens)
+{
+    const std::vector<Roteiro> r = roteirosJDRSistemas();
+    const auto t = std::find_if(r.begin(), r.end(), [](const Roteiro& s) { return s.opcao == 3; });
+    ASSERT_NE(t, r.end());
+    reabreComoViva(*t, {1, 0, 0, 0, 0, 1, 5, 0, 853, 2, 1.40263, 1, 28, 100, 2000, 8, 12});
+}
 // A value counts when it changes the sheet or the status bar in some walk
 // of its kind: the variator's types are taken together (a band counts only
 // where it leaves out a combination of two or three groups; a tip radius
