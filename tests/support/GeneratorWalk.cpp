@@ -101,6 +101,9 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
         }
         p.ok(v, sugeridos);
     }
+    // The result window after the last step and the printed report, before
+    // any Save (the result writes what the file keeps of it: the reference
+    // helix of the angles' option 7).
     calculaEImprime(t, c);
     c.estado = FotoPlana::tira();
     return c;
