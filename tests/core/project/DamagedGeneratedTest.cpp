@@ -1,9 +1,10 @@
 // The damage of the valid seeds (DamagedRecordsTest.cpp) run on the files the
 // steps themselves write: for each step script of each module (every option,
 // kind and configuration the round-trip generator walks), a few seeded cases
-// walked as the generator walks them (each value the lower limit, the upper
-// limit, the suggestion or a value between, drawn from what its dialog
-// shows given the values before it) and saved at their end; each such file
+// walked as the generator walks them (tests/support/GeneratorWalk.h: each
+// value the lower limit, the upper limit, the suggestion or a value between,
+// drawn from what its dialog shows given the values before it) and saved at
+// their end; each such file
 // has every numeric record damaged in turn (DamagedRecords.h) and is checked
 // with the script that wrote it: refused naming the damaged record (a later
 // one, or one it depends on) with its limits in order, or opened with every
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,12 +37,11 @@
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
-#include "core/report/ImpressaoRelatorio.h"
-#include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/SetupJDR.h"
 #include "core/trains/VariatorSearch.h"
 #include "support/FlatSnapshot.h"
+#include "support/GeneratorWalk.h"
 #include "support/NavigationRecording.h"
 #include "support/RecordRefusals.h"
 #include "support/Recording.h"
@@ -50,66 +49,12 @@
 
 namespace {
 
-// The step script's case as the generator walks it: each value the lower
-// limit, the upper limit, the suggestion or a value between (a choice: one
-// of its whole numbers), drawn from what its dialog shows given the values
-// before it; a refusal of OK drawn again, at most twenty times; then the
-// result and the report. Whether the walk reached the end of its steps.
-bool andaComoOGerador(const zarv::test::roteiros::Roteiro& t, std::mt19937_64& rng, std::string* parou = nullptr)
+// Case `semente` of a script, walked as the generator walks it
+// (support/GeneratorWalk.h), its draws seeded apart from the round trips'.
+zarv::test::roteiros::Corrida andaCasoGerado(const zarv::test::roteiros::Roteiro& t, unsigned semente)
 {
-    using namespace zarv::test::roteiros;
-    zarv::resetProgramState();
-    t.inicia();
-    for (const Passo& p : t.passos) {
-        if (p.seleciona)
-            p.seleciona();
-        Valores v;
-        std::vector<bool> sugeridos;
-        for (int tentativa = 0;; ++tentativa) {
-            v.clear();
-            sugeridos.clear();
-            const int n = p.quantos();
-            for (int i = 0; i < n; ++i) {
-                const std::optional<Oferta> o = p.oferta(i, v);
-                if (!o || !std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
-                    if (parou)
-                        *parou = p.janela + "." + p.nomes[static_cast<std::size_t>(i)] + ": sem limites";
-                    return false;
-                }
-                double x;
-                const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
-                if (o->medida)
-                    x = digitado(*o->medida, *o);
-                else
-                    x = sorteia(sorteio, *o, rng);
-                v.push_back(x);
-                sugeridos.push_back(o->sugestao && *o->sugestao == x);
-            }
-            if (!p.recusa)
-                break;
-            const std::optional<std::string> recusa = p.recusa(v);
-            if (!recusa)
-                break;
-            if (tentativa == 20) {
-                if (parou)
-                    *parou = p.janela + ": " + *recusa;
-                return false;
-            }
-        }
-        p.ok(v, sugeridos);
-    }
-    // The result window after the last step, and the printed report, as the
-    // generator runs them before it saves (the result writes what the file
-    // keeps of it: the reference helix of the angles' option 7).
-    if (t.tela)
-        t.tela();
-    else
-        zarv::results::sPreencheTela();
-    zarv::test::RecordingPrinter pr;
-    zarv::report::PedidoImpressao pedido;
-    pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
-    zarv::report::sImprimeRelatorio(pr, pedido);
-    return true;
+    std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
+    return zarv::test::roteiros::andaComoOGerador(t, rng);
 }
 
 std::string nomeDoRoteiro(const zarv::test::roteiros::Roteiro& t)
@@ -287,9 +232,8 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
             const std::string arquivo = nome + "#" + std::to_string(semente);
             if (unico && std::string(unico).rfind(arquivo + " ", 0) != 0)
                 continue;
-            std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
-            std::string parou;
-            if (!andaComoOGerador(t, rng, &parou)) {
+            const std::string parou = andaCasoGerado(t, semente).parou;
+            if (!parou.empty()) {
                 if (std::getenv("ZARV_DANO_ROTEIROS"))
                     std::printf("%s: the walk stopped at %s\n", arquivo.c_str(), parou.c_str());
                 continue;
@@ -388,9 +332,8 @@ std::optional<ArquivoDanificado> abreDanificado(const std::string& pasta, const 
         return std::nullopt;
     }
     const zarv::test::roteiros::Roteiro& t = *m->roteiro;
-    std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
-    if (!andaComoOGerador(t, rng)) {
-        ADD_FAILURE() << roteiro << "#" << semente << ": the walk did not reach its end";
+    if (const std::string parou = andaCasoGerado(t, semente).parou; !parou.empty()) {
+        ADD_FAILURE() << roteiro << "#" << semente << ": the walk did not reach its end: " << parou;
         return std::nullopt;
     }
     const zarv::project::SaveResult s =
@@ -514,8 +457,7 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
         const auto t = std::find_if(roteiros.begin(), roteiros.end(),
                                     [&](const zarv::test::roteiros::Roteiro& x) { return nomeDoRoteiro(x) == c.roteiro; });
         ASSERT_NE(t, roteiros.end()) << c.roteiro;
-        std::mt19937_64 rng(c.semente * 6151 + static_cast<std::uint64_t>(t->opcao));
-        ASSERT_TRUE(andaComoOGerador(*t, rng)) << c.roteiro << "#" << c.semente;
+        ASSERT_EQ(andaCasoGerado(*t, c.semente).parou, "") << c.roteiro << "#" << c.semente;
         const std::string caminho = (std::filesystem::path(env.root) / ("gerado." + t->extensao)).string();
         const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, t->modulo);
         ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << c.roteiro;
@@ -579,8 +521,7 @@ TEST(DamagedRecords, AVariatorSavedAfterAnotherPairWasChosenOpens)
     });
     ASSERT_NE(m, sistemas.end());
     const zarv::test::roteiros::Roteiro& t = *m;
-    std::mt19937_64 rng(1 * 6151 + static_cast<std::uint64_t>(t.opcao));
-    ASSERT_TRUE(andaComoOGerador(t, rng));
+    ASSERT_EQ(andaCasoGerado(t, 1).parou, "");
     const int antes = zarv::gDadosJogo.gNumeroPar;
     ASSERT_FALSE(zarv::gDadosProjeto[89].empty()) << "the walk did not reach the pair's steps";
     int outro = 0;

@@ -1,8 +1,9 @@
 // Generated round trips of the single-quantity modules: each case walks the
-// steps of a module's option (tests/support/StepScripts.h) with values drawn
-// from each dialog's own limits and suggestion given the values before it (the
-// lower limit, the upper limit, the suggestion or a seeded value between),
-// computes the result window and prints the report; then Save, a program as
+// steps of a module's option (tests/support/StepScripts.h, walked by
+// tests/support/GeneratorWalk.h) with values drawn from each dialog's own
+// limits and suggestion given the values before it (the lower limit, the
+// upper limit, the suggestion or a seeded value between), computes the result
+// window and prints the report; then Save, a program as
 // at a fresh start, Open as the toolbar's Open does (prepareOpen, the commit
 // and the module's restore), and the reopened result, sheet and program-wide
 // values must be those of the live run; each step opened again (in the live
@@ -39,9 +40,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/RestoreFrame.h"
-#include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ModuleConfig.h"
-#include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/pair/SetupCGC.h"
 #include "core/workflow/MainFrame.h"
@@ -51,6 +50,7 @@
 #include "core/trains/Variators.h"
 #include "core/workflow/DataBoxes.h"
 #include "support/FlatSnapshot.h"
+#include "support/GeneratorWalk.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
 #include "support/StepScripts.h"
@@ -61,113 +61,6 @@ using namespace zarv::test::roteiros;
 namespace fs = std::filesystem;
 
 namespace {
-
-// What a run of a case leaves: the values typed with their offers, the
-// printed sheet, the result window and the program-wide values.
-struct Corrida {
-    std::string parou;  // the walk could not go on (why)
-    std::string alterar;  // limits crossed: what the dialog's refusal names to change
-    std::vector<double> valores;
-    std::vector<Oferta> ofertas;
-    std::vector<std::string> nomes;
-    std::vector<std::size_t> inicios;  // where each step's values start
-    std::string folha;
-    std::string tela;
-    test::FotoPlana estado;
-};
-
-std::string textoTela(const results::FolhaGeral& f)
-{
-    std::ostringstream s;
-    s << f.caption << "|" << f.falhou << "\n";
-    for (const auto& l : f.linhas)
-        if (l)
-            s << l->nome << "|" << l->notacao << "|" << l->valor << "|" << l->unidade << "\n";
-    for (const auto& t : f.textos)
-        s << t.value_or("-") << "\n";
-    return s.str();
-}
-
-// The result window's content and the printed report of the current module.
-void calculaEImprime(const Roteiro& t, Corrida& c)
-{
-    c.tela = t.tela ? t.tela() : textoTela(results::sPreencheTela());
-    test::RecordingPrinter pr;
-    report::PedidoImpressao pedido;
-    pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
-    const report::ResultadoImpressao r = report::sImprimeRelatorio(pr, pedido);
-    std::string folha = r.ok ? std::string() : "falhou: " + r.mensagem + "\n";
-    for (const auto& l : pr.log)
-        folha += l + "\n";
-    c.folha = folha;
-}
-
-// The walk: value k is `fixos[k]` when given (held within its new limits),
-// otherwise drawn.
-Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos)
-{
-    Corrida c;
-    resetProgramState();
-    t.inicia();
-    for (const Passo& p : t.passos) {
-        if (p.seleciona)
-            p.seleciona();
-        Valores v;
-        std::vector<bool> sugeridos;
-        // A refusal of OK with the dialog's message (values within the limits
-        // that no tooth takes): the user types other values, drawn again
-        // (a bounded number of times; a given value is not drawn again).
-        const std::size_t antes = c.valores.size();
-        c.inicios.push_back(antes);
-        for (int tentativa = 0;; ++tentativa) {
-            v.clear();
-            sugeridos.clear();
-            c.valores.resize(antes);
-            c.ofertas.resize(antes);
-            c.nomes.resize(antes);
-            const int n = p.quantos();
-            for (int i = 0; i < n; ++i) {
-                const std::optional<Oferta> o = p.oferta(i, v);
-                const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
-                if (!o) {
-                    c.parou = nome + ": a janela não mostra limites";
-                    return c;
-                }
-                if (!std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
-                    std::ostringstream s;
-                    s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
-                    c.parou = s.str();
-                    c.alterar = o->alterar;
-                    return c;
-                }
-                const std::size_t k = c.valores.size();
-                double x;
-                if (fixos && k < fixos->size())
-                    x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
-                else if (o->medida)
-                    x = digitado(*o->medida, *o);
-                else
-                    x = sorteia(std::uniform_int_distribution<int>(0, 3)(rng), *o, rng);
-                v.push_back(x);
-                sugeridos.push_back(o->sugestao && *o->sugestao == x);
-                c.valores.push_back(x);
-                c.ofertas.push_back(*o);
-                c.nomes.push_back(nome);
-            }
-            const std::optional<std::string> m = p.recusa ? p.recusa(v) : std::nullopt;
-            if (!m)
-                break;
-            if ((fixos && antes < fixos->size()) || tentativa == 20) {
-                c.parou = p.janela + ": recusado: " + *m;
-                return c;
-            }
-        }
-        p.ok(v, sugeridos);
-    }
-    calculaEImprime(t, c);
-    c.estado = test::FotoPlana::tira();
-    return c;
-}
 
 std::string junta(const std::vector<std::string>& linhas)
 {
@@ -1123,7 +1016,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
         const std::string chave = chaveDe(t);
         for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
-            const Corrida viva = anda(t, rng, nullptr);
+            const Corrida viva = andaComoOGerador(t, rng, nullptr);
             ++casos[chave];
             if (!viva.parou.empty()) {
                 EXPECT_TRUE(paradaConhecida(t, viva.parou) || paradaAvisada(t, viva))
@@ -1195,7 +1088,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
         std::vector<double> fixos = viva.valores;
         fixos[k] = o.escolha ? (fixos[k] < o.superior ? fixos[k] + 1 : o.inferior)
                              : (fixos[k] != o.superior ? o.superior : o.inferior);
-        const Corrida movida = anda(t, rng, &fixos);
+        const Corrida movida = andaComoOGerador(t, rng, &fixos);
         if (!movida.parou.empty())
             return std::nullopt;
         return movida.folha != viva.folha || movida.tela != viva.tela;
@@ -1206,7 +1099,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             continue;
         for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
-            const Corrida viva = anda(t, rng, nullptr);
+            const Corrida viva = andaComoOGerador(t, rng, nullptr);
             if (!viva.parou.empty())
                 continue;
             for (std::size_t k = 0; k < viva.valores.size(); ++k) {
@@ -1236,7 +1129,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             continue;
         for (uint64_t semente = sementes + 1; semente <= sementes + kMaisCasos && !mudou.contains(chave); ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(e.t->opcao));
-            const Corrida viva = anda(*e.t, rng, nullptr);
+            const Corrida viva = andaComoOGerador(*e.t, rng, nullptr);
             if (!viva.parou.empty())
                 continue;
             for (std::size_t k = 0; k < viva.valores.size(); ++k) {
@@ -1271,7 +1164,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
 void RoundTripGenerator::reabreComoViva(const Roteiro& t, const std::vector<double>& valores)
 {
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(t, rng, &valores);
+    const Corrida viva = andaComoOGerador(t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou << "\n  " << listaReplay(t, valores);
     ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
     const Resultado r = reabre(t);
@@ -1412,7 +1305,7 @@ TEST_F(RoundTripGenerator, CompleteGeometryTipThicknessOfAPointedToothOpens)
                                          697.489, 34687.145, 0,      0.028, 0,          0,          278.417,
                                          33895.684, 186.461, 133.998, 253.244, 4};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(cgc[1], rng, &valores);
+    const Corrida viva = andaComoOGerador(cgc[1], rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(cgc[1], viva.valores);
     // The result's geometry sheet shows, as the live program's does after
@@ -1498,7 +1391,7 @@ TEST_F(RoundTripGenerator, RackHeightRecordsOfOlderAndDamagedFiles)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.t->extensao + " " + std::to_string(c.slot) + " " + c.texto);
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(*c.t, rng, c.valores);
+        const Corrida viva = andaComoOGerador(*c.t, rng, c.valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_FALSE(gDadosProjeto[353].empty()) << "the root step's OK keeps the offset";
         if (c.slot)
@@ -1558,7 +1451,7 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
     for (const Caso& c : casos) {
         const Roteiro& t = ccc[c.variante];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         ASSERT_EQ(gDadosProjeto[118], c.modulo);
@@ -1651,7 +1544,7 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
     for (const Caso& c : casos) {
         const Roteiro& t = ccc[c.variante];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
@@ -1689,7 +1582,7 @@ TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsStepsWorkedOut)
     for (const Caso& c : casos) {
         const Roteiro& t = ccc[c.variante];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
@@ -1726,7 +1619,7 @@ TEST_F(RoundTripGenerator, LoadCapacityReopensWhatItsBoxesKept)
     for (const Caso& c : casos) {
         const Roteiro& t = ccc[0];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t, &viva);
@@ -1814,7 +1707,7 @@ TEST_F(RoundTripGenerator, LoadCapacityRackFilesReopenAsTheyRan)
     };
     for (const Caso& c : casos) {
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const float j = gGeo.gDiamPeAux;
@@ -1870,7 +1763,7 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
     t.tela = [] { return std::string(); };
     for (const Caso& c : casos) {
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         EXPECT_EQ(viva.parou.rfind("frmArranjoFisico", 0), std::string::npos)
             << c.nome << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
         EXPECT_GT(viva.valores.size(), c.valores.size()) << c.nome << ": a caminhada parou no arranjo";
@@ -1894,7 +1787,7 @@ TEST_F(RoundTripGenerator, ThicknessOnACircleNamesTheShiftWhenItsLimitsCross)
     };
     for (const std::vector<double>& valores : casos) {
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &valores);
+        const Corrida viva = andaComoOGerador(t, rng, &valores);
         EXPECT_EQ(viva.parou.rfind("frmDiametro.d: limites cruzados ", 0), 0u) << viva.parou << "\n  " << listaReplay(t, viva.valores);
         EXPECT_EQ(viva.alterar, "o deslocamento de perfil ou os dados da roda") << listaReplay(t, viva.valores);
         EXPECT_TRUE(paradaAvisada(t, viva)) << listaReplay(t, viva.valores);
@@ -2022,7 +1915,7 @@ TEST_F(RoundTripGenerator, AnalysisFileOfAWideTipOpens)
     const std::vector<double> valores{0, 9.79273, 0, 2000, 16636.937, 364, 227, 5913.13, 5888.135, 3, 0.002,
                                       17228.922, 7.069, 17177.9, 0};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(*t, rng, &valores);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(*t, viva.valores);
     // The result's geometry tab shown, as the live program writes it.
@@ -2101,7 +1994,7 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
     for (const Caso& c : casos) {
         const Roteiro& t = jdr[c.roteiro];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
@@ -2135,7 +2028,7 @@ TEST_F(RoundTripGenerator, JdrPairFilesReopenWithTheTableTheStepsShowed)
     for (const std::vector<double>& valores : casos) {
         const Roteiro& t = jdr[0];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &valores);
+        const Corrida viva = andaComoOGerador(t, rng, &valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou << "\n  " << listaReplay(t, valores);
         ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
@@ -2160,7 +2053,7 @@ TEST_F(RoundTripGenerator, JdrPairThicknessBelowTheBoxFloorIsRefused)
     const std::vector<double> valores = {2, 1, 0.2, 25.777, 1, 20, 0, 7.05153, 0, 18, 1, 0, 0, 1, 1.392, 1.391,
                                          26.361, 26.36, 0, 0, 1, 0, 25.194, 25.193, 0.001, 0.179, 5.118, 12};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(t, rng, &valores);
+    const Corrida viva = andaComoOGerador(t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
     ASSERT_EQ(gDadosProjeto[169], "0.001");
@@ -2195,7 +2088,7 @@ TEST_F(RoundTripGenerator, JdrRadiusOfTheThicknessStepReopensWithAllItsDigits)
     const std::vector<double> valores = {100, 0, 567.56, 2, 12, 0, 5, 0, 0, 45, 267, 3, 0, 0, 3, 3, 0.994, 3.489,
                                          143.092, 3.316, 0, 0, 1, 0, 138.3, 0.86, 1.454, 1.455, 10, 69.97};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(t, rng, &valores);
+    const Corrida viva = andaComoOGerador(t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
     // The radius the walk took has more digits than the record keeps.
@@ -2257,7 +2150,7 @@ TEST_F(RoundTripGenerator, JdrPairFilesOfTheBoxesOwnLimitsOpen)
     for (const Caso& c : casos) {
         const Roteiro& t = *c.t;
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
@@ -2312,7 +2205,7 @@ TEST_F(RoundTripGenerator, RackPinionFilesTheBoxesOfferOpen)
     };
     for (const Caso& c : casos) {
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         const std::string replay = listaReplay(t, viva.valores);
         // The box took another value than the one typed then, or its OK
         // refused it (the walk stops there); or the walk stopped before it.
@@ -2495,7 +2388,7 @@ Corrida andaMedida(const Roteiro& t, const RodaMedida& m)
     for (const auto& [nome, valor] : m.digitados())
         fixos.push_back(valor);
     std::mt19937_64 rng(1);
-    Corrida viva = anda(t, rng, &fixos);
+    Corrida viva = andaComoOGerador(t, rng, &fixos);
     for (std::size_t i = 0; i < viva.nomes.size(); ++i)
         if (viva.nomes[i].starts_with("frmDimRaizes.")) {
             const Oferta& o = viva.ofertas[i];
@@ -2503,7 +2396,7 @@ Corrida andaMedida(const Roteiro& t, const RodaMedida& m)
         }
     for (int linha = 0; linha < 15; ++linha) {
         fixos.back() = linha;
-        viva = anda(t, rng, &fixos);
+        viva = andaComoOGerador(t, rng, &fixos);
         if (!viva.parou.starts_with("frmResultAGM: recusado"))
             break;
     }
@@ -2579,7 +2472,7 @@ TEST_F(RoundTripGenerator, AgmTableAgainAfterAResultSavesAndOpens)
             std::mt19937_64 rng(1);
             for (int linha = 0; linha < 15; ++linha) {
                 fixos.back() = linha;
-                viva = anda(t, rng, &fixos);
+                viva = andaComoOGerador(t, rng, &fixos);
                 if (!viva.parou.starts_with("frmResultAGM: recusado"))
                     break;
             }
@@ -2610,7 +2503,7 @@ TEST_F(RoundTripGenerator, AgmHelixHandReopensAsTyped)
     const std::vector<double> fixos = {0,    7.05013, 1,     5,     1250,  1896.175, 15.474, 1000, 3,      21.749, 12.892,
                                        1.301, 6,      0.089, 20.187, 3783.241, 0.284, 1.323, 7.2,  3769.7, 0};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(*par, rng, &fixos);
+    const Corrida viva = andaComoOGerador(*par, rng, &fixos);
     ASSERT_EQ(viva.parou, "") << listaReplay(*par, viva.valores);
     ASSERT_NE(gGeo.gDirecaoHelice, 0) << "the case types the left hand";
     // The row's texts, from its caption to the "-" that ends it.
@@ -2678,7 +2571,7 @@ TEST_F(RoundTripGenerator, AgmMeasurementsTheDialogsTookReopen)
                 t = &r;
         ASSERT_TRUE(t) << c.variante;
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(*t, rng, &c.fixos);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.fixos);
         ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
         const Resultado r = reabre(*t);
         EXPECT_TRUE(r.abriu) << chaveDe(*t) << ": " << r.motivo << "\n  " << listaReplay(*t, viva.valores);
@@ -2705,7 +2598,7 @@ TEST_F(RoundTripGenerator, AgmOneWheelSmallSpansReopen)
     ASSERT_TRUE(t) << variante;
     for (const std::vector<double>& fixos : casos) {
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(*t, rng, &fixos);
+        const Corrida viva = andaComoOGerador(*t, rng, &fixos);
         ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
         const Resultado r = reabre(*t);
         EXPECT_TRUE(r.abriu) << chaveDe(*t) << ": " << r.motivo << "\n  " << listaReplay(*t, viva.valores);
@@ -2731,7 +2624,7 @@ TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
     const std::vector<double> fixos = {2,    0,    0,     1349,  1614,  1037.082, 1,     151,    323.847, 321.78,
                                        1.018, 3,   0.091, 945.97, 1130.993, 0.072, 0.057, 942.8,  1127.8,  14};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(*par, rng, &fixos);
+    const Corrida viva = andaComoOGerador(*par, rng, &fixos);
     ASSERT_EQ(viva.parou, "") << listaReplay(*par, viva.valores);
     const float alfa = static_cast<float>(22.5 * 3.141592654 / 180);
     ASSERT_NEAR(gGeo.gValorOpcaoAGM, alfa, 1e-6);
@@ -2779,7 +2672,7 @@ TEST_F(RoundTripGenerator, AgmAllowanceRoundingToZeroIsZero)
     ASSERT_NE(t, roteiros.end());
     const std::vector<double> fixos = {2, 1.29434, 1, 5, 29.151, 617.542, 3, 44.702, 26.99, 3, 0.04, 40.196, 1.796, 14.3, 0};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(*t, rng, &fixos);
+    const Corrida viva = andaComoOGerador(*t, rng, &fixos);
     ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
     EXPECT_EQ(gGeo.gAfastamento1, 0);
     EXPECT_FALSE(std::signbit(gGeo.gAfastamento1)) << "live";
@@ -2802,7 +2695,7 @@ TEST_F(RoundTripGenerator, AgmPairTipThicknessOfWheel2ReopensAsLive)
     const std::vector<double> fixos = {1,       0,        0,    205,   2000, 3999.948, 1000,  23,   250.106, 239.394,
                                        2.377,   3,        0.2,  750.46, 7263.928, 1.67, 1.458, 734.1, 7247.6,  0};
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(*t, rng, &fixos);
+    const Corrida viva = andaComoOGerador(*t, rng, &fixos);
     ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
     const float vivo = gGeo.gEspessuraCabeca2;
     const Resultado r = reabre(*t);
@@ -2825,7 +2718,7 @@ TEST_F(RoundTripGenerator, AgmReopenedRootStepOfAHelicalPairShowsTheLiveLimits)
                                 [](const Roteiro& r) { return r.opcao == 1 && r.variante.rfind("módulo", 0) == 0; });
     ASSERT_NE(t, roteiros.end());
     std::mt19937_64 rng(1);
-    const Corrida viva = anda(*t, rng, &fixos);
+    const Corrida viva = andaComoOGerador(*t, rng, &fixos);
     ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
     const Resultado r = reabre(*t, &viva);
     ASSERT_TRUE(r.abriu) << r.motivo;
@@ -3028,13 +2921,13 @@ TEST_F(RoundTripGenerator, TolEveryEnteredValueCounts)
     // The first walk of the first group that reaches the end (a start the
     // end box cannot follow stops a walk).
     std::mt19937_64 rng(5);
-    Corrida primeira = anda(tol.front(), rng, nullptr);
+    Corrida primeira = andaComoOGerador(tol.front(), rng, nullptr);
     for (int i = 0; i < 20 && !primeira.parou.empty(); ++i)
-        primeira = anda(tol.front(), rng, nullptr);
+        primeira = andaComoOGerador(tol.front(), rng, nullptr);
     ASSERT_EQ(primeira.parou, "") << listaReplay(tol.front(), primeira.valores);
     std::set<std::string> folhas;
     for (const Roteiro& t : tol) {
-        const Corrida c = anda(t, rng, &primeira.valores);
+        const Corrida c = andaComoOGerador(t, rng, &primeira.valores);
         ASSERT_EQ(c.parou, "") << chaveDe(t);
         EXPECT_EQ(c.valores, primeira.valores) << chaveDe(t) << ": the same values did not fit its limits";
         folhas.insert(c.folha);
@@ -3170,7 +3063,7 @@ TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
         int chegaram = 0;
         for (uint64_t semente = 1; semente <= 8; ++semente) {
             std::mt19937_64 rng(semente);
-            const Corrida c = anda(t, rng, nullptr);
+            const Corrida c = andaComoOGerador(t, rng, nullptr);
             if (!c.parou.empty())
                 continue;
             ++chegaram;
@@ -3215,7 +3108,7 @@ TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
     for (const Caso& c : casos) {
         const Roteiro& t = des[c.roteiro];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &c.valores);
+        const Corrida viva = andaComoOGerador(t, rng, &c.valores);
         EXPECT_EQ(viva.parou, "") << c.falha;
         EXPECT_EQ(viva.valores, c.valores) << c.falha << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
         if (!viva.parou.empty() || viva.valores != c.valores)
@@ -3254,7 +3147,7 @@ TEST_F(RoundTripGenerator, JdrRackFilesTheStepsWroteOpen)
     for (const std::vector<double>& valores : casos) {
         const Roteiro& t = jdr[1];
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(t, rng, &valores);
+        const Corrida viva = andaComoOGerador(t, rng, &valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t, &viva);

@@ -1,0 +1,44 @@
+#pragma once
+// The walk of a step script's case as the generators walk it: each value
+// the lower limit, the upper limit, the suggestion or a value between (a
+// choice: one of its whole numbers), drawn by `sorteia` from what its dialog
+// shows given the values before it; a measured value typed as the part in
+// hand shows it (no draw spent on it); a refusal of OK drawn again, at most
+// twenty times; then the result window and the printed report. The round
+// trips (RoundTripGeneratorTest.cpp) and the damaged generated files
+// (DamagedGeneratedTest.cpp) walk their cases through it alone.
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/FlatSnapshot.h"
+#include "support/StepScripts.h"
+
+namespace zarv::test::roteiros {
+
+// What a run of a case leaves: the values typed with their offers, the
+// printed sheet, the result window and the program-wide values.
+struct Corrida {
+    std::string parou;    // the walk could not go on (why); empty: it reached its end
+    std::string alterar;  // limits crossed: what the dialog's refusal names to change
+    std::vector<double> valores;
+    std::vector<Oferta> ofertas;
+    std::vector<std::string> nomes;
+    std::vector<std::size_t> inicios;  // where each step's values start
+    std::string folha;
+    std::string tela;
+    FotoPlana estado;
+};
+
+// The result window's content (the module's own, or the common one) and the
+// printed report of the current module, into `c.tela` and `c.folha`.
+void calculaEImprime(const Roteiro& t, Corrida& c);
+
+// The walk of `t`: value k is `fixos[k]` when given (held within its new
+// limits; a refusal of OK of given values stops the walk), otherwise drawn
+// from `rng`; at its end the result, the report and the snapshot of the
+// program-wide values.
+Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos = nullptr);
+
+} // namespace zarv::test::roteiros
