@@ -376,15 +376,32 @@ RestoreView sRestauraDiametros()
     return fim("Diametros", 14);
 }
 
+namespace {
+
+// The helix angle "Angulos" option 7 measured on dy, from the file opened
+// (its texts in the project record, its values set): as its box took it, in
+// slot 418; a file written before it kept that has the angle taken back from
+// the reference angle its result wrote in slot 12 (gAnguloHelice as opened).
+float heliceMedidaOp7()
+{
+    const std::string& medida = gDadosProjeto[modules::kSlotHeliceMedidaOp7];
+    if (!medida.empty())
+        return static_cast<float>(num::parseNumber(medida));
+    const GeometriaPar& g = gGeo;
+    return modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+}
+
+} // namespace
+
 RestoreView sRestauraAngulos()
 {
     gModulo = "Angulos";
     const GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoAngulos, sub = gOpcoes.gOpcaoCalculoAng;
-    // Option 7: slot 12 keeps the reference helix angle its result wrote; the
-    // angle measured on dy, which the step entered, is taken back from it.
+    // Option 7: the angle measured on dy, which the step entered (slot 12
+    // keeps the reference helix angle its result wrote).
     if (op == 7)
-        gGeo.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+        gGeo.gAnguloHelice = heliceMedidaOp7();
     // The last steps' OKs again with the file's values: the shifts, their
     // sum or the centre distance of option 1, the shift of options 2, 4, 5.
     if ((op == 1 && sub == 0) || op == 2 || op == 4 || op == 5)
@@ -1066,25 +1083,40 @@ bool diametrosAlivioAceitos(const ProjectSlots& slots)
     return dentroDaCaixa(slots, 52, cab.limites.texto0, cab.limites.texto1, "Diametros", {131, 118, 12, 17, 39});
 }
 
-// "Angulos" option 7: slot 12 keeps the reference helix angle; the angle
-// measured on dy taken back from it lies within its box (1 to 45 degrees)
-// and dy within the diameter box that angle gave. The angle typed is kept in
-// slots 12 and 47 together: a refusal of it names both records.
+// "Angulos" option 7: the angle measured on dy within its box (1 to 45
+// degrees) and dy within the diameter box that angle gave. The angle as its
+// box took it (slot 418) is compared as the box compares it, in the format
+// the file keeps; the reference angle of slot 12 is the one the result works
+// out from it and dy. A file written before it kept that angle has it taken
+// back from slots 12 and 47 together: a refusal of it names both records.
 bool helicePorDiametroAceita(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
     gModulo = "Angulos";
     GeometriaPar& g = gGeo;
-    g.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
-    const double graus = g.gAnguloHelice * 180 / math::kPi;
+    const int medida = modules::kSlotHeliceMedidaOp7;
+    const bool guardada = !slots[medida].empty();
     const dialogs::AngleLimits caixa = dialogs::helixAngleLimits({"Angulos", 0, 7, false});
-    if (!(graus >= caixa.lowerDegrees - 1e-4 && graus <= caixa.upperDegrees + 1e-4))
+    if (guardada && !anguloNaCaixa(slots, medida, gUnidAng.gUnidAngHelice, caixa, "Angulos", {}))
+        return false;
+    g.gAnguloHelice = heliceMedidaOp7();
+    const double graus = g.gAnguloHelice * 180 / math::kPi;
+    if (!guardada && !(graus >= caixa.lowerDegrees - 1e-4 && graus <= caixa.upperDegrees + 1e-4))
         return recusaPelosRegistros(12, "Angulos", {12, 47},
                                     "um ângulo de hélice medido entre " + num::generalText(caixa.lowerDegrees) +
                                         " e " + num::generalText(caixa.upperDegrees) + " graus (dão " +
                                         num::generalText(static_cast<float>(graus)) + " graus)");
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
-    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
+    if (!dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12}))
+        return false;
+    if (!guardada)
+        return true;
+    // The reference angle the result works out, as it writes it.
+    const float R = modules::fHeliceReferenciaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+    if (slots[12] == num::exactText(R) || static_cast<float>(slotNumero(slots, 12)) == R)
+        return true;
+    return recusaValor(medida, "deve dar o ângulo de hélice no diâmetro de referência do registro 7, " + slots[12] +
+                                   " radianos (dá " + num::exactText(R) + ")");
 }
 
 // A record within the limits its box shows; a value typed at a limit is
