@@ -1086,37 +1086,38 @@ bool diametrosAlivioAceitos(const ProjectSlots& slots)
 // "Angulos" option 7: the angle measured on dy within its box (1 to 45
 // degrees) and dy within the diameter box that angle gave. The angle as its
 // box took it (slot 418) is compared as the box compares it, in the format
-// the file keeps; the reference angle of slot 12 is the one the result works
-// out from it and dy. A file written before it kept that angle has it taken
-// back from slots 12 and 47 together: a refusal of it names both records.
+// the file keeps, and with the teeth, the module and dy it gives the
+// reference angle of slot 12 as the result works it out (else the refusal
+// names it, the last record, and those it is worked out with). A file
+// written before it kept that angle has it taken back from slots 12 and 47
+// together: a refusal of it names both.
 bool helicePorDiametroAceita(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
     gModulo = "Angulos";
     GeometriaPar& g = gGeo;
     const int medida = modules::kSlotHeliceMedidaOp7;
-    const bool guardada = !slots[medida].empty();
     const dialogs::AngleLimits caixa = dialogs::helixAngleLimits({"Angulos", 0, 7, false});
-    if (guardada && !anguloNaCaixa(slots, medida, gUnidAng.gUnidAngHelice, caixa, "Angulos", {}))
-        return false;
-    g.gAnguloHelice = heliceMedidaOp7();
-    const double graus = g.gAnguloHelice * 180 / math::kPi;
-    if (!guardada && !(graus >= caixa.lowerDegrees - 1e-4 && graus <= caixa.upperDegrees + 1e-4))
-        return recusaPelosRegistros(12, "Angulos", {12, 47},
-                                    "um ângulo de hélice medido entre " + num::generalText(caixa.lowerDegrees) +
-                                        " e " + num::generalText(caixa.upperDegrees) + " graus (dão " +
-                                        num::generalText(static_cast<float>(graus)) + " graus)");
+    if (!slots[medida].empty()) {
+        if (!anguloNaCaixa(slots, medida, gUnidAng.gUnidAngHelice, caixa, "Angulos", {}))
+            return false;
+        g.gAnguloHelice = heliceMedidaOp7();
+        const float R = modules::fHeliceReferenciaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+        if (slots[12] != num::exactText(R) && static_cast<float>(slotNumero(slots, 12)) != R)
+            return recusaPelosRegistros(medida, "Angulos", {131, 118, 12, 47},
+                                        "este ângulo de hélice medido: com eles dá " + num::exactText(R) +
+                                            " radianos no diâmetro de referência, não " + slots[12]);
+    } else {
+        g.gAnguloHelice = heliceMedidaOp7();
+        const double graus = g.gAnguloHelice * 180 / math::kPi;
+        if (!(graus >= caixa.lowerDegrees - 1e-4 && graus <= caixa.upperDegrees + 1e-4))
+            return recusaPelosRegistros(12, "Angulos", {12, 47},
+                                        "um ângulo de hélice medido entre " + num::generalText(caixa.lowerDegrees) +
+                                            " e " + num::generalText(caixa.upperDegrees) + " graus (dão " +
+                                            num::generalText(static_cast<float>(graus)) + " graus)");
+    }
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
-    if (!dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12}))
-        return false;
-    if (!guardada)
-        return true;
-    // The reference angle the result works out, as it writes it.
-    const float R = modules::fHeliceReferenciaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
-    if (slots[12] == num::exactText(R) || static_cast<float>(slotNumero(slots, 12)) == R)
-        return true;
-    return recusaValor(medida, "deve dar o ângulo de hélice no diâmetro de referência do registro 7, " + slots[12] +
-                                   " radianos (dá " + num::exactText(R) + ")");
+    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
 }
 
 // A record within the limits its box shows; a value typed at a limit is

@@ -456,10 +456,11 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
         {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
         // The helix measured on dy (kept as typed in record 19, beside the
-        // reference helix of record 7): dy of ten times, or 2.241, past the
-        // box that helix gives it (2.449 .. 6.464). Taken back from the
-        // reference helix with that dy, the helix gave 80 degrees, or a box
-        // of 2.183 .. 6.087 that took the 2.241.
+        // reference helix of record 7): dy of ten times, or 2.241 (where
+        // that helix gives the box 2.449 .. 6.464), does not give record 7
+        // with it. Taken back from the reference helix with that dy, the
+        // helix gave 80 degrees, or a box of 2.183 .. 6.087 that took the
+        // 2.241.
         {"Angulos/7/", 1, 15, "53.44"},
         {"Angulos/7/", 1, 15, "2.241"},
         // The tooth drawing's module within its box after the teeth (0.2 up
