@@ -827,11 +827,14 @@ public:
     {
         return interna ? entre(slot, -350, -3) : entre(slot, 3, 2000);
     }
-    // The second field of the teeth box: from z1 / 250 (at least 3) to 250 z1 (at most 2000).
+    // The second field of the teeth box after z1, as the box works it out
+    // (from z1 / 250, at least 3, to 250 z1, at most 2000; halves to even).
     bool dentesConjugada(int slot, double z1) const
     {
-        const double menor = std::max(std::round(z1 / 250), 3.0), maior = std::min(std::round(250 * z1), 2000.0);
-        return entre(slot, menor, maior);
+        FileValuesScope arquivo(s_);
+        gModulo = std::string(modulo_);
+        const dialogs::LimitesCampo l = dialogs::fLimitesZ(1, z1);
+        return entre(slot, l.inferior, l.superior);
     }
     // The module within the limits its box shows after the steps before it
     // (the teeth and the option cap its upper limit).

@@ -1398,6 +1398,30 @@ TEST_F(RoundTripGenerator, MeasuredHelixRecordOfOlderAndDamagedFiles)
         EXPECT_EQ(outra.project->slotTexts[418], texto);
     }
 }
+// "Angulos" option 1 files of a pinion of 1125 teeth and a mate of 4: the
+// teeth box offers the mate from 1125 / 250 = 4.5, halves to even 4, and the
+// opening once held it to 5 (a half rounded away from zero) and refused
+// the file the steps wrote (found by the generator at large counts).
+TEST_F(RoundTripGenerator, MateTeethAtAHalfOfTheirLowerLimitOpen)
+{
+    const std::vector<Roteiro> r = roteirosAngulos();
+    struct Caso {
+        const char* variante;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"x1 e x2", {1125, 4, 0.2, 2, 45.00001, 0, 1, 11.99987, 0, 3}},
+        {"x1 + x2", {1125, 4, 0.2, 2, 45.00001, 0, 1, 11.99987, 0.72}},
+        {"distância entre centros", {1125, 4, 0.2, 2, 45.00001, 0, 1, 11.99987, 159.665}},
+    };
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(r.begin(), r.end(),
+                                    [&](const Roteiro& s) { return s.opcao == 1 && s.variante == c.variante; });
+        ASSERT_NE(t, r.end()) << c.variante;
+        SCOPED_TRACE(listaReplay(*t, c.valores));
+        reabreComoViva(*t, c.valores);
+    }
+}
 TEST_F(RoundTripGenerator, DeslPerfilReopenEqualsLive) { idaEVolta(roteirosDeslPerfil(), 20); }
 TEST_F(RoundTripGenerator, DeslPerfilEveryEnteredValueCounts) { cadaValorConta(roteirosDeslPerfil(), 3); }
 // A profile-shift file of option 4 whose centre distance at its box's lower
