@@ -138,11 +138,17 @@ constexpr std::array<int16_t, 26> kLista_dia{{
 }};
 
 // ".ang": 17 records
-// The last record (the helix hand, which the sheets print after the helix
-// angle) was added later: a file of 17 records still opens, right-handed.
-constexpr std::array<int16_t, 18> kLista_ang{{
+// Record 18 (the helix hand, which the sheets print after the helix angle)
+// was added later: a file of 17 records still opens, right-handed. Record 19
+// (the helix angle of option 7 as measured on dy and typed; record 7 keeps
+// the reference angle the result works out from it, from which a measured
+// angle of 45 degrees on a dy at its lower limit, or one whose reference
+// angle lies below 0.001 rad, could not be taken back as typed) was added
+// after it: a file of 18 records opens too, the measured angle taken back
+// from record 7.
+constexpr std::array<int16_t, 19> kLista_ang{{
     16, 21, 88, 131, 132, 118, 12, 7, 17, 22,
-    39, 40, 173, 64, 47, 320, 321, 61,
+    39, 40, 173, 64, 47, 320, 321, 61, 418,
 }};
 
 // ".dpf": 22 records
@@ -239,7 +245,7 @@ const std::array<FileType, 19> kTipos{{
     {"dcg", "dce", 18, "Zarvell 4  -  Diâmetros conjugados - ", "Diâm conjugados|*.dcg", 12, kLista_dcg},
     {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec, 1, 2},
     {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},
-    {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang, 1},
+    {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang, 1, 1},
     {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 1, 2},
     {"grb", "Recobrim", 23, "Zarvell 4  -  Grau de recobrimento - ", "Grau de recobrimento|*.grb", 17, kLista_grb, 1},
     {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp, 1, 2},

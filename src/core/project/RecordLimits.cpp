@@ -121,6 +121,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     // result works out from the one measured on dy: up to 90 degrees.
     {12, K::Angle, 0, 90, "ang"},
     angulo(12, 0, 45),        // helix angle: 0 to 45 degrees
+    angulo(418, 1, 45),       // the angle option 7 measured on dy, as its box took it: 1 to 45 degrees
     // The rack's helix of the rack and pinion, |β - (90 - Σ)|: the helix up
     // to 45 degrees and the crossing angle Σ from 45 to 99 take it to 54.
     {14, K::Angle, 0, 54, "jdr"},

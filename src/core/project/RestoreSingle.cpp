@@ -376,15 +376,32 @@ RestoreView sRestauraDiametros()
     return fim("Diametros", 14);
 }
 
+namespace {
+
+// The helix angle "Angulos" option 7 measured on dy, from the file opened
+// (its texts in the project record, its values set): as its box took it, in
+// slot 418; a file written before it kept that has the angle taken back from
+// the reference angle its result wrote in slot 12 (gAnguloHelice as opened).
+float heliceMedidaOp7()
+{
+    const std::string& medida = gDadosProjeto[modules::kSlotHeliceMedidaOp7];
+    if (!medida.empty())
+        return static_cast<float>(num::parseNumber(medida));
+    const GeometriaPar& g = gGeo;
+    return modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+}
+
+} // namespace
+
 RestoreView sRestauraAngulos()
 {
     gModulo = "Angulos";
     const GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoAngulos, sub = gOpcoes.gOpcaoCalculoAng;
-    // Option 7: slot 12 keeps the reference helix angle its result wrote; the
-    // angle measured on dy, which the step entered, is taken back from it.
+    // Option 7: the angle measured on dy, which the step entered (slot 12
+    // keeps the reference helix angle its result wrote).
     if (op == 7)
-        gGeo.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+        gGeo.gAnguloHelice = heliceMedidaOp7();
     // The last steps' OKs again with the file's values: the shifts, their
     // sum or the centre distance of option 1, the shift of options 2, 4, 5.
     if ((op == 1 && sub == 0) || op == 2 || op == 4 || op == 5)
@@ -810,11 +827,14 @@ public:
     {
         return interna ? entre(slot, -350, -3) : entre(slot, 3, 2000);
     }
-    // The second field of the teeth box: from z1 / 250 (at least 3) to 250 z1 (at most 2000).
+    // The second field of the teeth box after z1, as the box works it out
+    // (from z1 / 250, at least 3, to 250 z1, at most 2000; halves to even).
     bool dentesConjugada(int slot, double z1) const
     {
-        const double menor = std::max(std::round(z1 / 250), 3.0), maior = std::min(std::round(250 * z1), 2000.0);
-        return entre(slot, menor, maior);
+        FileValuesScope arquivo(s_);
+        gModulo = std::string(modulo_);
+        const dialogs::LimitesCampo l = dialogs::fLimitesZ(1, z1);
+        return entre(slot, l.inferior, l.superior);
     }
     // The module within the limits its box shows after the steps before it
     // (the teeth and the option cap its upper limit).
@@ -1066,23 +1086,39 @@ bool diametrosAlivioAceitos(const ProjectSlots& slots)
     return dentroDaCaixa(slots, 52, cab.limites.texto0, cab.limites.texto1, "Diametros", {131, 118, 12, 17, 39});
 }
 
-// "Angulos" option 7: slot 12 keeps the reference helix angle; the angle
-// measured on dy taken back from it lies within its box (1 to 45 degrees)
-// and dy within the diameter box that angle gave. The angle typed is kept in
-// slots 12 and 47 together: a refusal of it names both records.
+// "Angulos" option 7: the angle measured on dy within its box (1 to 45
+// degrees) and dy within the diameter box that angle gave. The angle as its
+// box took it (slot 418) is compared as the box compares it, in the format
+// the file keeps, and with the teeth, the module and dy it gives the
+// reference angle of slot 12 as the result works it out (else the refusal
+// names it, the last record, and those it is worked out with). A file
+// written before it kept that angle has it taken back from slots 12 and 47
+// together: a refusal of it names both.
 bool helicePorDiametroAceita(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
     gModulo = "Angulos";
     GeometriaPar& g = gGeo;
-    g.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
-    const double graus = g.gAnguloHelice * 180 / math::kPi;
+    const int medida = modules::kSlotHeliceMedidaOp7;
     const dialogs::AngleLimits caixa = dialogs::helixAngleLimits({"Angulos", 0, 7, false});
-    if (!(graus >= caixa.lowerDegrees - 1e-4 && graus <= caixa.upperDegrees + 1e-4))
-        return recusaPelosRegistros(12, "Angulos", {12, 47},
-                                    "um ângulo de hélice medido entre " + num::generalText(caixa.lowerDegrees) +
-                                        " e " + num::generalText(caixa.upperDegrees) + " graus (dão " +
-                                        num::generalText(static_cast<float>(graus)) + " graus)");
+    if (!slots[medida].empty()) {
+        if (!anguloNaCaixa(slots, medida, gUnidAng.gUnidAngHelice, caixa, "Angulos", {}))
+            return false;
+        g.gAnguloHelice = heliceMedidaOp7();
+        const float R = modules::fHeliceReferenciaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+        if (slots[12] != num::exactText(R) && static_cast<float>(slotNumero(slots, 12)) != R)
+            return recusaPelosRegistros(medida, "Angulos", {131, 118, 12, 47},
+                                        "este ângulo de hélice medido: com eles dá " + num::exactText(R) +
+                                            " radianos no diâmetro de referência, não " + slots[12]);
+    } else {
+        g.gAnguloHelice = heliceMedidaOp7();
+        const double graus = g.gAnguloHelice * 180 / math::kPi;
+        if (!(graus >= caixa.lowerDegrees - 1e-4 && graus <= caixa.upperDegrees + 1e-4))
+            return recusaPelosRegistros(12, "Angulos", {12, 47},
+                                        "um ângulo de hélice medido entre " + num::generalText(caixa.lowerDegrees) +
+                                            " e " + num::generalText(caixa.upperDegrees) + " graus (dão " +
+                                            num::generalText(static_cast<float>(graus)) + " graus)");
+    }
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
     return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
 }

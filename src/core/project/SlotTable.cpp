@@ -19,7 +19,9 @@ SlotTarget at(T& value) { return &value; }
 
 // Setup arrays: line n of a configuration file is element n - 1.
 // Slots 98, 99, 332, 343, 372, 379..398, 401..407, 416 and 418..450 have no row:
-// no window writes them or they are not read back.
+// no window writes them or they are not read back. Slot 418 (the helix of the
+// angle module's option 7 as measured and typed) sets no value of its own on
+// opening: that module's restore reads it into gAnguloHelice.
 const auto kLinhas = std::to_array<SlotRow>({
     {0, K::Int16, "gRugosidadeFlanco", [] { return at(gEntCap.gRugosidadeFlanco); }},
     {1, K::Int16, "gRugosidadePe1", [] { return at(gEntCap.gRugosidadePe1); }},

@@ -129,10 +129,14 @@ void sRamoAngulos(FolhaGeral& f)
         return;
     }
     gResGer.gAnguloResultado = static_cast<float>(R);
-    // Slot 12 keeps R in every digit of the single: the restore takes the
-    // measured angle back from it (fHeliceMedidaOp7).
-    if (op == 7)
+    // Slot 12 keeps R (in every digit of the single its record holds), and
+    // slot 418 the measured angle the result worked from, as typed: the
+    // restore takes it from there (a file written before it kept it takes it
+    // back from R).
+    if (op == 7) {
         gDadosProjeto[12] = num::exactText(gResGer.gAnguloResultado);
+        gDadosProjeto[kSlotHeliceMedidaOp7] = num::exactText(b);
+    }
     geral::linha(f, 0, "Formato decimal", o.notacao, R * 180 / math::kPi, "#0.00000", "dec", o.fonte);
     geral::linhaGMS(f, 1, "Formato sexagesimal", o.notacao, R, o.fonte);
     geral::linha(f, 2, "Formato radianos", o.notacao, R, "#0.000000", "rad", o.fonte);

@@ -20,11 +20,17 @@ void sRamoAngulos(results::FolhaGeral& f);
 // teeth, module mn, whose helix angle betaY was measured on the diameter dy,
 // in single precision as the branch works it out.
 float fHeliceReferenciaOp7(float betaY, float z1, float mn, float dy);
-// The measured angle back from R, as a reopened ".ang" of option 7 needs it
-// (its slot 12 keeps R, as the branch writes it): a single the branch maps
-// onto R again when one lies within 64 steps of the inverse formula, else
-// the inverse formula's own.
+// The measured angle back from R, as a reopened ".ang" of option 7 written
+// before the file kept the measured angle needs it (its slot 12 keeps R, as
+// the branch writes it): a single the branch maps onto R again when one lies
+// within 64 steps of the inverse formula, else the inverse formula's own.
+// Not always the one typed: at 45 degrees with dy at its lower limit, where
+// a step of R is coarser than a step of the measured angle, or where R lies
+// below 0.001 rad and its record holds fewer digits than the single.
 float fHeliceMedidaOp7(float R, float z1, float mn, float dy);
+// The slot where option 7 keeps the measured helix angle as typed (rad),
+// beside R in slot 12: the last record of ".ang".
+inline constexpr int kSlotHeliceMedidaOp7 = 418;
 // "DeslPerfil": the profile shifts of gOpcaoDesloc.
 void sRamoDeslPerfil(results::FolhaGeral& f);
 // "Recobrim": the contact ratios and the length of the path of contact.

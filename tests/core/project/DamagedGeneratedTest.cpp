@@ -398,10 +398,14 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
         {"Tempo/1/", 1, 7, "7"},
         {"Tempo/2/diagonal, disco", 1, 34, "0.001745329"},
         {"Tempo/2/diagonal, eixo", 2, 34, "1.29838"},
-        // The helix measured on dy, kept as the reference helix (record 7)
-        // with dy (record 15): a dy of ten times leaves a measured helix of
-        // 80 degrees, past the box's 45, which both records together hold.
+        // The helix measured on dy (kept as typed in record 19, beside the
+        // reference helix of record 7): dy of ten times, or 2.241 (where
+        // that helix gives the box 2.449 .. 6.464), does not give record 7
+        // with it. Taken back from the reference helix with that dy, the
+        // helix gave 80 degrees, or a box of 2.183 .. 6.087 that took the
+        // 2.241.
         {"Angulos/7/", 1, 15, "53.44"},
+        {"Angulos/7/", 1, 15, "2.241"},
         // The tooth drawing's module within its box after the teeth (0.2 up
         // to 24500 / z: 12 for the 2000 teeth of the file).
         {"Des/1/Perfil I", 11, 4, "12.001"},
@@ -474,10 +478,7 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
 // is taken as 0). Record 0: the file as the steps wrote it (a tool tip
 // radius typed 0 where its box shows 0 .. 0, which OK keeps as 1E-05; a
 // helix measured on dy typed at the lower limit 1 degree in radians,
-// 0.017453, which the file keeps as the reference helix). The angles'
-// option 7 with a dy of 2.241 where the helix measured, taken back from the
-// reference helix with that dy, gives the diameter box 2.183 .. 6.087. The
-// profile shift's maximum thicknesses (mn 9.853, 45 degrees) within the box
+// 0.017453). The profile shift's maximum thicknesses (mn 9.853, 45 degrees) within the box
 // a shift box of a calculation before may leave, down to x = -3: from
 // 0.001 (mn (pi / 2 - 6) below 0) to mn (pi / 2 + 6) = 74.595.
 TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
@@ -490,7 +491,6 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         {"DimM/3/dentado interno", 2, 18, "0"},
         {"Des/0/Perfil I", 2, 0, ""},
         {"Angulos/7/", 4, 0, ""},
-        {"Angulos/7/", 1, 15, "2.241"},
         {"DeslPerfil/2/", 1, 13, "3.8391"},
         {"DeslPerfil/2/", 1, 14, "15.476"},
     };

@@ -198,13 +198,20 @@ const std::vector<Forma>& formasAGM()
     return f;
 }
 // Option 7 of the angles keeps in slot 12 the reference helix its result
-// works out from the helix measured on dy, the one typed: taken back from it
-// and dy as the opening takes it (fHeliceMedidaOp7).
+// works out from the helix measured on dy, and that one as typed in slot
+// 418; a file without it has it taken back from slot 12 and dy as the
+// opening takes it (fHeliceMedidaOp7).
 const std::vector<Forma>& formasAngulos7()
 {
     static const std::vector<Forma> f = {
         {"frmAngHelice", "beta", nullptr,
          [](const ProjectSlots& a) -> std::optional<double> {
+             if (!a[modules::kSlotHeliceMedidaOp7].empty()) {
+                 const double medida = numeroDe(a, modules::kSlotHeliceMedidaOp7);
+                 if (!std::isfinite(medida))
+                     return std::nullopt;
+                 return static_cast<double>(static_cast<float>(medida)) * 180 / kPiDanos;
+             }
              const float beta = modules::fHeliceMedidaOp7(
                  static_cast<float>(numeroDe(a, 12)), static_cast<float>(numeroDe(a, 131)),
                  static_cast<float>(numeroDe(a, 118)), static_cast<float>(numeroDe(a, 47)));

@@ -13,7 +13,7 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
     const Row rows[] = {
         {"prj", "ccc", 170, 9},  {"cgc", "cgc", 97, 11},      {"aje", "Ajuste", 32, 19},   {"agm", "agm", 84, 25},
         {"jdr", "jdr", 160, 27}, {"tol", "tol", 33, 29},      {"dcg", "dce", 25, 12},      {"dec", "DistCen", 26, 13},
-        {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 18, 15}, {"dpf", "DeslPerfil", 23, 16},
+        {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 19, 15}, {"dpf", "DeslPerfil", 23, 16},
         {"grb", "Recobrim", 13, 17}, {"esp", "Espes", 21, 21}, {"diw", "DimW", 23, 22}, {"dim", "DimM", 24, 23},
         {"jef", "Jogo", 29, 20}, {"des", "Des", 17, 31},      {"tpo", "Tempo", 37, 35},   {"inv", "Inv", 26, 33},
     };
@@ -69,11 +69,15 @@ TEST(ProjectFileTypes, RecordListsPlaceSlotsWhereTheFormatSays)
         {"cgc", 96, 354}, {"cgc", 97, 353}, {"prj", 170, 353},
         {"dpf", 21, 417}, {"esp", 19, 417}, {"esp", 20, 286}, {"diw", 21, 417}, {"diw", 22, 286}, {"dim", 22, 417},
         {"dim", 23, 286}, {"esp", 21, 61}, {"diw", 23, 61}, {"dim", 24, 61}, {"dpf", 23, 301},
+        {"ang", 7, 12}, {"ang", 18, 61}, {"ang", 19, 418},
     };
     for (const Place& p : places)
         EXPECT_EQ(list(p.ext)[p.record - 1], p.slot) << p.ext << " record " << p.record;
-    // No type stores the slots that are not used at all.
+    // No type stores the slots that are not used at all (418 keeps the
+    // helix the angles' option 7 measured on dy, in ".ang" alone).
     for (const FileType& t : fileTypes())
         for (int16_t s : t.records)
-            EXPECT_FALSE((s >= 379 && s <= 398) || (s >= 401 && s <= 407) || s >= 418) << t.extension << " " << s;
+            EXPECT_FALSE((s >= 379 && s <= 398) || (s >= 401 && s <= 407) ||
+                         (s >= 418 && !(s == 418 && t.extension == std::string("ang"))))
+                << t.extension << " " << s;
 }
