@@ -1251,7 +1251,7 @@ TEST_F(RoundTripGenerator, MeasuredHelixRecordOfOlderAndDamagedFiles)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(*t, rng, &valores);
+        const Corrida viva = andaComoOGerador(*t, rng, &valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         const float digitada = gGeo.gAnguloHelice;
         const std::string texto = gDadosProjeto[418];
