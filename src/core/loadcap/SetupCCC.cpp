@@ -174,4 +174,11 @@ workflow::UiEdits fEdicoesConfigCCC()
     return e;
 }
 
+workflow::UiEdits fEdicaoPainelMovidas()
+{
+    workflow::UiEdits e;
+    e.panelText(4, fResumoStatusCCC(gPastas.gSetup)[4]);
+    return e;
+}
+
 } // namespace zarv::loadcap

@@ -73,5 +73,8 @@ std::array<std::string, 14> fResumoStatusCCC(const std::array<std::string, 26>& 
 // status-bar panels 1 to 13 (made visible), "Barra de Status" in row 0 of the
 // data box frmCCC and its step button 0 enabled.
 workflow::UiEdits fEdicoesConfigCCC();
+// The panel of the driven wheels (4) from gSetup as it stands: arrangement 2
+// sets two driven wheels in the configuration, which the summary then shows.
+workflow::UiEdits fEdicaoPainelMovidas();
 
 } // namespace zarv::loadcap

@@ -11,9 +11,11 @@
 #include <utility>
 
 #include "core/loadcap/EntradasCCC.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/NavigationHost.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
@@ -231,7 +233,8 @@ protected:
         const int arranjo = slider()->value();
         if (arranjo == 2 && num::parseNumber(gPastas.gSetup[7]) != 2) {
             platform::msgBox(dialogs::kMsgDuasMovidas, "Zarvell Info", platform::Icon::Warning);
-            dialogs::sArranjoDuasMovidas(arranjo);
+            if (dialogs::sArranjoDuasMovidas(arranjo))
+                workflow::applyEdits(loadcap::fEdicaoPainelMovidas());
         }
         dialogs::sGravaArranjo(arranjo, fieldValue(0), fieldValue(1));
         writeDataBox("frmCCC", "cmdCCCAltera", 31,

@@ -87,9 +87,7 @@ protected:
             if (!prev)
                 setDefaultButton(suggestionButton());
         }
-        const float previous = static_cast<float>(num::parseNumber(gDadosProjeto[i == 0 ? 154 : 155]));
-        limits_[static_cast<std::size_t>(i)] = dialogs::tipRadiusLimits(i, previous);
-        const auto& t = limits_[static_cast<std::size_t>(i)];
+        const auto& t = limitesDaRoda(i);
         showLimits(i, t.lower, t.upper, "0.000");
         frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblRaiosCristasTexto1" : "lblRaiosCristasTexto2")->text().toStdString())));
     }
@@ -169,12 +167,24 @@ protected:
     }
 
 private:
-    // "r. máx": the upper limit found when the field last had the focus.
+    // The limits of a wheel for the geometry in hand, as its field's focus
+    // works them out (the upper one at least the radius of its slot).
+    const dialogs::TipRadiusLimits& limitesDaRoda(int i)
+    {
+        const float previous = static_cast<float>(num::parseNumber(gDadosProjeto[i == 0 ? 154 : 155]));
+        auto& t = limits_[static_cast<std::size_t>(i)];
+        t = dialogs::tipRadiusLimits(i, previous);
+        return t;
+    }
+
+    // "r. máx": the upper limit the field shows when it has the focus, also
+    // when the box is ticked by a click without entering the field first
+    // (nothing in the geometry changes while the box is open).
     void maxClicked(int i)
     {
         QCheckBox* c = check(i == 0 ? "Check1" : "Check2");
         if (c->isChecked()) {
-            setFieldText(i, QString::fromStdString(num::formatMask(limits_[static_cast<std::size_t>(i)].upper, "#0.###")));
+            setFieldText(i, QString::fromStdString(num::formatMask(limitesDaRoda(i).upper, "#0.###")));
             if (i == 0)
                 field(1)->setFocus();
             else

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/loadcap/EntradasCCC.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
@@ -130,10 +131,16 @@ TEST(ArranjoFisico, ArrangementTwoWritesTwoDrivenWheels)
     test::TestEnvironment env;
     gPastas.gPastaSetup = env.root;
     for (std::size_t i = 0; i < 26; ++i) gPastas.gSetup[i] = std::to_string(i + 1);
+    gPastas.gSetup[19] = "0";  // two wheels
     EXPECT_FALSE(sArranjoDuasMovidas(3));
     EXPECT_TRUE(sArranjoDuasMovidas(2));
     EXPECT_EQ(gPastas.gSetup[3], "2");
     EXPECT_EQ(gPastas.gSetup[7], "2");
+    // The status bar's summary shows the two wheels, and only that panel changes.
+    const workflow::UiEdits painel = loadcap::fEdicaoPainelMovidas();
+    ASSERT_EQ(painel.panels.size(), 1u);
+    EXPECT_EQ(painel.panels[0].panel, 4);
+    EXPECT_EQ(painel.panels[0].text, std::optional<std::string>(" Nº Mov: 2 "));
     const auto linhas = platform::readLines(platform::joinPath(env.root, "ArqSetup.txt"));
     ASSERT_TRUE(linhas);
     ASSERT_EQ(linhas->size(), 26u);

@@ -439,7 +439,10 @@ enum class PelaBarra {
     // values rise with Right and PageDown; it stops where the bar stops (a
     // bar another one bounds).
     TeclasTab,
-    // Clicks on its trough (a page at a time) and on its arrows (one).
+    // Clicks on its trough (a page at a time) and on its arrows (one), on
+    // the side of the thumb where the value lies: the thumb moves toward the
+    // click, so on a bar whose values run the other way (an inverted
+    // appearance: the largest at the top) a higher value is above the thumb.
     Cliques,
 };
 
@@ -481,9 +484,10 @@ void moveBarra(QScrollBar* b, int valor, const char* onde, PelaBarra como)
         const int antes = b->value(), falta = valor - antes;
         const bool pagina = std::abs(falta) >= b->pageStep();
         if (como == PelaBarra::Cliques) {
-            const QStyle::SubControl parte = falta > 0
-                                                 ? (pagina ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarAddLine)
-                                                 : (pagina ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarSubLine);
+            // The parts after the thumb (below it, right of it) or those before it.
+            const bool adiante = (falta > 0) != b->invertedAppearance();
+            const QStyle::SubControl parte = adiante ? (pagina ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarAddLine)
+                                                  : (pagina ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarSubLine);
             test::clica(b, test::pontoDaBarra(b, parte));
             QVERIFY2(std::abs(valor - b->value()) < std::abs(falta),
                      qPrintable(QString("%1: o clique afasta a barra de %2 (%3)").arg(onde).arg(valor).arg(b->value())));
@@ -1701,8 +1705,9 @@ int primeiraSemente(const std::string& caso)
 }
 
 // Warnings a dialog shows on OK for a value within its limits, which the
-// user answers so as to keep the value (the script's OK keeps it): the
-// module, the dialog, the message and the answer that keeps the value.
+// user answers so as to keep the value (the script's OK keeps it), or
+// which tell what the OK sets besides (the script's OK sets it too): the
+// module, the dialog, the message and the answer the user gives.
 struct AvisoAceito {
     const char* modulo;
     const char* janela;
@@ -1724,6 +1729,11 @@ const AvisoAceito kAvisosAceitos[] = {
     // value (the calculation at the end tells whether a pair results).
     {"cgc", "frmFatorKa", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
     {"cgc", "frmDiamUtilCab", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
+    // "ccc": arrangement 2 is worked with two driven wheels; its OK, with
+    // another number in the configuration, says that it sets two and sets
+    // them (the case drawn with other driven wheels, the script's OK sets
+    // two as well); the user takes the message.
+    {"ccc", "frmArranjoFisico", dialogs::kMsgDuasMovidas, platform::Answer::Ok},
 };
 
 // The answers that keep the values of the step at `janela`, queued before it.

@@ -25,6 +25,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/BarPoints.h"
 #include "windows/ClippedTexts.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
@@ -126,6 +127,53 @@ private slots:
         QCOMPARE(rotulo(0), QString("Barra de Status"));
         QVERIFY(botao(0));
         QVERIFY(!janela("frmccc0"));  // the router went on to step 1
+    }
+
+    // The seven selectors clicked as the user clicks them: the top end is the
+    // largest value, so the top arrow raises the position by 1 and the trough
+    // above the thumb by a page (10 for the safety factors, 2 for the
+    // others); the bottom arrow and the trough below lower it. The label
+    // follows each click.
+    void configurationSelectorsByClicks()
+    {
+        QVERIFY(loadcap::sGravaSetupCCC(loadcap::ConfigCCC{40, 30, 60, 50, 3, 6, 2, 0, 0, 2, 1, 0, 0, 3, 0}));
+        iniciaModulo();
+        ativa("frmccc0");
+        Window* cfg = janela("frmccc0");
+        struct Seletor {
+            const char* barra;
+            const char* rotulo;
+            int posicao, pagina;
+            bool seguranca;  // the label shows position x 0.05
+        };
+        const Seletor seletores[] = {
+            {"brvsfmin1", "lblsfmin1", 40, 10, true},  {"brvshmin1", "lblshmin1", 30, 10, true},
+            {"brvsfmax", "lblsfmax", 60, 10, true},    {"brvshmax", "lblshmax", 50, 10, true},
+            {"brvfatrec1", "lblfatrec1", 3, 2, false}, {"brvnumrodas1", "lblnumrodas1", 6, 2, false},
+            {"brvMaster", "lblMaster", 2, 2, false},
+        };
+        for (const Seletor& s : seletores) {
+            QScrollBar* b = barra(s.barra);
+            QCOMPARE(b->value(), s.posicao);
+            const struct {
+                QStyle::SubControl parte;
+                int passo;
+            } cliques[] = {
+                {QStyle::SC_ScrollBarSubLine, 1},         // the top arrow
+                {QStyle::SC_ScrollBarAddLine, -1},        // the bottom arrow
+                {QStyle::SC_ScrollBarSubPage, s.pagina},  // the trough above the thumb
+                {QStyle::SC_ScrollBarAddPage, -s.pagina}, // below it
+            };
+            int esperado = s.posicao;
+            for (const auto& c : cliques) {
+                test::clica(b, test::pontoDaBarra(b, c.parte));
+                esperado += c.passo;
+                QVERIFY2(b->value() == esperado,
+                         qPrintable(QString("%1: %2, not %3").arg(s.barra).arg(b->value()).arg(esperado)));
+                QCOMPARE(cfg->label(s.rotulo)->text(),
+                         s.seguranca ? QString::number(esperado * 0.05, 'f', 2) : QString::number(esperado));
+            }
+        }
     }
 
     void configurationFallbackAndRack()

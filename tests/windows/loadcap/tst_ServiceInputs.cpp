@@ -15,6 +15,7 @@
 
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
@@ -261,8 +262,9 @@ private slots:
         QVERIFY(env->messages->shown.empty());
     }
 
-    // Arrangement 2 writes two driven wheels into the setup file; a folder
-    // that cannot be written says so with the file and the reason.
+    // Arrangement 2 writes two driven wheels into the setup file, and the
+    // status bar's summary shows them; a folder that cannot be written says
+    // so with the file and the reason (the two wheels hold for this run).
     void arrangementTwoAsksForTwoDrivenWheels_data()
     {
         QTest::addColumn<bool>("bloqueada");
@@ -279,7 +281,11 @@ private slots:
             gPastas.gPastaSetup = platform::joinPath(env->root, "bloqueio");
             std::ofstream(gPastas.gPastaSetup) << "x";
         }
-        gPastas.gSetup[7] = "1";
+        // Six driven wheels configured and summarised.
+        gPastas.gSetup[3] = "6";
+        gPastas.gSetup[7] = "6";
+        gPastas.gSetup[19] = "0";
+        workflow::mainFrame().setPanelText(4, " Nº Mov: 6 ");
         gDadosProjeto[26] = "2";
         gDadosProjeto[70] = "100";
         InputDialog* d = test::showDialog("frmArranjoFisico");
@@ -299,6 +305,8 @@ private slots:
         QCOMPARE(env->messages->shown.size(), std::size_t(bloqueada ? 2 : 1));
         QCOMPARE(env->messages->shown[0].text, std::string("O número de rodas movidas será alterado para duas"));
         QCOMPARE(gPastas.gSetup[3], std::string("2"));
+        QCOMPARE(gPastas.gSetup[7], std::string("2"));
+        QCOMPARE(workflow::mainFrame().panel(4).text, std::string(" Nº Mov: 2 "));
         const std::string caminho = platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt");
         QCOMPARE(platform::fileExists(caminho), !bloqueada);
         if (bloqueada) {

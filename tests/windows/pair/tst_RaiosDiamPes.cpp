@@ -156,6 +156,40 @@ private slots:
         QCOMPARE(gDadosProjeto[155], std::string("0.3"));
     }
 
+    // "r. máx" of a wheel whose field the user never entered (a click on the
+    // box, from the other field): the field takes that wheel's upper limit,
+    // the one it shows when it gets the focus, and OK stores it.
+    void theLargestRadiusOfAFieldNeverEntered_data()
+    {
+        QTest::addColumn<int>("roda");
+        QTest::newRow("wheel 2 from field 0") << 1;
+        QTest::newRow("wheel 1 from field 1") << 0;
+    }
+    void theLargestRadiusOfAFieldNeverEntered()
+    {
+        QFETCH(int, roda);
+        const int outro = 1 - roda;
+        InputDialog* d = open("frmRaiosCristas");
+        test::focaCampo(d->field(outro), "the other field");
+        QTest::keyClicks(d->field(outro), "0.3");
+        QCheckBox* maximo = d->check(roda == 0 ? "Check1" : "Check2");
+        test::clica(maximo);
+        QVERIFY(maximo->isChecked());
+        const QString tomado = d->fieldText(roda);
+        test::focaCampo(d->field(roda), "the wheel's field");  // its limits as the field shows them
+        const double superior = num::parseNumber(d->limitText(1).toStdString());
+        QVERIFY2(superior > 0.4, qPrintable(d->limitText(1)));
+        QCOMPARE(tomado, QString::fromStdString(num::formatMask(superior, "#0.###")));
+        QCOMPARE(d->fieldText(roda), tomado);
+        test::clica(d->okButton());
+        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown[0].text.c_str());
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
+        const auto& f = gPerfilRef;
+        QCOMPARE(roda == 0 ? f.gRaioCrista1 : f.gRaioCrista2, static_cast<float>(num::parseNumber(tomado.toStdString())));
+        QCOMPARE(roda == 0 ? f.gRaioCrista2 : f.gRaioCrista1, 0.3f);
+        QCOMPARE(roda == 0 ? f.gRaioCristaMax1 : f.gRaioCristaMax2, int16_t(-1));
+    }
+
     void tipRadiusOk()
     {
         InputDialog* d = open("frmRaiosCristas");
