@@ -38,6 +38,11 @@ CompChanfro compChanfro()
                                 fInv(g.gAnguloPressaoT);
     const double naCabeca = fCompChanfro(0);
     double L = 0;
+    // A tooth without thickness on the base circle (a shift far below its
+    // teeth and pressure angle) has no flank: what limits the search leaves
+    // come from no tooth, and the shift is what to change.
+    if (!(metadeNaBase > 0))
+        c.alterar = "o deslocamento de perfil ou os dados da roda (o dente não tem espessura no círculo de base)";
     if (metadeNaBase > 0 && std::isfinite(naCabeca) && naCabeca <= 0) {
         c.ok = true;
     } else {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/pair/ChamferBoxes.h"
 #include "core/workflow/ProvisionalState.h"
@@ -101,6 +102,8 @@ TEST(CompChanfroDialog, TipAtThePointedTipCarriesNoChamfer)
         EXPECT_EQ(c.superior, 0.0f);
         EXPECT_EQ(c.limites.texto1, "0.000");
         EXPECT_EQ(c.sugestao, 0.000001f);
+        // What a refusal names: the shift where the tooth has no flank.
+        EXPECT_EQ(std::string(c.alterar).rfind("o deslocamento de perfil", 0) == 0, !k.ok) << c.alterar;
     }
 }
 

@@ -774,6 +774,11 @@ const Parada kParadasAvisadas[] = {
     // The chamfer angle box takes 45 degrees where the longest chamfer angle
     // is below it: no chamfer length fits ({1211, 17.323, 2, 45, 1, 2, 20, 0.214, 29749.336, 1, 45}: 0 .. -0.002).
     {"Diametros", 8, "frmCompChanf", "o ângulo do chanfro ou o diâmetro de cabeça"},
+    // A tooth with no thickness on the base circle (3 teeth at 45 degrees, x
+    // below -1.2; the tip box offers the base circle): a search that ends
+    // below the tip leaves a length below 0 ({3, 70, 0, 0, 0, 2, 45, -1.288,
+    // 148.171, 1, 60.80595}: 0 .. -14.169); the box names the shift.
+    {"Diametros", 8, "frmCompChanf", "o deslocamento de perfil ou os dados da roda"},
     // A shift the shift box takes so negative that (z / cos β + 2x) mn lies
     // below the base circle ({3, 1, 2, 45, 0, 0, 29.64591, -1.318}: 4.119 .. 1.607).
     {"Diametros", 10, "frmDiamPe", "o deslocamento de perfil ou os dados da roda"},
