@@ -982,18 +982,47 @@ Passo dimensaoW()
 }
 
 // M and DM of a member of "dce" (both positive); OK refuses a pair that
-// gives no thickness of the range the limits come from.
+// gives no thickness of the range the limits come from. Each field's limits
+// span every ball of its range, so M and a ball drawn apart mostly give a
+// tooth outside it (some one case in fifty met twenty refusals in a row): the
+// walk takes M as drawn and the ball as the one the member was measured with,
+// the ball of the box that gives the thickness in the middle of the range
+// (the nearest end of the ball's limits where none gives it).
 Passo dimensaoM()
 {
     Passo p;
     p.janela = "frmDimM";
     p.nomes = {"M", "DM"};
     p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         const dialogs::CaixaDimM c = dialogs::provisional([] { return dialogs::caixaDimM(); });
         Oferta o = i == 0 ? mostrada(c.mInferior, c.mSuperior, "###0.000", 3)
                           : mostrada(c.dmInferior, c.dmSuperior, "###0.000", 3);
         o.inferior = std::max(o.inferior, 0.001);
+        if (i == 1 && o.inferior <= o.superior) {
+            const float M = static_cast<float>(v[0]);
+            const double meio = (c.snMin + c.snMax) / 2;
+            // The thickness less the middle one: it falls as the ball grows
+            // over the same M; bisected over the ball's limits.
+            const auto desvio = [&](double dm) {
+                return dialogs::provisional(
+                           [&] { return dialogs::espessuraDeDimM(c, M, static_cast<float>(dm)); }) - meio;
+            };
+            double a = o.inferior, b = o.superior;
+            const double fa = desvio(a), fb = desvio(b);
+            if (std::isfinite(fa) && std::isfinite(fb) && (fa > 0) != (fb > 0)) {
+                for (int k = 0; k < 60; ++k) {
+                    const double m = (a + b) / 2;
+                    const double fm = desvio(m);
+                    if (!std::isfinite(fm))
+                        break;
+                    ((fm > 0) == (fa > 0) ? a : b) = m;
+                }
+                o.medida = (a + b) / 2;
+            } else if (std::isfinite(fa) && std::isfinite(fb)) {
+                o.medida = std::fabs(fa) < std::fabs(fb) ? o.inferior : o.superior;
+            }
+        }
         return o;
     };
     p.recusa = [](const Valores& v) {

@@ -28,12 +28,32 @@ CompChanfro compChanfro()
     const double da = gDadosDes.gDiamCabDesenho;
     float s = static_cast<float>(num::roundDecimals(g.gModuloNormal / (10 * std::cos(eps)), 1));
 
-    float t = 0;
-    const auto out = math::regulaFalsiIllinois(t, 0.0, std::cos(static_cast<double>(g.gAnguloHelice)) / g.gNumDentes1,
-                                               [](double v) { return fCompChanfro(v); }, {1e-4, 500});
-    c.iteracoes = out.iterations;
-    const double L = da * std::sin(t) / (2 * std::sin(eps + t));
-    c.ok = out.converged() && std::isfinite(L);
+    // The half tooth angle on the base circle and on the tip circle (the
+    // residual at the tooth's centre line). A tooth with thickness on the base
+    // circle and none on the tip circle ends in its pointed tip there: the tip
+    // box's upper limit, shown rounded up to three decimals. No chamfer fits
+    // such a tip: the longest is 0, and there is no flank point to search.
+    const double metadeNaBase = (math::kPi / 2 + 2 * g.gDesloc1 * std::tan(static_cast<double>(g.gAnguloPressao))) /
+                                    g.gNumDentes1 +
+                                fInv(g.gAnguloPressaoT);
+    const double naCabeca = fCompChanfro(0);
+    double L = 0;
+    // A tooth without thickness on the base circle (a shift far below its
+    // teeth and pressure angle) has no flank: what limits the search leaves
+    // come from no tooth, and the shift is what to change.
+    if (!(metadeNaBase > 0))
+        c.alterar = "o deslocamento de perfil ou os dados da roda (o dente não tem espessura no círculo de base)";
+    if (metadeNaBase > 0 && std::isfinite(naCabeca) && naCabeca <= 0) {
+        c.ok = true;
+    } else {
+        float t = 0;
+        const auto out = math::regulaFalsiIllinois(t, 0.0,
+                                                   std::cos(static_cast<double>(g.gAnguloHelice)) / g.gNumDentes1,
+                                                   [](double v) { return fCompChanfro(v); }, {1e-4, 500});
+        c.iteracoes = out.iterations;
+        L = da * std::sin(t) / (2 * std::sin(eps + t));
+        c.ok = out.converged() && std::isfinite(L);
+    }
     c.superior = c.ok ? static_cast<float>(L) : 0.0f;
     if (c.superior < s)
         s = static_cast<float>(num::roundDecimals(c.superior, 1));

@@ -21,7 +21,7 @@ namespace zarv::dialogs {
 
 struct CompChanfro {
     float sugestao = 0;     // mn/(10 cos ε) to one decimal, at most the longest chamfer; 1e-6 below 0.1
-    float superior = 0;     // the longest chamfer the tip carries at angle ε
+    float superior = 0;     // the longest chamfer the tip carries at angle ε (0 at the pointed tip)
     Limites limites;        // "0.000" and the upper limit with "#0.000"
     bool ok = true;         // false: the flank point was not found (the limit is then 0)
     int64_t iteracoes = 0;
@@ -31,7 +31,9 @@ struct CompChanfro {
 };
 // Regula falsi (Illinois) on the tip-chamfer residual from 0 and cos β / z1,
 // single precision, |F| < 1e-4, at most 500 iterations, stopping on a
-// non-finite value.
+// non-finite value. A tip circle at or above the pointed tip of a tooth that
+// has thickness on the base circle carries no chamfer: the upper limit is 0,
+// with no search (ok).
 CompChanfro compChanfro();
 const OkRow* okCompChanfro();
 // What "&OK" stores: the chamfer length.

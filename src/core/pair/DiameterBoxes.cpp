@@ -202,7 +202,16 @@ PontaDente sCalculaDiamPonta(float sn, float z, float beta)
             break;
         }
         const double t = std::tan(static_cast<double>(alfa));
-        alfa = static_cast<float>(alfa - r / (t * t));
+        const float proximo = static_cast<float>(alfa - r / (t * t));
+        // Near π/2 (a thick tooth of few teeth) the involute climbs so
+        // steeply that a single's step of α moves it by more than 1e-6: a
+        // step that no longer moves α leaves it the single next above the
+        // root, the closest the search can come.
+        if (proximo == alfa) {
+            convergiu = true;
+            break;
+        }
+        alfa = proximo;
     }
     const double diam = z * mn / std::cos(static_cast<double>(beta));
     p.inferior = z * mn * std::cos(p.alfaT) / std::cos(static_cast<double>(beta));

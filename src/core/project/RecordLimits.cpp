@@ -181,7 +181,12 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(51, 0, kDiametroMax), num(53, 0, kDiametroMax), num(54, 0, kDiametroMax), num(55, 0, kDiametroMax),
     num(56, 0, kDiametroMax), num(57, 0, kDiametroMax), num(58, 0, kDiametroMax), num(59, 0, kDiametroMax),
     num(52, 0, kDiametroMax),  // the chamfer start of the diameter module's option 10: up to the pointed tip
-    num(111, 0, kDiametroMax), num(112, 0, kDiametroMax), num(113, 0, kDiametroMax),
+    // The dimension over balls Md and the limits of Mq: their boxes show a
+    // lower limit below 0 wherever the upper one is a size (the balls of an
+    // internal wheel's dimension between balls overlapping); the modules'
+    // checks hold each to its box.
+    num(111, -kDiametroMax, kDiametroMax), num(112, -kDiametroMax, kDiametroMax),
+    num(113, -kDiametroMax, kDiametroMax),
     num(271, 0, kDiametroMax), num(272, 0, kDiametroMax),
     num(346, 0, kDiametroMax), num(347, 0, kDiametroMax),
     // Values the tooth-height, root and usable-tip boxes work out (a
@@ -284,7 +289,8 @@ const auto kLimites = std::to_array<RecordLimit>({
     // holds each to its box.
     num(72, 0, kDiametroMax), num(73, 0, kDiametroMax),
     num(200, 0, kCotaWMax), num(201, 0, kCotaWMax), num(202, 0, kCotaWMax), num(203, 0, kCotaWMax),
-    num(205, 0, kCotaWMax), num(206, 0, kCotaWMax),
+    // The limits of Wq: as those of Mq, the box's lower limit may lie below 0.
+    num(205, -kCotaWMax, kCotaWMax), num(206, -kCotaWMax, kCotaWMax),
     inteiro(102, 0, kDentesMax), inteiro(144, 0, kDentesMax), inteiro(297, 0, kDentesMax),
     inteiro(298, 0, kDentesMax),  // teeth spanned
     num(103, 0, kTempoMax, "tpo"), num(103, 0, kLarguraMax),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/pair/ChamferBoxes.h"
 #include "core/workflow/ProvisionalState.h"
@@ -63,6 +64,47 @@ TEST(CompChanfroDialog, FailedSolveEndsWithoutALimit)
     EXPECT_EQ(okCompChanfro()->label1, 8);
     EXPECT_EQ(okCompChanfro()->slot1, 35);
     EXPECT_EQ(okCompChanfro()->next.kind, NextKind::ShowWindow);
+}
+
+// A tip diameter at its box's upper limit, the pointed tip shown rounded up to
+// three decimals, leaves the tooth no thickness on the tip circle: no chamfer
+// fits, the longest is 0 and the box takes a length of 0 (the search found no
+// flank point and the box said the geometry was impossible). A tooth without
+// thickness on the base circle (a shift far below the wheel's) has no flank
+// at all: the search still ends without a limit.
+TEST(CompChanfroDialog, TipAtThePointedTipCarriesNoChamfer)
+{
+    test::TestEnvironment env;
+    const struct {
+        float z, mn, betaGraus, alfaGraus, x, da, epsGraus;
+        bool ok;
+    } casos[] = {
+        // Walks of the diameter module's option 8 with the tip at its upper limit.
+        {3, 1, 14.76064f, 45, 0.01f, 4.505f, 67.5f, true},
+        {3, 1, 45, 41.69766f, 0, 5.871f, 65.84888f, true},
+        {3, 1, 33.03103f, 45, 0.54f, 5.926f, 67.17341f, true},
+        {3, 0.2f, 18.5466f, 45, 3, 1.837f, 83.71665f, true},
+        // x = -1.727 at 45 degrees: the flanks of 3 teeth meet inside the base circle.
+        {3, 1, 45, 45, -1.727f, 2.488f, 45, false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.da);
+        spurPair(k.z, k.mn);
+        gGeo.gAnguloHelice = radChamferBoxes(k.betaGraus);
+        gGeo.gAnguloPressao = radChamferBoxes(k.alfaGraus);
+        gGeo.gAnguloPressaoT = static_cast<float>(
+            std::atan(std::tan(static_cast<double>(gGeo.gAnguloPressao)) / std::cos(static_cast<double>(gGeo.gAnguloHelice))));
+        gGeo.gDesloc1 = k.x;
+        gDadosDes.gDiamCabDesenho = k.da;
+        gPerfilRef.gAngChanfro = radChamferBoxes(k.epsGraus);
+        const CompChanfro c = compChanfro();
+        EXPECT_EQ(c.ok, k.ok);
+        EXPECT_EQ(c.superior, 0.0f);
+        EXPECT_EQ(c.limites.texto1, "0.000");
+        EXPECT_EQ(c.sugestao, 0.000001f);
+        // What a refusal names: the shift where the tooth has no flank.
+        EXPECT_EQ(std::string(c.alterar).rfind("o deslocamento de perfil", 0) == 0, !k.ok) << c.alterar;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -62,6 +62,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "name: a -> b" of two numbers that differ in their seventh significant digit
+// at most (by 6e-7 of the value: half a unit of the seventh digit the record
+// rounds to, and a single's step of a value worked out from it).
+bool naSetimaCasa(const std::string& linha)
+{
+    const std::size_t dois = linha.find(": "), seta = linha.rfind(" -> ");
+    if (dois == std::string::npos || seta == std::string::npos || seta < dois)
+        return false;
+    char* fim = nullptr;
+    const std::string ta = linha.substr(dois + 2, seta - dois - 2), tb = linha.substr(seta + 4);
+    const double a = std::strtod(ta.c_str(), &fim);
+    if (ta.empty() || fim != ta.c_str() + ta.size())
+        return false;
+    const double b = std::strtod(tb.c_str(), &fim);
+    if (tb.empty() || fim != tb.c_str() + tb.size() || !std::isfinite(a) || !std::isfinite(b))
+        return false;
+    return std::fabs(b - a) <= 6e-7 * std::fabs(a);
+}
+
 std::string junta(const std::vector<std::string>& linhas)
 {
     std::string s;
@@ -565,6 +584,12 @@ struct Parada {
     const char* falha;  // in kParadasAvisadas: the start of what the dialog names to change
 };
 const std::vector<Parada> kParadasConhecidas = {
+    // The tip chamfer of a wheel whose shift is so far below its teeth and
+    // pressure angle that the tooth has no thickness on the base circle (3
+    // teeth at 45 degrees, x below -1.2): the tip box offers the base circle
+    // (its pointed tip falls inside it) and the chamfer box finds no flank
+    // point; it says the geometry is impossible and offers 0 .. 0.
+    {"Diametros", 8, "frmCompChanf", "dente sem espessura no círculo de base: a janela diz que a geometria é impossível"},
     // The load capacity: a centre distance within the pre-design's limits
     // that no pair of teeth reaches with admissible shifts; the table shows
     // its message and the user goes back to the distance.
@@ -626,6 +651,11 @@ const Parada kParadasAvisadas[] = {
     // The chamfer angle box takes 45 degrees where the longest chamfer angle
     // is below it: no chamfer length fits ({1211, 17.323, 2, 45, 1, 2, 20, 0.214, 29749.336, 1, 45}: 0 .. -0.002).
     {"Diametros", 8, "frmCompChanf", "o ângulo do chanfro ou o diâmetro de cabeça"},
+    // A tooth with no thickness on the base circle (3 teeth at 45 degrees, x
+    // below -1.2; the tip box offers the base circle): a search that ends
+    // below the tip leaves a length below 0 ({3, 70, 0, 0, 0, 2, 45, -1.288,
+    // 148.171, 1, 60.80595}: 0 .. -14.169); the box names the shift.
+    {"Diametros", 8, "frmCompChanf", "o deslocamento de perfil ou os dados da roda"},
     // A shift the shift box takes so negative that (z / cos β + 2x) mn lies
     // below the base circle ({3, 1, 2, 45, 0, 0, 29.64591, -1.318}: 4.119 .. 1.607).
     {"Diametros", 10, "frmDiamPe", "o deslocamento de perfil ou os dados da roda"},
@@ -867,6 +897,11 @@ protected:
             // A zero kept with its sign (a single's -0) is the same number.
             if (l.ends_with(": -0 -> 0") || l.ends_with(": 0 -> -0"))
                 continue;
+            // A helix angle the record holds to seven digits, and what the
+            // calculation works out from it: the sheet and the result window
+            // (compared above) print the same.
+            if (viva.heliceForaDoRegistro && naSetimaCasa(l))
+                continue;
             if (!diferencaAdmitida(t.modulo, t.opcao, l.substr(0, l.find(':'))))
                 d.push_back(l);
         }
@@ -886,6 +921,10 @@ struct SemEfeito {
     const char* entrada;
     const char* motivo;
     const char* excetoVariante = nullptr;  // the variants whose name holds it are not meant
+    // The input counts only through the limits of a later box: moved, it
+    // changes the sheet only where that box's value stood at the limit it
+    // moves (held within its new limits), which few cases meet.
+    bool soPeloLimiteSeguinte = false;
 };
 bool valeParaVariante(const SemEfeito& s, const std::string& variante)
 {
@@ -894,19 +933,18 @@ bool valeParaVariante(const SemEfeito& s, const std::string& variante)
 const SemEfeito kEntradasSemEfeito[] = {
     // The angle format only chooses how the box and its data-box row show the
     // angle (kept in its slot for the box); these sheets and result rows
-    // print the angle in degrees, minutes and seconds whatever it is.
-    {"Diametros", 4, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 5, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 8, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 8, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+    // print the angle in degrees, minutes and seconds whatever it is. (Moved
+    // with the angle held, the angle is typed again in the other format and
+    // may round otherwise: then the sheet changes, so these stand for every
+    // option.)
+    {"Diametros", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", -1, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
     {"Angulos DeslPerfil Recobrim DistCen dce", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
     {"Angulos DeslPerfil Recobrim DistCen dce", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    // The hand of the helix: these sheets print no hand and no quantity
-    // depends on it (the overlap, the shift by the meshing property and the
-    // hob's flank angle).
+    // The hand of the helix: this sheet prints no hand and no quantity
+    // depends on it (the hob's flank angle). (The sheets of the profile
+    // shift and of the contact ratio print the helix angle with its hand.)
     {"Angulos", 8, "frmAngHelice.mão", "nenhuma grandeza da opção depende da mão da hélice"},
-    {"DeslPerfil", 5, "frmAngHelice.mão", "nenhuma grandeza da opção depende da mão da hélice"},
-    {"Recobrim", 0, "frmAngHelice.mão", "nenhuma grandeza do recobrimento depende da mão da hélice"},
     // The series clicked only fills the deviation label; the thickness typed
     // is what the calculation takes (the sheet of option 2 prints no series).
     {"DeslPerfil", 2, "frmEspessuras.série 1", "a série só preenche o rótulo do afastamento"},
@@ -974,16 +1012,18 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"Espes", -1, "frmAfastamento.faixa", "a faixa só escolhe a classe das sugestões de Asne e de Tsn"},
     // The involutometry prints no helix hand and its angles in degrees; for
     // the tangent protuberance (kinds 3, 9, 10; kind 4 prints it) the height
-    // typed is replaced by the one the flank and protuberance angles give.
+    // typed is replaced by the one the flank and protuberance angles give. The
+    // tip radius box after it takes its upper limit from the height typed: a
+    // radius typed at that limit follows a lower height.
     {"Inv", -1, "frmAngHelice.mão", "a folha e a figura não mostram a mão da hélice"},
     {"Inv", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
     {"Inv", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
     {"Inv", -1, "frmAngFlancoCar.formato alfa0", "a folha mostra o ângulo sempre em g°m's\""},
     {"Inv", -1, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
     {"Inv", -1, "frmAngProtub.formato protuberância", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Inv", 3, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
-    {"Inv", 9, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
-    {"Inv", 10, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
+    {"Inv", 3, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos; só limita o raio da crista", nullptr, true},
+    {"Inv", 9, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos; só limita o raio da crista", nullptr, true},
+    {"Inv", 10, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos; só limita o raio da crista", nullptr, true},
     // The tooth tolerances print the angles in degrees, minutes and seconds
     // whatever format they were typed in.
     {"tol", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
@@ -1144,10 +1184,12 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
                                            << " cases, it never changed the sheet or the result window";
     }
     // An entry of every option (-1) may change nothing: a format changes the
-    // sheet only where the typed angle rounds otherwise.
+    // sheet only where the typed angle rounds otherwise; nor may an input that
+    // counts only through a later box's limits.
     auto listadaNaOpcao = [](const Roteiro& t, const std::string& nome) {
         return std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
-            return t.modulo == s.modulo && t.opcao == s.opcao && nome == s.entrada && valeParaVariante(s, t.variante);
+            return t.modulo == s.modulo && t.opcao == s.opcao && nome == s.entrada && valeParaVariante(s, t.variante) &&
+                   !s.soPeloLimiteSeguinte;
         });
     };
     for (const auto& [chave, n] : mudou) {
@@ -1347,6 +1389,40 @@ TEST_F(RoundTripGenerator, ThicknessAtTheLargestBoxLimitOpens)
     for (const Caso& c : casos) {
         const std::vector<Roteiro> r = c.roteiros();
         const auto t = std::find_if(r.begin(), r.end(), [&](const Roteiro& s) { return s.opcao == c.opcao; });
+        ASSERT_NE(t, r.end());
+        SCOPED_TRACE(chaveDe(*t));
+        reabreComoViva(*t, c.valores);
+    }
+}
+// Cases of the generated runs at large counts, each walked, saved and opened
+// as the live run: a dimension between balls of an internal wheel below 0,
+// which its box offers (the file was refused by a bound of 0 on its record);
+// the conjugate diameter of a thick member, whose pointed tip the search
+// reached only to a single's step (its box showed no limits); a tip at its
+// box's upper limit, the pointed tip, which carries no chamfer (the chamfer
+// box said the geometry was impossible); a helix angle below a thousandth of
+// a radian, which its record holds to seven digits.
+TEST_F(RoundTripGenerator, CasesOfTheLargeRunsReopenAsLive)
+{
+    struct Caso {
+        std::vector<Roteiro> (*roteiros)();
+        int opcao;
+        const char* variante;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {roteirosDimM, 3, "dentado interno", {-3, 1, 2, 45.00001, 0, 0, 45, 0, 3.203, -1.082, 2.879, 3.507}},
+        {roteirosDimM, 3, "dentado interno", {-3, 40.825, 2, 0, 0, 2, 35.93273, -1.134, 100, -14.117, 108.157, 100}},
+        {roteirosDCE, 1, "roda W, shaving Sn", {63, 3, 2, 45.00001, 37.733, 1, -0.001, 0, 0, 45, 1, 1784.979, 282.365, 92.427}},
+        {roteirosDiametros, 8, "", {3, 1, 2, 14.76064, 0, 1, 45, 0.01, 4.505, 0, 67.5, 0}},
+        {roteirosDiametros, 5, "", {2000, 11.955, 0, 0.00704, 0, 2, 20}},
+        {roteirosAngulos, 3, "diâmetro de base correto", {0, 0.00085, 1, 2, 12}},
+        {roteirosDiametros, 3, "", {60, 0.2, 0, 0.00639, 0, 2, 20, 0.751, 0.791}},
+    };
+    for (const Caso& c : casos) {
+        const std::vector<Roteiro> r = c.roteiros();
+        const auto t = std::find_if(r.begin(), r.end(),
+                                    [&](const Roteiro& s) { return s.opcao == c.opcao && s.variante == c.variante; });
         ASSERT_NE(t, r.end());
         SCOPED_TRACE(chaveDe(*t));
         reabreComoViva(*t, c.valores);
