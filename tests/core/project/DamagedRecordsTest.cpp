@@ -621,6 +621,14 @@ const std::vector<Pendente> kAdmitidos = {
     {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    // jdr kind 5: a centre distance box shows 6 mn to 236 mn of the current
+    // module. The assistant of a distance box makes its own group's module
+    // current and the boxes after it keep it, so a distance typed after it
+    // lies within the box of that group's module, not of the last group's
+    // (the module typed last), which the replay in step order types under.
+    // The opening takes a distance within the box of any group's module.
+    {"jdr-kind5-valid", 42, "x10", "a distance box after the assistant of an earlier one shows the box of that group's module: the opening takes the box of any group's module"},
+    {"jdr-kind5-valid", 42, "/10", "a distance box after the assistant of an earlier one shows the box of that group's module: the opening takes the box of any group's module"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
