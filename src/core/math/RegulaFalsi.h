@@ -102,7 +102,7 @@ SolveOutcome regulaFalsiIllinois(T& x, double start0, double start1, Residual&& 
     for (;;) {
         const State now{std::bit_cast<uint64_t>(x0), std::bit_cast<uint64_t>(f0), std::bit_cast<uint64_t>(x1)};
         for (int64_t p = 1; !passedOver && p <= kCicloMaximo && p <= out.iterations; ++p) {
-            if (!(started[static_cast<size_t>((out.iterations + 1 - p) % kCicloMaximo)] == now))
+            if (!(started[static_cast<std::size_t>((out.iterations + 1 - p) % kCicloMaximo)] == now))
                 continue;
             // A cycle of p iterations: its whole rounds up to the bound are passed over.
             for (int64_t n = (settings.maxIterations - out.iterations) / p * p; n > 0; --n) {
@@ -111,7 +111,7 @@ SolveOutcome regulaFalsiIllinois(T& x, double start0, double start1, Residual&& 
             }
             passedOver = true;
         }
-        started[static_cast<size_t>((out.iterations + 1) % kCicloMaximo)] = now;
+        started[static_cast<std::size_t>((out.iterations + 1) % kCicloMaximo)] = now;
         ++out.iterations;
         const double f1 = residual(x1);
         if (!std::isfinite(f1)) {
