@@ -19,6 +19,20 @@
 // Every solve is bounded: it stops after `maxIterations` iterations, when a
 // residual or an estimate is not finite (the variable keeps its last finite
 // estimate), or when the two residuals of a false position are equal.
+//
+// What carries from one iteration to the next is x0, f0 and x1 alone. A solve
+// that cannot end (a bracket with no root: f0 halved down to zero pins the
+// false position, or estimates that step between neighbouring values of the
+// variable's precision, none within the tolerance) comes back to a state it
+// started an iteration from, and from then on repeats those iterations up to
+// the bound. Whole rounds of such a cycle (of up to kCicloMaximo iterations)
+// are not evaluated again: the step action still runs once for each
+// iteration passed over, and the iterations left run in full, so the solve
+// fails as before, with the same count, estimate and outcome. This asks of
+// the residual (and of the acceptance test) what every one here gives: the
+// same value, and the same values left behind, for the same argument.
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -48,6 +62,9 @@ struct RegulaFalsiSettings {
 // what a converging solve needs, so a converging solve is never cut short.
 inline constexpr int64_t kSolveStepBound = 100000;
 
+// The longest cycle of a solve that cannot end which is passed over.
+inline constexpr int kCicloMaximo = 8;
+
 struct AcceptAlways {
     bool operator()(double /*x*/, double /*f*/) const { return true; }
 };
@@ -74,7 +91,27 @@ SolveOutcome regulaFalsiIllinois(T& x, double start0, double start1, Residual&& 
         out.status = SolveStatus::NotFinite;
         return out;
     }
+    // The state each of the last kCicloMaximo iterations started from, by
+    // iteration number.
+    struct State {
+        uint64_t x0, f0, x1;
+        bool operator==(const State&) const = default;
+    };
+    std::array<State, kCicloMaximo> started{};
+    bool passedOver = false;  // the iterations left after it run in full
     for (;;) {
+        const State now{std::bit_cast<uint64_t>(x0), std::bit_cast<uint64_t>(f0), std::bit_cast<uint64_t>(x1)};
+        for (int64_t p = 1; !passedOver && p <= kCicloMaximo && p <= out.iterations; ++p) {
+            if (!(started[static_cast<std::size_t>((out.iterations + 1 - p) % kCicloMaximo)] == now))
+                continue;
+            // A cycle of p iterations: its whole rounds up to the bound are passed over.
+            for (int64_t n = (settings.maxIterations - out.iterations) / p * p; n > 0; --n) {
+                ++out.iterations;
+                afterStep();
+            }
+            passedOver = true;
+        }
+        started[static_cast<std::size_t>((out.iterations + 1) % kCicloMaximo)] = now;
         ++out.iterations;
         const double f1 = residual(x1);
         if (!std::isfinite(f1)) {

@@ -584,16 +584,29 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
             for (int k = 0; k < grupos; ++k)
                 if (!project::slotAnguloEntre(slots, 13 + k, beta.lowerDegrees, beta.upperDegrees))
                     return false;
-            // The distance boxes follow the module typed last: in the data
-            // box's order the last group's (the pair menu, after them, makes
-            // the chosen pair's module the current one).
+            // The distance boxes follow the current module: the module typed
+            // last (in the data box's order the last group's), or the group's
+            // own that a distance box's assistant made current, which the
+            // boxes after it keep (a group's module step, gone back to, makes
+            // its own current again). A distance is held to the box of one of
+            // the groups' modules; a refusal names the box of the last group's.
             const float modulos[] = {j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3};
-            gGeo.gModuloNormal = modulos[std::clamp(grupos, 1, 3) - 1];
+            const auto caixaDoModulo = [&](int g) {
+                gGeo.gModuloNormal = modulos[std::clamp(g, 1, 3) - 1];
+                const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
+                return dialogs::showLimits(a.inferior, a.superior, a.mascara);
+            };
             for (int k = 0; k < grupos; ++k) {
                 j.gVariadorDistC = static_cast<uint8_t>(k + 1);
-                const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
-                const dialogs::ShownLimits t = dialogs::showLimits(a.inferior, a.superior, a.mascara);
-                if (!project::dentroDaCaixa(slots, 65 + k, t.lower, t.upper, "jdr", {118 + grupos}))
+                bool numaCaixa = false;
+                for (int g = 1; g <= grupos && !numaCaixa; ++g) {
+                    const dialogs::ShownLimits t = caixaDoModulo(g);
+                    numaCaixa = num::parseNumber(t.lower) <= num::parseNumber(t.upper) &&
+                                project::valorNaCaixa(slots[static_cast<std::size_t>(65 + k)], t.lower, t.upper);
+                }
+                const dialogs::ShownLimits t = caixaDoModulo(grupos);
+                if (!numaCaixa &&
+                    !project::dentroDaCaixa(slots, 65 + k, t.lower, t.upper, "jdr", {118 + grupos}))
                     return false;
             }
         }

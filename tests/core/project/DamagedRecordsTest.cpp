@@ -621,6 +621,14 @@ const std::vector<Pendente> kAdmitidos = {
     {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    // jdr kind 5: a centre distance box shows 6 mn to 236 mn of the current
+    // module. The assistant of a distance box makes its own group's module
+    // current and the boxes after it keep it, so a distance typed after it
+    // lies within the box of that group's module, not of the last group's
+    // (the module typed last), which the replay in step order types under.
+    // The opening takes a distance within the box of any group's module.
+    {"jdr-kind5-valid", 42, "x10", "a distance box after the assistant of an earlier one shows the box of that group's module: the opening takes the box of any group's module"},
+    {"jdr-kind5-valid", 42, "/10", "a distance box after the assistant of an earlier one shows the box of that group's module: the opening takes the box of any group's module"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
@@ -1376,6 +1384,60 @@ TEST(DamagedRecords, TheVariatorsStepsAreHeldToTheirBoxes)
         const OpenResult r = abreCom(d, registro, texto);
         EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << registro << " = " << texto << " opened";
         EXPECT_TRUE(nomeiaRegistro(r.motivo, registro)) << r.motivo;
+    }
+}
+
+// The variator's centre distances (the seed: three groups of module 2.5,
+// each distance 110, records 40 to 42 and 56 to 58). A distance box shows
+// 6 mn to 236 mn of the current module: the module typed last (the last
+// group's), or the group's own that the assistant of a distance box made
+// current, which the boxes after it keep. With group 1 of module 5, its
+// box's assistant makes 5 current, and the box of group 2 takes up to 1180
+// (the window walk's seed 28 of "2x2x3, sem par" saved such a file, and the
+// check of the last group's module alone refused it on opening). A distance
+// the box of no group's module takes is still refused, naming the box of the
+// last group's module. The solution row is left out: the search of a file
+// saved before a row was clicked is not checked.
+TEST(DamagedRecords, TheVariatorsCentreDistancesAreHeldToTheBoxOfAGroupsModule)
+{
+    test::TestEnvironment env;
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "jdr-kind5-valid", "distancias.jdr", d));
+    for (std::size_t r : {40u, 41u, 42u})
+        ASSERT_EQ(textoDoRegistro(d.base, r), "2.5") << r;
+    for (std::size_t r : {56u, 57u, 58u})
+        ASSERT_EQ(textoDoRegistro(d.base, r), "110") << r;
+    struct Caso {
+        std::vector<std::pair<std::size_t, const char*>> registros;
+        const char* recusa;  // "" where it opens
+    };
+    const Caso casos[] = {
+        {{}, ""},
+        {{{40, "5"}, {57, "1180"}}, ""},
+        {{{40, "5"}, {58, "1180"}}, ""},
+        {{{41, "5"}, {56, "1180"}}, ""},
+        {{{40, "5"}, {56, "30"}, {57, "15"}}, ""},
+        {{{57, "590"}}, ""},
+        {{{57, "590.001"}}, "o registro 57 (\"590.001\") deve estar entre 15.000 e 590.000"},
+        {{{40, "5"}, {57, "1180.001"}}, "o registro 57 (\"1180.001\") deve estar entre 15.000 e 590.000"},
+        {{{40, "5"}, {57, "14.999"}}, "o registro 57 (\"14.999\") deve estar entre 15.000 e 590.000"},
+        {{{42, "5"}, {56, "1180.001"}}, "o registro 56 (\"1180.001\") deve estar entre 30.000 e 1180.000"},
+    };
+    for (const Caso& c : casos) {
+        std::string bytes = comRegistro(d.base, 131, "");
+        std::string nome;
+        for (const auto& [registro, texto] : c.registros) {
+            bytes = comRegistro(bytes, registro, texto);
+            nome += " " + std::to_string(registro) + "=" + texto;
+        }
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << bytes;
+        const OpenResult r = prepareOpen(d.path);
+        if (std::string(c.recusa).empty()) {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << nome << ": " << r.motivo;
+        } else {
+            EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << nome << " opened";
+            EXPECT_NE(r.motivo.find(c.recusa), std::string::npos) << nome << ": " << r.motivo;
+        }
     }
 }
 
