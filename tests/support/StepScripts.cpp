@@ -748,19 +748,20 @@ Passo afastamento()
     return p;
 }
 
-// The meshing property: a row of the table (the fifth has the focus).
+// The meshing property: the proposal (1 to 11) of a row of the table, as its
+// record keeps it (the fifth has the focus).
 Passo propriedade()
 {
     Passo p = umValor(
         "frmPropriedade", "propriedade",
         []() -> std::optional<Oferta> {
-            Oferta o = escolha(0, 10);
-            o.sugestao = 4;
+            Oferta o = escolha(1, 11);
+            o.sugestao = 5;
             return o;
         },
         [](double v) {
             const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
-            const int i = static_cast<int>(v);
+            const int i = static_cast<int>(v) - 1;
             const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
             dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
                                      num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});

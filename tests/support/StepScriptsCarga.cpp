@@ -283,8 +283,10 @@ Passo espessuraMaxMin(int roda)
 // transmission type, the flank-line modification, the function group, the
 // test group, the protuberance, the master gear's quality and the system
 // (gear pair or pinion and rack). The rack is offered with function 0 only
-// (the window then disables the others), the type with functions 1 to 3 of
-// a gear pair only (function 0 holds type 0).
+// (the window then disables the others), the type with a gear pair only: the
+// gear pair's rule enables the types whatever the function, so function 0,
+// which selects type 0 and disables them, takes any type once the gear pair
+// is selected after it (on showing a stored function 0, or by a click).
 Passo configuracaoCGC(int funcao, std::optional<int> sistema = std::nullopt)
 {
     Passo p;
@@ -299,7 +301,7 @@ Passo configuracaoCGC(int funcao, std::optional<int> sistema = std::nullopt)
             if (sistema)
                 return lista(*sistema, *sistema, *sistema);
             return lista(0, funcao == 0 ? 1 : 0, padrao.cremalheira);
-        case 1: return lista(0, funcao == 0 || v[0] == 1 ? 0 : 2, padrao.tipo);
+        case 1: return lista(0, v[0] == 1 ? 0 : 2, padrao.tipo);
         case 2: return lista(0, 3, padrao.modifHelice);
         case 3: return lista(0, 3, padrao.grupoFuncao);
         case 4: return lista(0, 2, padrao.grupoEnsaio);

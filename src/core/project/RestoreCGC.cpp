@@ -764,6 +764,14 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
         (rack && valorSlot(slots, 132) != 2000 && !recusaValor(132, "deve ser 2000 (cremalheira)")) ||
         !entre(slots, 145, 3, 12))
         return false;
+    // The configuration window disables the types of transmission with the
+    // rack and selects type 0; with type 1 (driving wheel equal to the
+    // driven) the teeth step shows one field and takes z2 = z1.
+    const double tipo = valorSlot(slots, 178);
+    if (rack && tipo != 0)
+        return recusaValor(178, "deve ser 0 (cremalheira)");
+    if (!rack && tipo == 1 && valorSlot(slots, 132) != valorSlot(slots, 131))
+        return recusaValor(132, "deve ser igual ao número de dentes da roda 1 (roda motora igual à movida)");
     // The value of step 5 by the function, before the steps that follow from it.
     auto funcaoAceita = [&] {
         switch (static_cast<int>(valorSlot(slots, 95))) {

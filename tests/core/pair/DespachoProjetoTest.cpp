@@ -49,9 +49,9 @@ TEST_F(DespachoProjeto, ShownSavedAndReopenedGivesTheSameResults)
     gGeo.gDesloc1 = 0.31274f;          // entered with five decimals
     gGeo.gEspessura1 += 0.0123456f;    // a thickness entered with its own digits
     sDistCentrosFuncionamento(gGeo.gAnguloHelice, gGeo.gAnguloPressao, gGeo.gModuloNormal);
-    gPastas.gSetupCGC = {"0", "1", "0", "2", "1", "0", "3", "0"};
+    gPastas.gSetupCGC = {"0", "0", "0", "2", "1", "0", "3", "0"};
     gOpcoes.gFuncaoPar = 0;
-    gOpcoes.gTipoTransmissao = 1;
+    gOpcoes.gTipoTransmissao = 0;  // z 20/41: type 1 would take z2 = z1
     gPerfilRef.gKa1 = gPerfilRef.gKa2 = 1;
     test::writeSlotsAsDialogs("cgc");
     ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);

@@ -82,17 +82,10 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
     {"jdr/5/", "frmDiamPes.df", "the root box the replay shows for the tip radius the pair's steps leave, which the "
                                 "thickness step's r. max moved (the root box of the steps of then)", true},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
-    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the file keeps the radius typed", true},
-    {"cgc/3/", "frmDiamUtilCab.dNa1", "the usable tips of the steps of then (kAdmitidos of the seeds)"},
-    {"cgc/3/", "frmFatorKa.ka1", "the factors of the steps of then: the factor box after function 3's proposal row, "
-                                 "which the opening replays from the shifts the file keeps, the replay from the row", true},
     {"cgc/1/", "frmDiamPes.df2", "the roots of the steps of then (kAdmitidos of the seeds)", true},
     {"cgc/", "frmDiamPes.df2", "leaving the root fields reduces a tip radius that does not cut the field's default "
                                "root; the file keeps the reduced radius only, so the replay's root box (of the rack: "
                                "its root line) follows a radius the box did not yet have"},
-    {"cgc/", "frmRaiosCristas.rk1", "the thickness step's r. max (its tick has no record) moves a tip radius above the "
-                                    "radius box: the opening holds it to the largest the thicknesses give, the replay "
-                                    "takes it as typed", true},
     {"ccc/0/", "frmDistCent.a", "the ratio typed is not kept (the teeth step rewrites record 87 as z2 / z1): the "
                                 "opening holds the distance to the widest box of the ratios whose teeth step offers "
                                 "the file's teeth, the replay takes the record's ratio"},
@@ -102,8 +95,15 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
 // opening does not yet replay the box named (found by this test; each leaves
 // the list when the opening holds the value to its box).
 constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
+// A damaged radius above the box (or a damaged root or thickness under a
+// ticked one) that the thicknesses' largest radius still bounds: the opening
+// takes it as ticked and holds it to that largest, as the box also offers
+// the radius stored before (Prévio), typed up to a largest an earlier
+// thickness gave; the tick itself leaves exactly the largest.
+constexpr const char* kRaioAcimaDaCaixa =
+    "a tip radius above the box, below the largest radius the file's roots and thicknesses give: the tick leaves "
+    "that largest exactly, the radius stored before (which the box also offers) any up to the largest of then";
 const std::vector<PendenteGerado> kPendentesGerados = {
-    {"jdr/6/", "frmRaiosCristas.rk2", "the rack's tip radius box shows 0 .. 0 replayed, the opening takes more", true},
     {"ccc/", "frmRaiosCristas.rk", "the radius box also offers the radius stored before: the root step's radius test "
                                    "alone bounds it, and the opening holds it there (kAdmitidos of the seeds)", true},
     {"ccc/0/", "frmDistCent.a", "the ratio typed is not kept: the opening holds the distance to the widest box of the "
@@ -118,12 +118,10 @@ const std::vector<PendenteGerado> kPendentesGerados = {
                                    "holds the later boxes to them, the replay works them out from the factors"},
     {"cgc/", "frmDiamPes.df", "the root box worked out again from the mating tip kept to three decimals, widened by "
                               "0.001, and the tips of then (kAdmitidos of the seeds)"},
-    {"cgc/0/", "frmCGCFuncao.tipo", "the configuration window shown with function 0 and a gear pair stored enables the "
-                                    "types: it writes function 0 with type 1 (kAdmitidos of the seeds)", true},
-    {"cgc/", "frmRaiosCristas.rk1", "a tip radius above the fresh radius box is held to the largest the thickness "
-                                    "step's r. max gives (kAdmitidos of the seeds)", true},
-    {"cgc/3/", "frmFatorKa.ka", "the factor box after function 3's proposal row, replayed from the shifts the file "
-                                "keeps, is a thousandth wider than the replay's from the row", true},
+    // The replay takes a radius above the box as "r. máx" ticked (no record
+    // keeps the tick) and asks the radius the thickness step then leaves.
+    {"cgc/", "frmRaiosCristas.rk", kRaioAcimaDaCaixa, true},
+    {"jdr/6/", "frmRaiosCristas.rk", kRaioAcimaDaCaixa, true},
     {"jdr/2/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
                                 "of the steps of then), which the replay shows for the radius in force", true},
     {"jdr/4/", "frmDiamPes.df", "the root box the opening widens for a tip radius taken at its largest (the root box "
@@ -142,14 +140,7 @@ const std::vector<PendenteGerado> kPendentesGerados = {
 // Refusals naming an earlier record than the damaged one, left to judge:
 // whether the named record's box follows the damaged one's in the steps
 // (then it belongs in kDependencias) or the opening checks out of step order.
-const std::vector<PendenteGerado> kRecusasGeradas = {
-    {"ccc/0/", "15->13", "the teeth (records 15, 16) tell the centre distance's box which ratios were typed: a "
-                         "damaged tooth moves the box of the distance before it", true},
-    {"ccc/0/", "16->13", "the teeth (records 15, 16) tell the centre distance's box which ratios were typed: a "
-                         "damaged tooth moves the box of the distance before it"},
-    {"ccc/0/3", "82->81", "the spectrum's shares complete 100 % together: a later row's share damaged to 0 leaves "
-                          "the earlier row the last share typed, which the refusal names", true},
-};
+const std::vector<PendenteGerado> kRecusasGeradas = {};
 
 const PendenteGerado* achaGerado(const std::vector<PendenteGerado>& lista, const std::string& roteiro,
                                  const std::string& campo)
@@ -442,6 +433,49 @@ TEST(DamagedRecords, GeneratedFilesOnceOpenedOutsideTheirLimitsAreRefused)
     }
 }
 
+// The complete geometry's type of transmission (record 2) damaged to 1:
+// of a rack, whose configuration window selects type 0 and disables the
+// types, it is refused; of a gear pair whose wheels differ (z1 1582, z2
+// 2000), the teeth step of type 1 shows one field and takes z2 = z1, so z2
+// is refused (record 4). Another type is the program's own with function 0
+// (the gear pair selected after the function enables the types): a walk of
+// type 2 (z1 1697 below z2 1794, which function 0 does not bound) opens.
+TEST(DamagedRecords, GeneratedCompleteGeometryTypeOfTransmission)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    const struct {
+        CasoDanificado caso;
+        std::size_t nomeado;  // 0: opens and replays within its dialogs' limits
+    } casos[] = {
+        {{"cgc/0/cremalheira", 3, 2, "1"}, 2},
+        {{"cgc/0/par", 1, 2, "1"}, 4},
+        {{"cgc/0/par", 3, 0, ""}, 0},
+    };
+    zarv::test::poeTrabalhoEmMaos();
+    const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
+    for (const auto& [c, nomeado] : casos) {
+        const std::optional<ArquivoDanificado> a = abreDanificado(env.root, c.roteiro, c.semente, c.registro, c.texto);
+        if (!a)
+            continue;
+        const zarv::project::OpenResult& r = a->aberto;
+        if (nomeado == 0) {
+            ASSERT_EQ(r.status, zarv::project::OpenStatus::Ok) << c.roteiro << "#" << c.semente << ": " << r.motivo;
+            EXPECT_EQ(r.project->slotTexts[178], "2") << c.roteiro << "#" << c.semente << ": the walk drew another type";
+            const std::set<int> guardados =
+                dano::slotsGuardados(*zarv::project::fileTypeOf("a." + a->mapeado->roteiro->extensao), a->base.size());
+            EXPECT_EQ(dano::repete(*a->mapeado, r.project->slotTexts, guardados, nullptr), "") << c.roteiro;
+            continue;
+        }
+        EXPECT_EQ(r.status, zarv::project::OpenStatus::ValuesRefused)
+            << c.roteiro << "#" << c.semente << " record " << c.registro << " = " << c.texto << " opened";
+        EXPECT_TRUE(zarv::test::nomeiaRegistro(r.motivo, nomeado))
+            << c.roteiro << "#" << c.semente << " record " << c.registro << ": " << r.motivo;
+        EXPECT_TRUE(antes.emVigor()) << c.roteiro << " record " << c.registro << ": the work in hand changed";
+    }
+}
+
 // Files the steps wrote that their opening once refused (found by the test
 // above): a pinion and rack whose rack height typed at the upper limit of its
 // box (2.772) comes back from the usable tip the file keeps as a single of
@@ -480,7 +514,10 @@ TEST(DamagedRecords, GeneratedFilesOnceRefusedOpen)
 // helix measured on dy typed at the lower limit 1 degree in radians,
 // 0.017453). The profile shift's maximum thicknesses (mn 9.853, 45 degrees) within the box
 // a shift box of a calculation before may leave, down to x = -3: from
-// 0.001 (mn (pi / 2 - 6) below 0) to mn (pi / 2 + 6) = 74.595.
+// 0.001 (mn (pi / 2 - 6) below 0) to mn (pi / 2 + 6) = 74.595. The
+// complete geometry's function 3 with proposal 1 (x1 -0.387, x2 -0.013; its
+// record keeps the proposal, not the row), whose factor box then reaches
+// 2.192 (proposal 5's row, +0.387 and +0.013, gives 2.185).
 TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
 {
     namespace dano = zarv::test::dano;
@@ -493,6 +530,7 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         {"Angulos/7/", 4, 0, ""},
         {"DeslPerfil/2/", 1, 13, "3.8391"},
         {"DeslPerfil/2/", 1, 14, "15.476"},
+        {"cgc/3/par", 3, 0, ""},
     };
     for (const auto& c : casos) {
         const std::optional<ArquivoDanificado> a = abreDanificado(env.root, c.roteiro, c.semente, c.registro, c.texto);

@@ -87,12 +87,12 @@ bool raioDoMaximo(const ProjectSlots& a, int w)
     const double ate = num::parseNumber(dialogs::showLimits(l.lower, l.upper, "0.000").upper);
     return std::isfinite(rk) && rk > ate + 2e-6 * std::max(1.0, rk);
 }
-// The tip radii of "ccc": read as typed, unless the file's
-// radius lies above the box as the step shows it. Then the box's "máximo"
-// was ticked (no record keeps the tick): its OK takes the box's largest,
-// which the thickness typed after it moves to the largest that thickness
-// allows (the replay's end compares that with the file's radius), and the
-// radius field is not read.
+// The tip radii (of "ccc", "cgc" and the rack and pinion): read as typed,
+// unless the file's radius lies above the box as the step shows it. Then
+// the box's "máximo" was ticked (no record keeps the tick): its OK takes the
+// box's largest, which the thickness typed after it moves to the largest
+// that thickness allows (the replay's end compares that with the file's
+// radius), and the radius field is not read.
 const std::vector<Forma>& formasRaios()
 {
     static const std::vector<Forma> f = [] {
@@ -239,10 +239,24 @@ const std::vector<Forma>& formasJDR()
          }}};
     return f;
 }
+// The rack and pinion (kind 6): its radii as "cgc"'s (a crossed pair's
+// radius box may show 0 .. 0, and "máximo" then gives the radius).
+const std::vector<Forma>& formasJDRPar()
+{
+    static const std::vector<Forma> f = [] {
+        std::vector<Forma> v = formasJDR();
+        const std::vector<Forma>& raios = formasRaios();
+        v.insert(v.end(), raios.begin(), raios.end());
+        return v;
+    }();
+    return f;
+}
 const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
 {
     const std::vector<Forma>* formas = t.modulo == "ccc"                        ? &formasCCC()
+                                       : t.modulo == "cgc"                      ? &formasRaios()
                                        : t.modulo == "agm"                      ? &formasAGM()
+                                       : t.modulo == "jdr" && t.opcao == 6      ? &formasJDRPar()
                                        : t.modulo == "jdr"                      ? &formasJDR()
                                        : t.modulo == "Angulos" && t.opcao == 7 ? &formasAngulos7()
                                                                                 : nullptr;

@@ -226,8 +226,8 @@ const std::vector<Mapeado>& mapeados()
         // The records that tell a module's scripts apart (the function of
         // "cgc"): every walk of each script writes them alike, and two
         // scripts of the module write them otherwise. They hold the option
-        // of the script, never a value of a step (function 0's type of
-        // transmission, always 0, is held in its own record as well).
+        // of the script, never a value of a step (a value a script always
+        // takes alike is held in its own record as well).
         std::map<std::string, std::set<int>> daOpcao;
         {
             std::map<std::string, std::map<int, std::set<std::string>>> textos;  // module, slot: the texts of its scripts
@@ -330,7 +330,7 @@ const std::vector<Mapeado>& mapeados()
             }
         }
         // A value no walk of its script could choose (its box offers one
-        // value there: the system of "cgc" fixed by the script, function 0's
+        // value there: the system of "cgc" fixed by the script, the rack's
         // type of transmission) leaves every record that holds the same text
         // alike: it takes the record the same value takes where another
         // script of the module lets it be chosen, else none.
@@ -497,6 +497,19 @@ constexpr Dependencia kDependencias[] = {
     {"prj", 11, 75}, {"prj", 11, 76}, {"prj", 11, 77}, {"prj", 11, 78}, {"prj", 11, 79},
     {"prj", 11, 80}, {"prj", 11, 81}, {"prj", 11, 82}, {"prj", 11, 83}, {"prj", 11, 84}, {"prj", 11, 85},
     {"prj", 11, 149}, {"prj", 11, 150}, {"prj", 11, 151}, {"prj", 11, 152}, {"prj", 11, 153}, {"prj", 11, 154},
+    // The centre distance's box follows the ratio typed, which the file
+    // keeps only through the teeth (their step writes record 87 again as
+    // z2 / z1): the opening takes the widest box of the ratios whose teeth
+    // step offers the file's teeth, so a damaged tooth moves it.
+    {"prj", 13, 15}, {"prj", 13, 16},
+    // The spectrum's shares (records 80 to 85) complete 100 % together, and
+    // the refusal names the last share above 0: a later share damaged to 0
+    // leaves an earlier one the last.
+    {"prj", 80, 81}, {"prj", 80, 82}, {"prj", 80, 83}, {"prj", 80, 84}, {"prj", 80, 85},
+    {"prj", 81, 82}, {"prj", 81, 83}, {"prj", 81, 84}, {"prj", 81, 85},
+    {"prj", 82, 83}, {"prj", 82, 84}, {"prj", 82, 85},
+    {"prj", 83, 84}, {"prj", 83, 85},
+    {"prj", 84, 85},
     // The hardness step follows the materials (records 158 and 159): the
     // units and core classes it offers, and the hardness box of each
     // wheel, are its material's; the hardness follows its unit.
@@ -591,11 +604,6 @@ const std::vector<Pendente> kAdmitidos = {
     //   files of function 2 are refused, records 22 and 23). (A gear train
     //   of kind 2 keeps no tip apart from its factors: its root box is held
     //   exactly.)
-    // - Function 0 with a type of transmission other than 0: the
-    //   configuration window, reached with function 0 and a gear pair
-    //   stored, enables the types again on showing (the gear pair's rule
-    //   after the function's), so it writes such a file; the step script
-    //   offers type 0 only with function 0.
     {"cgc-function1-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
     {"cgc-function1-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
     {"cgc-function1-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
@@ -614,7 +622,6 @@ const std::vector<Pendente> kAdmitidos = {
     {"cgc-function3-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-function3-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-function3-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
-    {"cgc-valid", 2, "acima", "the configuration window shown with function 0 and a gear pair stored enables the types: it writes function 0 with type 1"},
     {"cgc-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
     {"cgc-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
     {"cgc-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},

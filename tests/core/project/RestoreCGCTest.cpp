@@ -33,9 +33,9 @@ protected:
     void enterPair()
     {
         test::carregaParHelicoidal();  // z 20/41, mn 3, 20 deg, 15 deg, x 0.3/0.1
-        gPastas.gSetupCGC = {"0", "1", "0", "2", "1", "0", "3", "0"};
+        gPastas.gSetupCGC = {"0", "0", "0", "2", "1", "0", "3", "0"};
         gOpcoes.gFuncaoPar = 0;
-        gOpcoes.gTipoTransmissao = 1;
+        gOpcoes.gTipoTransmissao = 0;  // z 20/41: type 1 would take z2 = z1
         gUnidAng.gUnidAngPressao = 0;
         gUnidAng.gUnidAngHelice = 1;
         gPerfilRef.gKa1 = 1;

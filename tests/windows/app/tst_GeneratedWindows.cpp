@@ -1258,9 +1258,10 @@ bool passoDeCarga(const rt::Roteiro& t, const std::string& janela, const std::ve
     test::passos::Passo& p = r.passo;
     if (janela == "frmCGCFuncao") {
         // The system first (pinion and rack leaves function 0 alone), the
-        // function, the type where the function enables it, the flank
-        // line, the groups, the protuberance and the master's quality on
-        // its scroll bar.
+        // function, the type (function 0 disables the types: the gear pair
+        // selected again after the rack enables them), the flank line, the
+        // groups, the protuberance and the master's quality on its scroll
+        // bar.
         const int funcao = t.opcao;
         std::array<int, 7> c{};
         for (std::size_t i = 0; i < c.size(); ++i)
@@ -1269,6 +1270,10 @@ bool passoDeCarga(const rt::Roteiro& t, const std::string& janela, const std::ve
             ui::Window* w = test::janela("frmCGCFuncao");
             escolhe(w->option("optCrema", c[0]), "frmCGCFuncao.optCrema");
             escolhe(w->option("optCGCFuncao", funcao), "frmCGCFuncao.optCGCFuncao");
+            if (c[0] == 0 && !w->option("optTipo", c[1])->isChecked() && !w->option("optTipo", c[1])->isEnabled()) {
+                escolhe(w->option("optCrema", 1), "frmCGCFuncao.optCrema");
+                escolhe(w->option("optCrema", 0), "frmCGCFuncao.optCrema");
+            }
             if (QRadioButton* o = w->option("optTipo", c[1]); o->isEnabled())
                 escolhe(o, "frmCGCFuncao.optTipo");
             QVERIFY2(w->option("optTipo", c[1])->isChecked(), "frmCGCFuncao.optTipo");
@@ -1464,9 +1469,9 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
             continue;
         }
         if (janela == "frmPropriedade") {
-            // The meshing property: the button of the row chosen.
+            // The meshing property: the button of the row of the proposal chosen.
             p.botao = "cmdDeslocPerf";
-            p.indice = v(0);
+            p.indice = v(0) - 1;
             l.push_back(r);
             continue;
         }
