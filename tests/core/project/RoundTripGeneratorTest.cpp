@@ -62,11 +62,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What a run of a case leaves: the values typed with their offers, the
-// printed sheet, the result window and the program-wide values.
 // How a walk that a dialog's own warning ended says so.
 constexpr const char* kJanelaAvisa = "a janela avisa: ";
 
+// What a run of a case leaves: the values typed with their offers, the
+// printed sheet, the result window and the program-wide values.
 struct Corrida {
     std::string parou;  // the walk could not go on (why)
     std::string alterar;  // limits crossed: what the dialog's refusal names to change
