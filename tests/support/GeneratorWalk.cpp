@@ -84,8 +84,17 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
                     return c;
                 }
                 const std::size_t k = c.valores.size();
+                const bool dado = fixos && k < fixos->size();
+                // The dialog could not work out the field's limits and says
+                // so: the user goes back to other data. A value given (a
+                // case the user typed past the message, its file written)
+                // is typed as given.
+                if (!o->aviso.empty() && !dado) {
+                    c.parou = nome + ": " + kJanelaAvisa + o->aviso;
+                    return c;
+                }
                 double x;
-                if (fixos && k < fixos->size())
+                if (dado)
                     x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
                 else if (o->medida)
                     x = digitado(*o->medida, *o);

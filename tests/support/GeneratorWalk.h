@@ -17,6 +17,9 @@
 
 namespace zarv::test::roteiros {
 
+// How a walk that a dialog's own warning ended says so.
+inline constexpr const char* kJanelaAvisa = "a janela avisa: ";
+
 // What a run of a case leaves: the values typed with their offers, the
 // printed sheet, the result window and the program-wide values.
 struct Corrida {

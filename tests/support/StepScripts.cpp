@@ -886,6 +886,8 @@ Passo diametrosUteisCabeca()
             [&] { return dialogs::sugestaoDiamUtilCab(i, r2, l.limites.texto0, l.limites.texto1); });
         if (s.ok)
             o.sugestao = comoMostrado(s.valor, "###0.000");
+        if (!l.ok)
+            o.aviso = dialogs::kMsgGeometriaImpossivel;  // the window's message on the field's focus
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {

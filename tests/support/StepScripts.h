@@ -40,6 +40,13 @@ struct Oferta {
     // The characters the field lets the keys type (0: no bound; see
     // digitadoNasTeclas).
     int caracteres = 0;
+    // The message the dialog shows when the field takes the focus because it
+    // could not work out the field's limits from the values before (a tooth
+    // of no thickness, one pointed below its tip): "Não é possível calcular
+    // essa geometria.", the limits shown all the same. The user meets it and
+    // goes back to type other data; the generated walks end the case there
+    // and draw another. Empty: the dialog shows none.
+    std::string aviso;
 };
 // A value as typed with `casas` decimals, within the limits shown.
 double digitado(double v, const Oferta& o);

@@ -20,6 +20,7 @@
 #include "core/math/PairGeometry.h"
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/PairBoxTables.h"
 #include "core/pair/PairDialogs.h"
 #include "core/pair/ResultGeo.h"
@@ -340,6 +341,8 @@ Passo fatorKa()
         });
         Oferta o = mostrada(k.lower, k.upper, "0.000", 3);
         o.sugestao = comoMostrado(k.suggestion, "0.000");
+        if (!k.ok)
+            o.aviso = dialogs::kMsgGeometriaImpossivel;  // the window's message on the field's focus
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {

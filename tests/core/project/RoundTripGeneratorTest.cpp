@@ -752,6 +752,11 @@ bool paradaAvisada(const Roteiro& t, const Corrida& c)
 }
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
+    // A dialog that warns that it cannot calculate the geometry of the data
+    // before (the core's own limit function found no tooth): the user's walk
+    // ends there too, in any module that shows the dialog.
+    if (parou.find(std::string(": ") + kJanelaAvisa) != std::string::npos)
+        return true;
     return std::any_of(std::begin(kParadasConhecidas), std::end(kParadasConhecidas), [&](const Parada& k) {
         return t.modulo == k.modulo && t.opcao == k.opcao &&
                (parou.rfind(std::string(k.janela) + ".", 0) == 0 || parou.rfind(std::string(k.janela) + ":", 0) == 0);
@@ -1507,6 +1512,53 @@ TEST_F(RoundTripGenerator, CompleteGeometryTipThicknessOfAPointedToothOpens)
     ASSERT_LT(num::parseNumber(gDadosProjeto[325]), -math::kPi * 70) << "the tip lies beyond a pitch past the point";
     const Resultado r = reabre(cgc[1], &viva);
     EXPECT_TRUE(r.abriu) << r.motivo;
+}
+
+// A box that cannot work out a field's limits from the data before says
+// "Não é possível calcular essa geometria." when the field takes the focus;
+// the drawn walk ends there as the user's (who types other data) and draws
+// another case, the window walk too (both found by the generated window
+// walk, seeds 18 and 21). The values before are given, the rest drawn:
+// - a pinion of 3 teeth at 45 degrees with the lowest shift its box takes
+//   (-1.288) has no tooth: (pi/2 + 2 x tan an) mn = -12.06 mm, so wheel 1's
+//   tooth heights find no diameter with a thickness; a shift of -0.5
+//   leaves a tooth (6.85 mm);
+// - a pair of 237 teeth at module 70 whose ka1 stands at the top its box
+//   shows (0.773, the point of the tooth thinned by series 1's 1650 um)
+//   while OK thins it by the module's own series (2000 um): the tooth comes
+//   to a point below its tip and the chamfer start has no diameter; 0.5
+//   leaves a tip land.
+TEST_F(RoundTripGenerator, WalkEndsWhereTheBoxCannotCalculateTheGeometry)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC(), jdr = roteirosJDRPar();
+    const std::string avisa = std::string(": ") + kJanelaAvisa + "Não é possível calcular essa geometria.";
+    struct Caso {
+        const Roteiro* t;
+        std::vector<double> antes;  // the values before, given
+        const char* campo;          // the field whose box warns
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {&cgc[0], {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 0, -1.288, 0}, "frmFatorKa.ka1", true},
+        {&cgc[0], {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 0, -0.5, 0}, "frmFatorKa.ka1", false},
+        {&jdr[0], {2, 1, 70, 16520, 0, 45, 0, 0, 0, 14, 1, 0, 0, 0, 0.773, 0.772}, "frmDiamUtilCab.dNa1", true},
+        {&jdr[0], {2, 1, 70, 16520, 0, 45, 0, 0, 0, 14, 1, 0, 0, 0, 0.5, 0.772}, "frmDiamUtilCab.dNa1", false},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_EQ(c.t->opcao, c.t == &jdr[0] ? 2 : 0);
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*c.t, rng, &c.antes);
+        ASSERT_GE(viva.valores.size(), c.antes.size()) << viva.parou;
+        EXPECT_EQ(std::vector<double>(viva.valores.begin(), viva.valores.begin() + static_cast<long>(c.antes.size())),
+                  c.antes)
+            << "os valores mudaram de limites: " << listaReplay(*c.t, viva.valores);
+        if (c.avisa) {
+            EXPECT_EQ(viva.parou, c.campo + avisa) << listaReplay(*c.t, viva.valores);
+            EXPECT_TRUE(paradaConhecida(*c.t, viva.parou));
+        } else {
+            EXPECT_EQ(viva.parou.rfind(c.campo, 0), std::string::npos) << viva.parou;
+        }
+    }
 }
 
 // Pinion and rack: the rack's usable tip and root line are typed as heights

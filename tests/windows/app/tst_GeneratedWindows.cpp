@@ -288,6 +288,12 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
                     c.parou = nome + ": sem limites que aceitem um valor";
                     return c;
                 }
+                // The window says it cannot calculate this geometry when the
+                // field takes the focus: the user types other data.
+                if (!o->aviso.empty()) {
+                    c.parou = nome + ": a janela avisa: " + o->aviso;
+                    return c;
+                }
                 double x;
                 const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
                 if (nome.find(".formato") != std::string::npos)
@@ -552,13 +558,6 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
         if (passo.size() > de + 3)
             p.marcas = {{"chkProtuber", -1, v(de + 3) == 1}};
     };
-    if (janela == "frmFatorKa" && (t.opcao == 5 || t.opcao == 6)) {
-        // The usable tip diameters' window, shown next, warns when the limits
-        // of a variator pair's or the rack and pinion's field cannot be worked out, and shows limits
-        // all the same (the script takes them; the pair's geometry follows).
-        r.perguntas = {"Não é possível calcular essa geometria."};
-        return false;
-    }
     if (janela == "frmResultJDR" && (t.opcao == 0 || t.opcao == 1)) {
         // The ratio table's search: precision and largest number of sets on
         // their bars, the tooth sums of two stages typed (empty: free), then
