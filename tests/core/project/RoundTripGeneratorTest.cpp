@@ -1363,6 +1363,18 @@ TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(),
 TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
 TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
 TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 16); }
+// Fit and backlash files of a helix of 0.03905 degrees typed in degrees: in
+// radians (0.000681551057) it has more digits than the 12 characters of
+// record 12 hold, and the file reopened with 0.0006815511 (the contact
+// width's suggestion and the fit's base helix moved with it).
+TEST_F(RoundTripGenerator, FitAndBacklashHelixOfAFewHundredthsOfADegreeReopensAsTyped)
+{
+    const std::vector<Roteiro> ajuste = roteirosAjuste(), jogo = roteirosJogo();
+    reabreComoViva(ajuste.front(), {2000, 2000, 4.446, 0, 0.03905, 0, 0, 27.34763, -0.366, 3, 8918.531, 92.777, 99, 3,
+                                    0.006, 0.072, 0.1, 120, 71, 150, 96, 1, 1, 0, 0, 5, 0, 0, 1});
+    reabreComoViva(jogo.front(), {2000, 2000, 4.446, 0, 0.03905, 0, 0, 27.34763, -0.366, 3, 8992.906, 8992.906, 0.9,
+                                  611.575, 3, 0.077, 0.139, 0.065, 57, 150, 34, 78, 1, 0, 0, 4.361, 4.361, 18.18, 20});
+}
 // A walk of the complete geometry takes about a quarter of a second (the
 // usable-tip solves of its boxes): six cases of each function here; the
 // every-value check of this module (some thirty walks a case) is left out
