@@ -347,6 +347,18 @@ std::optional<std::string> previousAngleText(int valueSlot, int formatSlot)
     return previousValueText(gDadosProjeto[static_cast<std::size_t>(valueSlot)], stored);
 }
 
+std::optional<float> previousAngleAsTyped(int valueSlot, int formatSlot)
+{
+    const std::optional<std::string> texto = previousAngleText(valueSlot, formatSlot);
+    if (!texto || texto->empty())
+        return std::nullopt;
+    const int formato = formatFromSlot(gDadosProjeto[static_cast<std::size_t>(formatSlot)]);
+    const std::optional<float> a = storedAngle(formato, *texto, *texto);
+    if (!a || num::exactText(*a) != gDadosProjeto[static_cast<std::size_t>(valueSlot)])
+        return std::nullopt;
+    return a;
+}
+
 std::optional<std::string> stepCaption(const std::string& name, int format)
 {
     const AngleFormat* f = angleFormat(format);

@@ -79,6 +79,11 @@ std::string previousValueText(const std::string& valueSlot, int format);
 // slot keeps, or an empty text when that is no format of the box (the box
 // then keeps the text it showed).
 std::optional<std::string> previousAngleText(int valueSlot, int formatSlot);
+// The angle (radians, single) that the box's "&OK" stores from that previous
+// value, where it writes as the value slot's own text: the angle as typed,
+// with the digits a record of 12 characters cannot hold (a small angle in
+// radians keeps seven or eight); none otherwise.
+std::optional<float> previousAngleAsTyped(int valueSlot, int formatSlot);
 
 // Caption of a data-box step button: the name and the suffix of the format;
 // nullopt for a format outside 0..2 (the caption stays).

@@ -83,6 +83,11 @@ float upperAllowance(int series, double diameter)
     return value;
 }
 
+float workingPitchDiameter(const ToothHeightPair& p, int wheel)
+{
+    return std::fabs(2 * (wheel == 1 ? p.z1 : p.z2) / (p.z2 + p.z1) * p.a);
+}
+
 KaLimits kaLimitsWheel1(const ToothHeightPair& p)
 {
     ModuleScope scope(p.mn);
@@ -90,7 +95,7 @@ KaLimits kaLimitsWheel1(const ToothHeightPair& p)
     const double r1 = p.z1 * p.mn / std::cos(p.beta) / 2;
     k.raioRef = static_cast<float>(r1);
     k.raioBase = static_cast<float>(r1 * std::cos(p.alphaT));
-    k.diamPrimitivo = static_cast<float>(std::fabs(2 * p.z1 / (p.z2 + p.z1) * p.a));
+    k.diamPrimitivo = workingPitchDiameter(p, 1);
     const double rb1 = k.raioBase;
     const float allowance = upperAllowance(1, p.z1 * p.mn / std::cos(p.beta));
 
@@ -154,7 +159,7 @@ KaLimits kaLimitsWheel2(const ToothHeightPair& p)
     }
     k.raioRef = static_cast<float>(r2);
     k.raioBase = static_cast<float>(rb2);
-    k.diamPrimitivo = static_cast<float>(std::fabs(2 * p.z2 / (p.z2 + p.z1) * p.a));
+    k.diamPrimitivo = workingPitchDiameter(p, 2);
     k.shiftUsed = p.x2;
     rb2 = k.raioBase;
     double dp = pointedDiameter(p.x2, p.z2, rb2, p, alphaT2);

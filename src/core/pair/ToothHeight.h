@@ -40,6 +40,10 @@ struct KaLimits {
 // the lookup's values in the program-wide state.
 float upperAllowance(int series, double diameter);
 
+// The working pitch diameter dw of wheel 1 or 2 that the activation of the
+// wheel's field writes: |2 z / (z1 + z2) · a|, in singles.
+float workingPitchDiameter(const ToothHeightPair& p, int wheel);
+
 // Limits of wheel 1: the tip at which the tooth with the upper thickness
 // allowance of series "ab" becomes pointed; the shift is lowered, on a local
 // copy, while the limit comes out negative. Each search is bounded.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/drawing/ProfileGeneration.h"
@@ -32,6 +34,14 @@
 namespace zarv::project {
 
 namespace {
+
+// The helix angle as its box took it: a few hundredths of a degree typed in
+// degrees have more digits in radians than record 12 holds.
+void heliceComoDigitada()
+{
+    if (const std::optional<float> a = dialogs::previousAngleAsTyped(12, 7))
+        gGeo.gAnguloHelice = *a;
+}
 
 // A data box of the restore: its labels and step buttons.
 // Labels 0 to 6, the same in both boxes: teeth, module, angles, shifts.
@@ -86,6 +96,7 @@ RestoreView sRestauraAjuste()
     v.moduleKey = "Ajuste";
     v.toolbarButton = 19;
     gModulo = "Ajuste";
+    heliceComoDigitada();
     // The quality box's OK also leaves the grade of the tolerance tables.
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     materiaisDoArquivo();
@@ -152,6 +163,7 @@ RestoreView sRestauraJogo()
     v.moduleKey = "Jogo";
     v.toolbarButton = 20;
     gModulo = "Jogo";
+    heliceComoDigitada();
     // The quality box's OK also leaves the grade of the tolerance tables.
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
 
@@ -405,6 +417,7 @@ RestoreView sRestauraDes()
     v.moduleKey = "Des";
     v.toolbarButton = 31;
     gModulo = "Des";
+    heliceComoDigitada();
     // No configuration step, no status panel: all hidden, as the module's
     // start hides them.
     hideStatusPanels(1, 12);

@@ -21,6 +21,7 @@
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
 #include "core/pair/Qualidade.h"
+#include "core/pair/ToothHeight.h"
 #include "core/pair/ToolTipRoot.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
@@ -201,6 +202,12 @@ void restauraEpicicloidal()
     c.edits().visible("frmJDR4", "fraComplemento", -1, true);
     c.habilita(12);
     c.aplica();
+    // The working pitch diameters as the tooth-height step's wheels wrote
+    // them: the epicyclic sheet does not work them out again, and the
+    // geometry does only where a wheel's fillet is followed.
+    const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
+    gGeo.gDiamPrimitivo1 = dialogs::workingPitchDiameter(par, 1);
+    gGeo.gDiamPrimitivo2 = dialogs::workingPitchDiameter(par, 2);
     geometria('9');
 }
 

@@ -638,6 +638,17 @@ const std::vector<Parada> kParadasConhecidas = {
     // of 1.1, the window's message that takes the train back to its tooth
     // heights.
     {"jdr", 4, "frmQualidade", "recobrimento planeta-anel abaixo de 1.1: volta ao passo 6"},
+    // The epicyclic options table: the module box offers 0.5 to a tenth of
+    // the planet's teeth at module 1 whatever the circle and the ratio, so a
+    // small module on a large circle gives wheels of more than 360 teeth
+    // ({580.983, 6.73091, 0.5}: sun 295 to 300, planet 698 to 710) and a
+    // large one at a large ratio a sun of 5 teeth or fewer ({312.423,
+    // 8.45472, 24}); elsewhere the meshes' shift sums leave no split of xP
+    // within -1 .. 2 with xZ and xH. The table shows its message and offers
+    // no row; the user goes back to the steps before it. (Of 72 such stops in
+    // 150 walks, none had a candidate of the search's rules without the
+    // split.)
+    {"jdr", 4, "frmResJDR4", "nenhum jogo de rodas do círculo, da relação, do módulo e dos ângulos"},
 };
 // Limits the dialog's own formulas cross for values its earlier dialogs
 // take: no value passes, and OK refuses with the crossed-limits message that
@@ -1443,6 +1454,18 @@ TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(),
 TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
 TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
 TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 16); }
+// Fit and backlash files of a helix of 0.03905 degrees typed in degrees: in
+// radians (0.000681551057) it has more digits than the 12 characters of
+// record 12 hold, and the file reopened with 0.0006815511 (the contact
+// width's suggestion and the fit's base helix moved with it).
+TEST_F(RoundTripGenerator, FitAndBacklashHelixOfAFewHundredthsOfADegreeReopensAsTyped)
+{
+    const std::vector<Roteiro> ajuste = roteirosAjuste(), jogo = roteirosJogo();
+    reabreComoViva(ajuste.front(), {2000, 2000, 4.446, 0, 0.03905, 0, 0, 27.34763, -0.366, 3, 8918.531, 92.777, 99, 3,
+                                    0.006, 0.072, 0.1, 120, 71, 150, 96, 1, 1, 0, 0, 5, 0, 0, 1});
+    reabreComoViva(jogo.front(), {2000, 2000, 4.446, 0, 0.03905, 0, 0, 27.34763, -0.366, 3, 8992.906, 8992.906, 0.9,
+                                  611.575, 3, 0.077, 0.139, 0.065, 57, 150, 34, 78, 1, 0, 0, 4.361, 4.361, 18.18, 20});
+}
 // A walk of the complete geometry takes about a quarter of a second (the
 // usable-tip solves of its boxes): six cases of each function here; the
 // every-value check of this module (some thirty walks a case) is left out
@@ -2141,6 +2164,19 @@ TEST_F(RoundTripGenerator, ShavedWheelTipDiameterAtItsUpperLimitOpens)
                                 [](const Roteiro& r) { return r.opcao == 2 && r.variante == "longitudinal, eixo"; });
     ASSERT_NE(t, tempo.end());
     reabreComoViva(*t, {2000, 941, 540.781, 1, 2, 0, 0, 0, 45, 1, 200257.312, 1, 0.2, 892.148});
+}
+// Shaving across the table with a cutter's helix of 0.01295 degrees: in
+// radians (0.000226020144) it has more digits than the 12 characters of its
+// record hold, and the file reopened with 0.0002260201.
+TEST_F(RoundTripGenerator, ShavingCutterHelixOfAFewHundredthsOfADegreeReopensAsTyped)
+{
+    const std::vector<Roteiro> tempo = roteirosTempo();
+    for (const char* variante : {"transversal, disco", "transversal, eixo"}) {
+        const auto t = std::find_if(tempo.begin(), tempo.end(),
+                                    [&](const Roteiro& r) { return r.opcao == 2 && r.variante == variante; });
+        ASSERT_NE(t, tempo.end());
+        reabreComoViva(*t, {500, 2, 15.01296, 0, 0, 0.01295, 1, 1, 10, 0});
+    }
 }
 
 TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), getenv("ZARV_AGM") ? std::strtoull(getenv("ZARV_AGM"), nullptr, 10) : 20); }
@@ -3414,4 +3450,23 @@ TEST_F(RoundTripGenerator, CgcEveryEnteredValueCounts)
 TEST_F(RoundTripGenerator, CccEveryEnteredValueCounts)
 {
     cadaValorConta(roteirosCCC(), getenv("ZARV_VALOR_CCC") ? std::strtoull(getenv("ZARV_VALOR_CCC"), nullptr, 10) : 1);
+}
+// Epicyclic files of wheels whose fillets the geometry does not follow
+// (neither is undercut): the working pitch diameters the tooth-height step
+// wrote reopened as 0, since the epicyclic sheet does not work them out.
+TEST_F(RoundTripGenerator, EpicyclicPitchDiametersOfTheToothHeightStepReopen)
+{
+    const std::vector<Roteiro> r = roteirosJDRSistemas();
+    const auto t = std::find_if(r.begin(), r.end(), [](const Roteiro& s) { return s.opcao == 4; });
+    ASSERT_NE(t, r.end());
+    const std::vector<double> casos[] = {
+        {268.386, 11.473825539, 2.75, 0, 26, 1, 0, 3, 0, 0, 0, 1, 0.938, 1.149, 53.29, 226.27, 0, 0, 1, 0, 41.199,
+         214.772, 5.151, 4.296, 0.6, 12},
+        {1393.283, 5.274770934, 32, 0, 26, 2, 0, 1, 1, 3, 2, 0, 1.292, 1.412, 626.48, 940.224, 0, 1.805, 0, 1,
+         437.059, 766.787, 49.512, 43.74, 6.4, 12},
+        {742.915, 5.274867894, 16, 2, 24.28014, 1, 0, 1, 3, 1, 2, 1, 1.109, 0.974, 328.649, 481.479, 2.759, 0, 0, 1,
+         250.578, 411.769, 34.563, 35.349, 64.668, 10},
+    };
+    for (const auto& c : casos)
+        reabreComoViva(*t, c);
 }
