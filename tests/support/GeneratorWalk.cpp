@@ -47,7 +47,8 @@ void calculaEImprime(const Roteiro& t, Corrida& c)
     c.folha = folha;
 }
 
-Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos)
+Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos,
+                         OpcoesDaAndada opcoes)
 {
     Corrida c;
     resetProgramState();
@@ -89,7 +90,7 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
                 // so: the user goes back to other data. A value given (a
                 // case the user typed past the message, its file written)
                 // is typed as given.
-                if (!o->aviso.empty() && !dado) {
+                if (!o->aviso.empty() && !dado && !opcoes.passaAvisos) {
                     c.parou = nome + ": " + kJanelaAvisa + o->aviso;
                     return c;
                 }

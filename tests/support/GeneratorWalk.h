@@ -45,7 +45,14 @@ void calculaEImprime(const Roteiro& t, Corrida& c);
 // The walk of `t`: value k is `fixos[k]` when given (held within its new
 // limits; a refusal of OK of given values stops the walk), otherwise drawn
 // from `rng`; at its end the result, the report and the snapshot of the
-// program-wide values.
-Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos = nullptr);
+// program-wide values. A field whose dialog warns it cannot work out the
+// geometry ends a drawn walk (the user goes back to other data), unless
+// `passaAvisos`: then the drawn value is typed past the warning, as a user
+// may do (the files such walks write are the program's too).
+struct OpcoesDaAndada {
+    bool passaAvisos = false;
+};
+Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos = nullptr,
+                         OpcoesDaAndada opcoes = {});
 
 } // namespace zarv::test::roteiros

@@ -51,10 +51,12 @@ namespace {
 
 // Case `semente` of a script, walked as the generator walks it
 // (support/GeneratorWalk.h), its draws seeded apart from the round trips'.
+// Its values are typed past a dialog's warning that it cannot work out the
+// geometry, as a user may: the files of such cases are the program's too.
 zarv::test::roteiros::Corrida andaCasoGerado(const zarv::test::roteiros::Roteiro& t, unsigned semente)
 {
     std::mt19937_64 rng(semente * 6151 + static_cast<std::uint64_t>(t.opcao));
-    return zarv::test::roteiros::andaComoOGerador(t, rng);
+    return zarv::test::roteiros::andaComoOGerador(t, rng, nullptr, {.passaAvisos = true});
 }
 
 std::string nomeDoRoteiro(const zarv::test::roteiros::Roteiro& t)
