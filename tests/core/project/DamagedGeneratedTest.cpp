@@ -137,6 +137,9 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"jdr/5/", "frm", "the pair's steps are not held to the boxes of the pair chosen on opening: choosing "
                       "another pair in the pair menu, or another row of the solutions, keeps the records of the "
                       "steps walked for the pair before (Save stays on), so a file the program writes may keep them"},
+    {"Espes/0/", "frmAfastamento.faixa", "a thickness file written before the series was kept (record 19) kept "
+                                         "its range alone: with no series the opening takes any range the "
+                                         "assistant offers, the replay none (11)", true},
 };
 
 // Refusals naming an earlier record than the damaged one, left to judge:
