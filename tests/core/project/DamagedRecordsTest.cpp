@@ -523,6 +523,7 @@ constexpr Dependencia kDependencias[] = {
     {"dia", 15, 25},  // the tip thickness box follows the dimension over the tips
     {"jdr", 7, 77},   // the change gears' module box follows the wheel's teeth (24500 / z)
     {"esp", 5, 8},    // the shift box's lower limit follows the teeth (it rises with the wheel)
+    {"esp", 2, 8},    // the module box's upper limit follows the teeth (24500 / z)
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
