@@ -107,7 +107,9 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
                 c.ofertas.push_back(*o);
                 c.nomes.push_back(nome);
             }
-            const std::optional<std::string> m = p.recusa ? p.recusa(v) : std::nullopt;
+            std::optional<std::string> m = p.recusa ? p.recusa(v) : std::nullopt;
+            if (!m && p.falhaAposOk)
+                m = p.falhaAposOk(v);
             if (!m)
                 break;
             if ((fixos && antes < fixos->size()) || tentativa == 20) {

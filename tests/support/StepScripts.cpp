@@ -203,10 +203,14 @@ Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugesta
     return o;
 }
 
+bool gAngulosComoOArquivo = false;  // while a comuns::AngulosComoOArquivo lives
+
 // The angle as the field holds it after it was typed in format f: the radians
-// OK stores.
+// OK stores (replaying a file, a radians angle as the record keeps it).
 std::optional<float> anguloDigitado(int formato, double graus)
 {
+    if (gAngulosComoOArquivo && formato == 2)
+        return static_cast<float>(graus * 3.14159265358979323846 / 180);
     const std::string texto = dialogs::angleTextFromDegrees(graus, formato);
     return dialogs::storedAngle(formato, texto, texto);
 }
@@ -1409,6 +1413,8 @@ Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugesta
     return roteiros::ofertaAngulo(l, sugestao, v);
 }
 std::optional<float> anguloDigitado(int formato, double graus) { return roteiros::anguloDigitado(formato, graus); }
+AngulosComoOArquivo::AngulosComoOArquivo() { gAngulosComoOArquivo = true; }
+AngulosComoOArquivo::~AngulosComoOArquivo() { gAngulosComoOArquivo = false; }
 } // namespace comuns
 
 } // namespace zarv::test::roteiros

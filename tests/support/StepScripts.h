@@ -87,6 +87,11 @@ struct Passo {
     // message, the module back to an earlier step): a file of such values
     // opens and shows that failure, as the live OK.
     bool falhaDoCalculo = false;
+    // The calculation the OK runs after taking values its refusal let
+    // through failing (its message; Save stays off, another value is
+    // chosen): the walk takes another value, and a file of such values
+    // opens showing that failure, as the live OK left it. None by default.
+    std::function<std::optional<std::string>(const Valores& v)> falhaAposOk;
     // The previous value "Pré&vio" offers for each field, as the dialog works
     // it out when it shows (none: the button is off); none by default.
     std::function<Previos()> previo;
@@ -229,6 +234,17 @@ Passo anguloFlancoCaracol();
 // format f (the radians OK stores).
 Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao, const Valores& v);
 std::optional<float> anguloDigitado(int formato, double graus);
+// While one lives, the steps' OKs replay a file's values: an angle of the
+// radians format is the record's own number (what was typed, as the file
+// keeps it), not that number rounded to the decimals the field shows (which
+// would move a record the opening admits within its text's rounding, and the
+// boxes after it with it).
+struct AngulosComoOArquivo {
+    AngulosComoOArquivo();
+    ~AngulosComoOArquivo();
+    AngulosComoOArquivo(const AngulosComoOArquivo&) = delete;
+    AngulosComoOArquivo& operator=(const AngulosComoOArquivo&) = delete;
+};
 Passo distanciaCentros();
 Passo extensaoContato();
 // frmLargura: the face widths of the module's variant, with the suggestion

@@ -455,9 +455,9 @@ bool geometriaDaLinhaCompletaAGM(const analysis::LinhaTabelaAGM& linha)
 }
 
 // frmResultAGM: a row of the table of options (sorted by error) (refused when the row lies
-// outside the acceptance index or the shifts, or when its geometry does not
-// complete), confirmed with the row's own helix angle (the adjustment
-// window's starting position).
+// outside the acceptance index or the shifts; a row whose geometry does not
+// complete is taken, its failure shown and Save left off), confirmed with the
+// row's own helix angle (the adjustment window's starting position).
 Passo opcaoAGM()
 {
     Passo p;
@@ -477,7 +477,11 @@ Passo opcaoAGM()
             dialogs::provisional([&] { return analysis::fEscolheLinhaAGM(linha, false); });
         if (e != analysis::EscolhaAGM::Valida)
             return std::string(analysis::fMensagemEscolhaAGM(e));
-        if (!geometriaDaLinhaCompletaAGM(linha))
+        return std::nullopt;
+    };
+    p.falhaAposOk = [](const Valores& v) -> std::optional<std::string> {
+        const auto linhas = linhasPorErro();
+        if (!geometriaDaLinhaCompletaAGM(linhas[static_cast<std::size_t>(v[0])]))
             return std::string("a geometria da opção não se completa (Salvar desligado)");
         return std::nullopt;
     };

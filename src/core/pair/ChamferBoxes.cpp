@@ -195,6 +195,22 @@ std::array<bool, 11> faixasHabilitadas()
     return h;
 }
 
+FaixasDoOk faixasDoOk(bool serieEscolhida)
+{
+    FaixasDoOk f;
+    if (!serieEscolhida)
+        return f;
+    // The enabled ranges follow one another: those wholly below dmin come
+    // first, those from dmax on last.
+    const std::array<bool, 11> h = faixasHabilitadas();
+    const auto primeira = std::find(h.begin(), h.end(), true);
+    if (primeira == h.end())
+        return f;
+    f.primeira = static_cast<int>(primeira - h.begin());
+    f.ultima = static_cast<int>(std::find(primeira, h.end(), false) - h.begin()) - 1;
+    return f;
+}
+
 int16_t classeConsulta(const CaixaAfastamento& c, int faixaSelecionada)
 {
     if (afastamentoPorFaixa())

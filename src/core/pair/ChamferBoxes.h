@@ -96,6 +96,15 @@ CaixaAfastamento caixaAfastamento();
 // Ranges the suggestion leaves enabled: those not wholly below 6 mn and not
 // starting at or above 350 mn / cos 45°.
 std::array<bool, 11> faixasHabilitadas();
+// The ranges the OK can store, from `primeira` to `ultima`: with a series
+// chosen in the list (which only the assistant shows, selecting the first
+// range it leaves enabled) one of the ranges it leaves enabled, 11 when it
+// leaves none; with no series chosen the range frame was never shown: 11.
+struct FaixasDoOk {
+    int primeira = 11;
+    int ultima = 11;
+};
+FaixasDoOk faixasDoOk(bool serieEscolhida);
 // The class of a lookup: the selected range (11 none) or the class of D.
 int16_t classeConsulta(const CaixaAfastamento& c, int faixaSelecionada);
 // The allowance (µm) of a series at a class; the field shows it / 1000.

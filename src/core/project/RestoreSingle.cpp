@@ -1138,6 +1138,24 @@ bool naCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, c
     };
     return dentroDaCaixa(slots, slot, gravado(inferior, true), gravado(superior, false), modulo, origem);
 }
+// The diameter range of the thickness allowance ("Espes", "DeslPerfil"),
+// slot 301, as its OK can store it: with the series kept (slot 417) one of
+// the ranges the assistant leaves enabled for the file's module, else none
+// (11). A profile shift's file written before the range was kept has none
+// to hold; a thickness file written before the series was kept (its range
+// kept, 417 empty) holds any range its assistant offered, or none.
+bool faixaAfastamentoAceita(const ProjectSlots& slots, bool serieGuardadaDepois)
+{
+    if (slots[301].empty())
+        return true;
+    std::string serie = slots[417];
+    serie.erase(std::remove(serie.begin(), serie.end(), ' '), serie.end());
+    const dialogs::FaixasDoOk f = dialogs::faixasDoOk(!serie.empty() || serieGuardadaDepois);
+    if (serie.empty() && serieGuardadaDepois && slotNumero(slots, 301) == 11)
+        return true;
+    return slotInteiroEntre(slots, 301, f.primeira, f.ultima);
+}
+
 bool naCaixa(const ProjectSlots& slots, int slot, double inferior, double superior, const char* mascara,
              std::string_view modulo, std::initializer_list<int> origem)
 {
@@ -1185,6 +1203,8 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
         return naCaixa(slots, slot, k.inferior, k.superior, "##0", m, roda);
     };
     auto afastamentos = [&] {
+        if (espes && !faixaAfastamentoAceita(slots, true))
+            return false;
         const dialogs::CaixaAfastamento a = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
         if (!naCaixa(slots, 4, a.limites.texto0, a.limites.texto1, m, roda))
             return false;
@@ -1482,6 +1502,8 @@ bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
             return false;
         if (op == 0)
             return true;
+        if (!faixaAfastamentoAceita(slots, false))
+            return false;
         const dialogs::CaixaAfastamento a = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
         return dentroDaCaixa(slots, 4, a.limites.texto0, a.limites.texto1, "DeslPerfil", {118});
     }

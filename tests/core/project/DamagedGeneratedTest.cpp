@@ -137,6 +137,9 @@ const std::vector<PendenteGerado> kPendentesGerados = {
     {"jdr/5/", "frm", "the pair's steps are not held to the boxes of the pair chosen on opening: choosing "
                       "another pair in the pair menu, or another row of the solutions, keeps the records of the "
                       "steps walked for the pair before (Save stays on), so a file the program writes may keep them"},
+    {"Espes/0/", "frmAfastamento.faixa", "a thickness file written before the series was kept (record 19) kept "
+                                         "its range alone: with no series the opening takes any range the "
+                                         "assistant offers, the replay none (11)", true},
 };
 
 // Refusals naming an earlier record than the damaged one, left to judge:
@@ -574,4 +577,61 @@ TEST(DamagedRecords, AVariatorSavedAfterAnotherPairWasChosenOpens)
     ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok);
     const zarv::project::OpenResult r = zarv::project::prepareOpen(s.fileName);
     EXPECT_EQ(r.status, zarv::project::OpenStatus::Ok) << "pair " << antes << " then " << outro << ": " << r.motivo;
+}
+
+// Damaged generated files the replay once misread, each replayed alone (the
+// case line a failing run prints): a radians helix just past its box, which
+// the opening admits within its text's rounding (the replay typed it rounded
+// to the six decimals the field shows, and the member's M box moved with
+// it); an analysis whose option's geometry does not complete (opened showing
+// the failure with Save off, as the table's OK left it); a profile shift
+// with no allowance series (the series read from its record, not drawn).
+TEST(DamagedRecords, CasesTheReplayOnceMisreadOpenWithinTheirDialogsLimits)
+{
+    namespace dano = zarv::test::dano;
+    zarv::test::TestEnvironment env;
+    zarv::test::NavigationScope nav;
+    struct Caso {
+        const char* roteiro;
+        unsigned semente;
+        const char* registro;  // "<record> <text>"
+    };
+    const Caso casos[] = {
+        {"dce/0/roda M, shaving M", 2, "10 0.7853985"},
+        {"agm/1/módulo, flanco 2, grupos 3/2, protuberância 0, raio total 1", 5, "20 0.0613"},
+        {"DeslPerfil/6/", 3, "12 -34.97"},
+    };
+    zarv::test::poeTrabalhoEmMaos();
+    const zarv::test::FotoPlana antes = zarv::test::FotoPlana::tira();
+    for (const Caso& caso : casos) {
+        const dano::Mapeado* m = nullptr;
+        for (const dano::Mapeado& k : dano::roteirosMapeados())
+            if (nomeDoRoteiro(*k.roteiro) == caso.roteiro)
+                m = &k;
+        ASSERT_NE(m, nullptr) << caso.roteiro;
+        const std::string arquivo = std::string(caso.roteiro) + "#" + std::to_string(caso.semente);
+        ASSERT_EQ(andaCasoGerado(*m->roteiro, caso.semente).parou, "") << arquivo;
+        const std::string caminho =
+            (std::filesystem::path(env.root) / ("gerado." + m->roteiro->extensao)).string();
+        const zarv::project::SaveResult s = zarv::project::saveProjectFile(caminho, m->roteiro->modulo);
+        ASSERT_EQ(s.status, zarv::project::SaveStatus::Ok) << arquivo;
+        dano::ArquivoADanificar a;
+        a.nome = arquivo;
+        a.replay = "ZARV_DANO_GERADO=\"" + arquivo;
+        a.base = dano::lido(s.fileName);
+        a.tipo = zarv::project::fileTypeOf(s.fileName);
+        a.roteiro = m;
+        ASSERT_NE(a.tipo, nullptr) << arquivo;
+        zarv::test::poeTrabalhoEmMaos();
+        const std::string unico = arquivo + " " + caso.registro;
+        dano::Conferencia c;
+        c.antes = &antes;
+        c.path = (std::filesystem::path(env.root) / ("danificado." + m->roteiro->extensao)).string();
+        c.unico = unico.c_str();
+        c.falha = [](const std::string& texto) { ADD_FAILURE() << texto; };
+        dano::Figuras f;
+        dano::danificaEConfere(a, c, f);
+        EXPECT_EQ(f.casos, 1) << unico << ": the case was not damaged";
+        zarv::test::poeTrabalhoEmMaos();
+    }
 }

@@ -15,6 +15,7 @@
 
 #include "core/loadcap/Durezas.h"
 #include "core/loadcap/GeometriaCCC.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/pair/ToolTipRoot.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/numeric/NumberText.h"
@@ -251,8 +252,29 @@ const std::vector<Forma>& formasJDRPar()
     }();
     return f;
 }
+// The thickness allowance keeps the series chosen in the list as its text
+// (slot 417, "" none), not as the row the walks drew: its row, 11 none.
+const std::vector<Forma>& formasAfastamento()
+{
+    static const std::vector<Forma> f = {
+        {"frmAfastamento", "série", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+             std::string serie = a[417];
+             serie.erase(std::remove(serie.begin(), serie.end(), ' '), serie.end());
+             if (serie.empty())
+                 return 11;
+             for (std::size_t k = 0; k < std::size(kSeriesAfastamento); ++k)
+                 if (serie == kSeriesAfastamento[k])
+                     return static_cast<double>(k);
+             return std::nullopt;
+         }}};
+    return f;
+}
 const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::string& nome)
 {
+    if (janela == "frmAfastamento")
+        for (const Forma& f : formasAfastamento())
+            if (nome == f.nome)
+                return &f;
     const std::vector<Forma>* formas = t.modulo == "ccc"                        ? &formasCCC()
                                        : t.modulo == "cgc"                      ? &formasRaios()
                                        : t.modulo == "agm"                      ? &formasAGM()
@@ -277,6 +299,7 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                    std::vector<Visto>* vistos)
 {
     const Roteiro& t = *m.roteiro;
+    const roteiros::comuns::AngulosComoOArquivo comoOArquivo;
     resetProgramState();
     t.inicia();
     // What the calculations before leave in force and no record keeps, where
@@ -368,6 +391,10 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 return p.janela + ": o OK recusaria: " + *r;
             }
         }
+        // The OK took the values and its calculation failed: the opened file
+        // shows that failure (Save off), as the live OK left it.
+        if (p.falhaAposOk && p.falhaAposOk(v))
+            return {};
         p.ok(v, std::vector<bool>(v.size(), false));
         for (int i = 0; i < n; ++i)
             if (p.janela == "frmRaiosCristas" && p.nomes[static_cast<std::size_t>(i)].rfind("máximo rk", 0) == 0 &&

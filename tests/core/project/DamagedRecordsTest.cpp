@@ -128,12 +128,14 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente, std::string* p
             }
             v.push_back(x);
         }
-        if (p.recusa)
-            if (const std::optional<std::string> r = p.recusa(v)) {
-                if (parou)
-                    *parou = p.janela + ": " + *r;
-                return std::nullopt;
-            }
+        std::optional<std::string> r = p.recusa ? p.recusa(v) : std::nullopt;
+        if (!r && p.falhaAposOk)
+            r = p.falhaAposOk(v);
+        if (r) {
+            if (parou)
+                *parou = p.janela + ": " + *r;
+            return std::nullopt;
+        }
         const ProjectSlots antes = registros();
         p.ok(v, std::vector<bool>(v.size(), false));
         const ProjectSlots depois = registros();
@@ -533,6 +535,8 @@ constexpr Dependencia kDependencias[] = {
     {"dcg", 18, 19},
     {"dia", 15, 25},  // the tip thickness box follows the dimension over the tips
     {"jdr", 7, 77},   // the change gears' module box follows the wheel's teeth (24500 / z)
+    {"esp", 5, 8},    // the shift box's lower limit follows the teeth (it rises with the wheel)
+    {"esp", 2, 8},    // the module box's upper limit follows the teeth (24500 / z)
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)

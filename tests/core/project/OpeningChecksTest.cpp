@@ -356,6 +356,7 @@ void parDosModulos()
     gPerfilRef.gDiamExtHob = 80;
     gPerfilRef.gAnguloPressaoFerr = 20 * kGrauOpeningChecks;
     gDadosTol.gAfastamentoAsne = -0.08f;
+    gDadosTol.gSerieAfastamento = 11;  // Asne typed without the assistant: no series, no range
     gDadosTol.gTolerEspes = 0.05f;
     gDadosTol.gQualidade = 7;
     gEntCap.gDiamEixo = 12;

@@ -48,7 +48,10 @@ protected:
         gGeo.gEspessuraMin1 = 3.27f;
         gGeo.gKDimW = 4;
         gGeo.gKMedido = 4;
-        dialogs::sOkAfastamento(0.022f, "e", -1, dialogs::caixaAfastamento());
+        // The series comes from the assistant, which also selects the first
+        // range it leaves enabled: at module 2 range 1 (6 mn = 12 lies above
+        // range 0's 10).
+        dialogs::sOkAfastamento(0.022f, "e", 1, dialogs::caixaAfastamento());
         EXPECT_EQ(gDadosProjeto[417], "e") << "the allowance's OK keeps the series chosen";
         if (m.tolerancia) {
             dialogs::sArmazenaTolerEsps(0.030f, 5);
