@@ -1000,6 +1000,15 @@ bool dimensaoDiametrosAceita(const ProjectSlots& slots, int op)
     return dentroDaCaixa(slots, 156, t.lower, t.upper, "Diametros", {131});
 }
 
+// A field of one of the pair's boxes (limits and mask) within the limits it
+// shows.
+bool dentroDoCampo(const ProjectSlots& slots, int slot, const dialogs::LimitesCampo& c, std::string_view modulo,
+                   std::initializer_list<int> origem)
+{
+    const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, origem);
+}
+
 // The centre distance of "Diametros" option 7 and "Angulos" option 1 (by
 // the distance) within the box its dialog shows after the pair's steps.
 bool distanciaNaCaixa(const ProjectSlots& slots, const char* modulo, std::initializer_list<int> origem)
@@ -1009,6 +1018,16 @@ bool distanciaNaCaixa(const ProjectSlots& slots, const char* modulo, std::initia
     const dialogs::LimitesCampo c = dialogs::fLimitesDistC();
     const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
     return dentroDaCaixa(slots, 64, t.lower, t.upper, modulo, origem);
+}
+
+// The sum of the shifts of "Angulos" option 1 ("x1 + x2") within the box
+// frmSomaX shows after the pair's steps: its lower limit rises with the teeth
+// and angles (the sum at which the operating angle's involute reaches 0).
+bool somaAngulosAceita(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Angulos";
+    return dentroDoCampo(slots, 173, dialogs::fLimitesSomaX(), "Angulos", {131, 132, 118, 12, 17});
 }
 
 // The diameter dy of "Angulos" within the box its dialog shows after the
@@ -1373,7 +1392,7 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
             return false;
         if (sub == 0)
             return l.desloc(39) && l.desloc(40);
-        return sub == 1 ? l.entre(173, -3, 6)
+        return sub == 1 ? somaAngulosAceita(slots)
                         : l.positivo(64) && distanciaNaCaixa(slots, "Angulos", {131, 132, 118, 12, 17});
     case 2:
     case 5: return roda() && l.helice(12) && l.pressao() && l.desloc(39) && dY();
@@ -1441,15 +1460,6 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
 }
 
 namespace {
-
-// A field of one of the pair's boxes (limits and mask) within the limits it
-// shows.
-bool dentroDoCampo(const ProjectSlots& slots, int slot, const dialogs::LimitesCampo& c, std::string_view modulo,
-                   std::initializer_list<int> origem)
-{
-    const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
-    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, origem);
-}
 
 // The maximum thicknesses of both wheels in the layout with the deviation
 // lists, each within the limits its field shows (wheel 2's after wheel 1's).

@@ -615,7 +615,8 @@ TEST_F(SingleOpeningChecks, FilesOfEveryOptionOpen)
 // the pitch 6.283; the centre distance at the upper limit of its box (the
 // sum 6) with x1 = -1 leaves x2 = 7; the thicknesses of a ".dec" go up to
 // the thickness of a shift of 3, 2 (pi/4 + 3 tan 20) 2 = 7.509, and with
-// the allowance of series "a" added back give x2 above 3.
+// the allowance of series "a" added back give x2 above 3; the angles' sum
+// of x1 + x2 at either end of its box (-1.356 .. 6 for this pair).
 TEST_F(SingleOpeningChecks, ValuesTheShiftStepsTakeAtTheirLimitsOpen)
 {
     const struct {
@@ -636,6 +637,16 @@ TEST_F(SingleOpeningChecks, ValuesTheShiftStepsTakeAtTheirLimitsOpen)
              const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
              gGeo.gDistCentros = static_cast<float>(
                  num::parseNumber(dialogs::showLimits(a.inferior, a.superior, a.mascara).upper));
+         }},
+        {"the lowest sum of x1 + x2 its box shows, -1.356", "Angulos", "a.ang", false, [] {
+             gOpcoes.gOpcaoAngulos = 1;
+             gOpcoes.gOpcaoCalculoAng = 1;
+             gGeo.gSomaDesloc = -1.356f;
+         }},
+        {"the largest sum of x1 + x2, 6", "Angulos", "a.ang", false, [] {
+             gOpcoes.gOpcaoAngulos = 1;
+             gOpcoes.gOpcaoCalculoAng = 1;
+             gGeo.gSomaDesloc = 6;
          }},
         {"thicknesses of shifts 3 and 3 with series a", "DistCen", "d.dec", true, [] {
              gOpcoes.gFuncaoPar = 2;
@@ -721,6 +732,14 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         {"option 0 with a profile angle of -65 degrees", "Angulos", "a.ang", 0, {{17, "-1.134464"}}},
         {"option 1 with 0 teeth", "Angulos", "a.ang", 1, {{131, "0"}}},
         {"option 1 with a shift of 1E+30", "Angulos", "a.ang", 1, {{39, "1E+30"}}},
+        // The sum of "x1 + x2" within frmSomaX's box for the pair 20/40, 20
+        // degrees, 15 of helix: alpha_t = atan(tan 20 / cos 15) = 20.6469
+        // degrees, inv alpha_t = 0.016453, the lowest sum -0.016453 x 60 /
+        // (2 tan 20) = -1.35616, shown -1.356 (to the thousandth below, plus
+        // 0.001) .. 6.000.
+        {"option 1 with a sum of -1.357, below its box", "Angulos", "a.ang", 1, {{21, "1"}, {173, "-1.357"}}},
+        {"option 1 with a sum of -3", "Angulos", "a.ang", 1, {{21, "1"}, {173, "-3"}}},
+        {"option 1 with a sum of 6.001", "Angulos", "a.ang", 1, {{21, "1"}, {173, "6.001"}}},
         {"option 2 with no diameter", "Angulos", "a.ang", 2, {{47, ""}}},
         {"option 4 with a module of 71", "Angulos", "a.ang", 4, {{118, "71"}}},
         {"option 7 with a helix of 0", "Angulos", "a.ang", 7, {{12, "0"}}},
