@@ -535,6 +535,9 @@ TEST(DamagedRecords, GeneratedFilesOpenedWithinTheirLimitsReplayWithinThem)
         {"Angulos/7/", 4, 0, ""},
         {"DeslPerfil/2/", 1, 13, "3.8391"},
         {"DeslPerfil/2/", 1, 14, "15.476"},
+        // A helix of 0.7853985 radians (the box's 45 degrees, 0.785398,
+        // as shown): dy at 399.996, the lower limit of its box for it.
+        {"Angulos/5/", 57, 7, "0.7853985"},
         {"cgc/3/par", 3, 0, ""},
     };
     for (const auto& c : casos) {
