@@ -140,7 +140,10 @@ std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
 
 void helixAnglesAsTyped(std::string_view moduleKey)
 {
-    if (!dialogs::findHelixOkRow(moduleKey))
+    // The variable-ratio trains' helix box serves the base variator chosen
+    // (none on opening): their rows hang on that choice.
+    const bool variadores = moduleKey == "jdr" && gDadosJogo.gTipoTrem == 5;
+    if (!variadores && !dialogs::findHelixOkRow(moduleKey))
         return;  // no helix box in this module's steps
     // Option 7 of the angles: slot 12 keeps the reference helix its result
     // worked out (the measured one, as typed, is in slot 418).
@@ -158,7 +161,7 @@ void helixAnglesAsTyped(std::string_view moduleKey)
     if (moduleKey == "dce" || moduleKey == "Tempo") {
         for (const bool segundo : {false, true})
             toma(dialogs::helixPreviousSlots(moduleKey, 0, segundo, 0));
-    } else if (moduleKey == "jdr" && gDadosJogo.gTipoTrem == 5) {
+    } else if (variadores) {
         for (int variador = 1; variador <= 3; ++variador)
             toma(dialogs::helixPreviousSlots(moduleKey, 5, false, variador));
     }
