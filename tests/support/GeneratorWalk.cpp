@@ -5,7 +5,6 @@
 #include <optional>
 #include <sstream>
 
-#include "core/numeric/NumberText.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
@@ -14,11 +13,6 @@
 namespace zarv::test::roteiros {
 
 namespace {
-
-bool foraDoRegistro(float v)
-{
-    return static_cast<float>(num::parseNumber(num::exactText(v))) != v;
-}
 
 std::string textoDaFolhaGeral(const results::FolhaGeral& f)
 {
@@ -124,8 +118,6 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
     // helix of the angles' option 7).
     calculaEImprime(t, c);
     c.estado = FotoPlana::tira();
-    c.heliceForaDoRegistro =
-        foraDoRegistro(gGeo.gAnguloHelice) || foraDoRegistro(gGeo.gAnguloHelice1) || foraDoRegistro(gGeo.gAnguloHelice2);
     return c;
 }
 

@@ -32,10 +32,6 @@ struct Corrida {
     std::string folha;
     std::string tela;
     FotoPlana estado;
-    // A helix angle of the case that no record's twelve characters hold
-    // exactly (a single below a thousandth of a radian written to seven
-    // digits): it comes back as its record reads, in its seventh digit.
-    bool heliceForaDoRegistro = false;
 };
 
 // The result window's content (the module's own, or the common one) and the

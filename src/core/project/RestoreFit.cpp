@@ -35,14 +35,6 @@ namespace zarv::project {
 
 namespace {
 
-// The helix angle as its box took it: a few hundredths of a degree typed in
-// degrees have more digits in radians than record 12 holds.
-void heliceComoDigitada()
-{
-    if (const std::optional<float> a = dialogs::previousAngleAsTyped(12, 7))
-        gGeo.gAnguloHelice = *a;
-}
-
 // A data box of the restore: its labels and step buttons.
 // Labels 0 to 6, the same in both boxes: teeth, module, angles, shifts.
 void linhasPar(CaixaRestauro& c)
@@ -96,7 +88,6 @@ RestoreView sRestauraAjuste()
     v.moduleKey = "Ajuste";
     v.toolbarButton = 19;
     gModulo = "Ajuste";
-    heliceComoDigitada();
     // The quality box's OK also leaves the grade of the tolerance tables.
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     materiaisDoArquivo();
@@ -163,7 +154,6 @@ RestoreView sRestauraJogo()
     v.moduleKey = "Jogo";
     v.toolbarButton = 20;
     gModulo = "Jogo";
-    heliceComoDigitada();
     // The quality box's OK also leaves the grade of the tolerance tables.
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
 
@@ -417,7 +407,6 @@ RestoreView sRestauraDes()
     v.moduleKey = "Des";
     v.toolbarButton = 31;
     gModulo = "Des";
-    heliceComoDigitada();
     // No configuration step, no status panel: all hidden, as the module's
     // start hides them.
     hideStatusPanels(1, 12);

@@ -7,6 +7,8 @@
 #include "core/project/RestoreAGM.h"
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleFormats.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/project/RestoreTempo.h"
 #include "core/project/RestoreInv.h"
@@ -124,6 +126,7 @@ std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
     const RestoreEntry* e = entryOf(moduleKey);
     if (!e)
         return std::nullopt;
+    helixAnglesAsTyped(moduleKey);
     const RestoreView v = e->restore();
     // The module box's suggestion, which no file keeps: where the calculation
     // took a module, the box's OK kept the suggestion it showed, and the
@@ -133,6 +136,35 @@ std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
     if (moduleKey != "agm" && slot >= 0 && !gDadosProjeto[static_cast<std::size_t>(slot)].empty())
         dialogs::sGuardaSugestaoModulo(dialogs::fLimitesModulo());
     return v;
+}
+
+void helixAnglesAsTyped(std::string_view moduleKey)
+{
+    // The variable-ratio trains' helix box serves the base variator chosen
+    // (none on opening): their rows hang on that choice.
+    const bool variadores = moduleKey == "jdr" && gDadosJogo.gTipoTrem == 5;
+    if (!variadores && !dialogs::findHelixOkRow(moduleKey))
+        return;  // no helix box in this module's steps
+    // Option 7 of the angles: slot 12 keeps the reference helix its result
+    // worked out (the measured one, as typed, is in slot 418).
+    if (moduleKey == "Angulos" && gOpcoes.gOpcaoAngulos == 7)
+        return;
+    float* const angulos[] = {&gGeo.gAnguloHelice, &gGeo.gAnguloHelice1, &gGeo.gAnguloHelice2, &gGeo.gAnguloHelice3};
+    const auto toma = [&](dialogs::HelixSlots s) {
+        if (s.value >= 12 && s.value <= 15)
+            if (const std::optional<float> a = dialogs::previousAngleAsTyped(s.value, s.format))
+                *angulos[s.value - 12] = *a;
+    };
+    toma({12, 7});
+    // The members of the shaving modules and the base variators of the
+    // variable-ratio trains: each has its own value (and format) slot.
+    if (moduleKey == "dce" || moduleKey == "Tempo") {
+        for (const bool segundo : {false, true})
+            toma(dialogs::helixPreviousSlots(moduleKey, 0, segundo, 0));
+    } else if (variadores) {
+        for (int variador = 1; variador <= 3; ++variador)
+            toma(dialogs::helixPreviousSlots(moduleKey, 5, false, variador));
+    }
 }
 
 bool restoreModule(std::string_view moduleKey)

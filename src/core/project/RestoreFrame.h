@@ -67,6 +67,12 @@ std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);
 
 // The restore of a module after an open, leaving mBotaoModulo for the open
 // command to press. False when the module has no restore.
+// The helix angles of the file opened as their boxes took them, before the
+// module's restore works from them: an angle below a thousandth of a radian
+// typed in degrees has more digits than its record of 12 characters holds;
+// the box's previous value typed again gives it back where it writes as the
+// record's own text (dialogs::previousAngleAsTyped).
+void helixAnglesAsTyped(std::string_view moduleKey);
 bool restoreModule(std::string_view moduleKey);
 
 // The status panels a module uses: 100 twips minimum width, visible.

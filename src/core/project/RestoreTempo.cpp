@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 #include "core/fit/InfluenceDialogs.h"
@@ -357,12 +356,6 @@ project::RestoreView sRestauraTempo()
         project::preparePanels(paineis, 1, 1);
         workflow::applyEdits(paineis);
     }
-    // The helix angles as their boxes took them: a small angle typed in
-    // degrees has more digits in radians than its record holds.
-    for (const auto& [valor, formato, angulo] :
-         {std::tuple{13, 7, &gGeo.gAnguloHelice1}, std::tuple{14, 207, &gGeo.gAnguloHelice2}})
-        if (const std::optional<float> a = dialogs::previousAngleAsTyped(valor, formato))
-            *angulo = *a;
     const auto& t = gDadosTempo;
     workflow::sMontaCaixaTempoConfigurada();
     workflow::sPreencheStatusTempo();

@@ -62,25 +62,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "name: a -> b" of two numbers that differ in their seventh significant digit
-// at most (by 6e-7 of the value: half a unit of the seventh digit the record
-// rounds to, and a single's step of a value worked out from it).
-bool naSetimaCasa(const std::string& linha)
-{
-    const std::size_t dois = linha.find(": "), seta = linha.rfind(" -> ");
-    if (dois == std::string::npos || seta == std::string::npos || seta < dois)
-        return false;
-    char* fim = nullptr;
-    const std::string ta = linha.substr(dois + 2, seta - dois - 2), tb = linha.substr(seta + 4);
-    const double a = std::strtod(ta.c_str(), &fim);
-    if (ta.empty() || fim != ta.c_str() + ta.size())
-        return false;
-    const double b = std::strtod(tb.c_str(), &fim);
-    if (tb.empty() || fim != tb.c_str() + tb.size() || !std::isfinite(a) || !std::isfinite(b))
-        return false;
-    return std::fabs(b - a) <= 6e-7 * std::fabs(a);
-}
-
 std::string junta(const std::vector<std::string>& linhas)
 {
     std::string s;
@@ -913,11 +894,6 @@ protected:
             // A zero kept with its sign (a single's -0) is the same number.
             if (l.ends_with(": -0 -> 0") || l.ends_with(": 0 -> -0"))
                 continue;
-            // A helix angle the record holds to seven digits, and what the
-            // calculation works out from it: the sheet and the result window
-            // (compared above) print the same.
-            if (viva.heliceForaDoRegistro && naSetimaCasa(l))
-                continue;
             if (!diferencaAdmitida(t.modulo, t.opcao, l.substr(0, l.find(':'))))
                 d.push_back(l);
         }
@@ -1450,6 +1426,23 @@ TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(
 TEST_F(RoundTripGenerator, DistCenEveryEnteredValueCounts) { cadaValorConta(roteirosDistCen(), 3); }
 TEST_F(RoundTripGenerator, DceReopenEqualsLive) { idaEVolta(roteirosDCE(), 20); }
 TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteirosDCE(), 3); }
+// A shaving-cutter design for a wheel of a helix of 0.03558 degrees typed in
+// degrees: in radians (0.000620988139) it has more digits than the 12
+// characters of the wheel's record (13) hold, and the file reopened with
+// 0.000620988081 (the wheel's base helix moved with it where the wheel is
+// measured over spans), for every measurement of the wheel and cutter.
+TEST_F(RoundTripGenerator, ShavedWheelHelixOfAFewHundredthsOfADegreeReopensAsTyped)
+{
+    const std::vector<Roteiro> dce = roteirosDCE();
+    for (const char* variante : {"roda Sn, shaving Sn", "roda W, shaving Sn"}) {
+        const auto t = std::find_if(dce.begin(), dce.end(),
+                                    [&](const Roteiro& r) { return r.opcao == 1 && r.variante == variante; });
+        ASSERT_NE(t, dce.end()) << variante;
+        const double medida = std::string_view(variante).starts_with("roda W") ? 504.169 : 168.221;
+        reabreComoViva(*t, {3, 3, 2, 24.2115, 67.313, 0, 0.03558, 0, 0, 14.96445, 0, medida, 0.001,
+                            209.028});
+    }
+}
 TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(), 20); }
 TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
 TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
@@ -1465,6 +1458,34 @@ TEST_F(RoundTripGenerator, FitAndBacklashHelixOfAFewHundredthsOfADegreeReopensAs
                                     0.006, 0.072, 0.1, 120, 71, 150, 96, 1, 1, 0, 0, 5, 0, 0, 1});
     reabreComoViva(jogo.front(), {2000, 2000, 4.446, 0, 0.03905, 0, 0, 27.34763, -0.366, 3, 8992.906, 8992.906, 0.9,
                                   611.575, 3, 0.077, 0.139, 0.065, 57, 150, 34, 78, 1, 0, 0, 4.361, 4.361, 18.18, 20});
+}
+// Single-gear files of a helix of a few hundredths of a degree or less typed
+// in degrees: in radians it has more digits than the 12 characters of record
+// 12 hold, and each file reopened with the angle (and the angle worked out
+// from it) off in its seventh digit, e.g. 0.02104 degrees as 0.00036721729
+// for 0.000367217261.
+TEST_F(RoundTripGenerator, SingleGearHelixOfAFewHundredthsOfADegreeReopensAsTyped)
+{
+    struct Caso {
+        std::vector<Roteiro> roteiros;
+        int opcao;
+        const char* variante;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {roteirosDiametros(), 1, "", {3, 70, 0, 0.02104, 1, 1, 45.00013}},
+        {roteirosDiametros(), 5, "", {2000, 11.955, 0, 0.00704, 0, 2, 20}},
+        {roteirosAngulos(), 3, "diâmetro de base correto", {0, 0.00085, 1, 2, 12}},
+        {roteirosDeslPerfil(), 4, "", {0, 418, 2000, 1, 0, 0.00183, 1, 2, 45.00001, 1205.996}},
+    };
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(c.roteiros.begin(), c.roteiros.end(), [&](const Roteiro& r) {
+            return r.opcao == c.opcao && r.variante == c.variante;
+        });
+        ASSERT_NE(t, c.roteiros.end()) << c.opcao << " " << c.variante;
+        SCOPED_TRACE(listaReplay(*t, c.valores));
+        reabreComoViva(*t, c.valores);
+    }
 }
 // A walk of the complete geometry takes about a quarter of a second (the
 // usable-tip solves of its boxes): six cases of each function here; the
