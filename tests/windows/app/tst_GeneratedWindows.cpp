@@ -307,7 +307,9 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
                 sugeridos.push_back(sug);
                 passo.push_back({nome, x, *o, sug});
             }
-            if (!p.recusa || !p.recusa(v))
+            // A refusal of OK, or the calculation OK runs failing (its
+            // message, Save off): the user chooses other values.
+            if ((!p.recusa || !p.recusa(v)) && (!p.falhaAposOk || !p.falhaAposOk(v)))
                 break;
             if (tentativa == 20) {
                 c.parou = p.janela + ": recusado";
