@@ -882,6 +882,7 @@ protected:
     // value within its limits, saved, opened in a clean state, and the same
     // as the live run.
     void reabreComoViva(const Roteiro& t, const std::vector<double>& valores);
+    void reabreOpcao7ComoViva(std::initializer_list<std::vector<double>> casos);
 
     static std::vector<std::string> diferencas(const Roteiro& t, const Corrida& viva, const Corrida& reaberta)
     {
@@ -1205,6 +1206,19 @@ void RoundTripGenerator::reabreComoViva(const Roteiro& t, const std::vector<doub
 TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive) { idaEVolta(roteirosDiametros(), 100); }
 TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts) { cadaValorConta(roteirosDiametros(), 12); }
 
+// Cases of "Angulos" option 7 (z1, mn, helix format, measured helix, hand,
+// dy), each reopened as it ran.
+void RoundTripGenerator::reabreOpcao7ComoViva(std::initializer_list<std::vector<double>> casos)
+{
+    const std::vector<Roteiro> r = roteirosAngulos();
+    const auto t = std::find_if(r.begin(), r.end(), [](const Roteiro& s) { return s.opcao == 7; });
+    ASSERT_NE(t, r.end());
+    for (const std::vector<double>& valores : casos) {
+        SCOPED_TRACE(listaReplay(*t, valores));
+        reabreComoViva(*t, valores);
+    }
+}
+
 TEST_F(RoundTripGenerator, AngulosReopenEqualsLive) { idaEVolta(roteirosAngulos(), 20); }
 TEST_F(RoundTripGenerator, AngulosEveryEnteredValueCounts) { cadaValorConta(roteirosAngulos(), 3); }
 // "Angulos" option 7 files of large tooth counts whose measured helix the
@@ -1214,18 +1228,13 @@ TEST_F(RoundTripGenerator, AngulosEveryEnteredValueCounts) { cadaValorConta(rote
 // same reference one.
 TEST_F(RoundTripGenerator, MeasuredHelixOfLargeGearsReopens)
 {
-    const std::vector<Roteiro> r = roteirosAngulos();
-    const auto t = std::find_if(r.begin(), r.end(), [](const Roteiro& s) { return s.opcao == 7; });
-    ASSERT_NE(t, r.end());
-    const std::vector<double> casos[] = {
+    reabreOpcao7ComoViva({
         {497, 13.052, 0, 45, 0, 9212.939},
         {1621, 15, 1, 5.19321, 0, 17264.006},
         {1096, 22, 2, 30, 0, 23403.059},
         {739, 0.2, 2, 1, 1, 148.423},
         {453, 5.234, 2, 1, 1, 2371.363},
-    };
-    for (const std::vector<double>& valores : casos)
-        reabreComoViva(*t, valores);
+    });
 }
 // "Angulos" option 7 files whose measured helix could not be taken back as
 // typed from the reference angle the file kept with dy: 45 degrees with dy
@@ -1237,20 +1246,13 @@ TEST_F(RoundTripGenerator, MeasuredHelixOfLargeGearsReopens)
 // typed: each reopens as it ran, the measured angle the very single typed.
 TEST_F(RoundTripGenerator, MeasuredHelixAtTheArcSineFloorReopensAsTyped)
 {
-    const std::vector<Roteiro> r = roteirosAngulos();
-    const auto t = std::find_if(r.begin(), r.end(), [](const Roteiro& s) { return s.opcao == 7; });
-    ASSERT_NE(t, r.end());
-    const std::vector<double> casos[] = {
+    reabreOpcao7ComoViva({
         {1914, 1, 2, 45.00001, 1, 1913.981},
         {1243, 19, 0, 45, 0, 23616.775},
         {3, 70, 1, 45.00013, 0, 209.998},
         {972, 0.2, 2, 45.00001, 0, 194.398},
         {313, 70, 0, 3.19955, 0, 16508.145},
-    };
-    for (const std::vector<double>& valores : casos) {
-        SCOPED_TRACE(listaReplay(*t, valores));
-        reabreComoViva(*t, valores);
-    }
+    });
 }
 
 // "Angulos" option 7 files and the record of the measured helix (record 19
