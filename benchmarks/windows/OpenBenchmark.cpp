@@ -420,7 +420,12 @@ const std::vector<Tipo>& tipos()
         {"ang", "ang", nada, {}},
         {"dpf", "dpf", nada, {}},
         {"grb", "grb", nada, {}},
-        {"esp", "esp", toleranciaSugerida, {}},
+        // The allowance typed, no series chosen: no diameter range (11), as
+        // the allowance box's OK keeps it.
+        {"esp", "esp", [] {
+             toleranciaSugerida();
+             gDadosTol.gSerieAfastamento = 11;
+         }, {}},
         {"diw", "diw", [] {
              toleranciaSugerida();
              dentesSugeridos();

@@ -358,6 +358,7 @@ private slots:
         gGeo.gEspessura1 = 3.3f;
         gDadosTol.gAfastamentoAsne = 0.05f;  // as frmAfastamento leaves it
         gDadosTol.gAfastamentoSup = 50;
+        gDadosTol.gSerieAfastamento = 11;  // typed, no series: no diameter range
         test::writeSlotsAsDialogs("DeslPerfil");
         project::runCoreRestore("DeslPerfil");
         QCOMPARE(test::textoVisto(test::janela("frmDesloc")->label("lblCxDados", 4)), QString("0.050"));
