@@ -75,9 +75,11 @@ struct PendenteGerado {
     bool grande = false;  // found in a large run only (the default run does not check it is still found)
 };
 
-// Scripts whose own files the replay does not read right (the mapping of
-// their steps to records is being mended): their damaged files are checked
-// for refusals and the work in hand, their opened ones counted unreplayed.
+// Scripts and fields whose opened damaged files the replay, which walks the
+// steps once in order, cannot take as the program took them (a value an
+// earlier pass of the steps left, a ratio the file does not keep): their
+// damaged files are checked for refusals and the work in hand, their opened
+// ones counted unreplayed. Each with why.
 const std::vector<PendenteGerado> kSemReplayGerado = {
     {"jdr/4/", "frmDiamPes.df", "the root box the replay shows for the tip radius the pair's steps leave, which the "
                                 "thickness step's r. max moved (the root box of the steps of then)", true},
@@ -93,10 +95,11 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
                                 "the file's teeth, the replay takes the record's ratio"},
 };
 
-// Opened damaged files outside their dialogs' limits left to mend: the
-// opening does not yet replay the box named (found by this test; each leaves
-// the list when the opening holds the value to its box).
-constexpr const char* kNaoRepete = "not yet replayed on opening through the box's own limit function";
+// Opened damaged files with a value outside the box the replay works out in
+// one pass of the steps, but one the dialogs offer in another order of them
+// (a step gone back to, "Prévio", the radius a tick leaves, a ratio typed
+// before the teeth, an older file's records): the opening holds it to that
+// wider box. Each with why.
 // A damaged radius above the box (or a damaged root or thickness under a
 // ticked one) that the thicknesses' largest radius still bounds: the opening
 // takes it as ticked and holds it to that largest, as the box also offers
