@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "core/app/Dispatcher.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/platform/ProjectFileHook.h"
 #include "core/fit/BacklashInfluences.h"
 #include "core/single/ModuleConfig.h"
@@ -356,9 +357,8 @@ private slots:
         par(0);
         gOpcoes.gOpcaoDesloc = 6;
         gGeo.gEspessura1 = 3.3f;
-        gDadosTol.gAfastamentoAsne = 0.05f;  // as frmAfastamento leaves it
-        gDadosTol.gAfastamentoSup = 50;
-        gDadosTol.gSerieAfastamento = 11;  // typed, no series: no diameter range
+        // Asne typed in frmAfastamento, no series chosen: its OK.
+        dialogs::sOkAfastamento(0.05f, std::string(), -1, dialogs::caixaAfastamento());
         test::writeSlotsAsDialogs("DeslPerfil");
         project::runCoreRestore("DeslPerfil");
         QCOMPARE(test::textoVisto(test::janela("frmDesloc")->label("lblCxDados", 4)), QString("0.050"));
