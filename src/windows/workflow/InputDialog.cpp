@@ -444,11 +444,17 @@ void InputDialog::showPrevious(const std::optional<std::string>& text, int i)
 
 bool InputDialog::rangeCheck(int i)
 {
-    // An empty field is left alone, unless the dialog reads it as 0: then it
-    // is checked as 0, except on the way to Prévio, which fills it and checks
-    // what it put there.
-    if (fieldEmpty(i) && (!emptyReadsAsZero_ || validationTarget() == previousButton()))
-        return true;
+    // An empty field is left alone, unless the dialog reads it as 0 (then it
+    // is checked as 0) or refuses it empty; never on the way to Prévio, which
+    // fills it and checks what it put there.
+    if (fieldEmpty(i)) {
+        if (validationTarget() == previousButton())
+            return true;
+        if (emptyRefusedOnLeaving_)
+            return refuse(i, emptyFieldMessage(i));
+        if (!emptyReadsAsZero_)
+            return true;
+    }
     const auto lim = fieldLimits(i);
     if (!lim)
         return true;  // they depend on a field still empty: OK checks again
