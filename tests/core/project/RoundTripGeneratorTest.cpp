@@ -3493,3 +3493,116 @@ TEST_F(RoundTripGenerator, EpicyclicPitchDiametersOfTheToothHeightStepReopen)
     for (const auto& c : casos)
         reabreComoViva(*t, c);
 }
+
+namespace {
+
+// Suggestions found outside their shown limits when the check below was
+// written, each waiting for its own mend (module, dialog.field): most in
+// walks whose earlier values leave the field's limits pinched to a point or
+// crossed by the wheel's own tip (tooth-height factors below 0, thin teeth,
+// the largest angles and modules), where the suggestion keeps its formula.
+struct SugestaoForaConhecida {
+    const char* modulo;
+    const char* campo;
+};
+const SugestaoForaConhecida kSugestoesForaConhecidas[] = {
+    {"Ajuste", "frmLargCont.b"},
+    {"Angulos", "frmAngFlancoCar.alfa0"},
+    {"DeslPerfil", "frmEspessuras.sn1"},
+    {"DeslPerfil", "frmEspessuras.sn2"},
+    {"Des", "frmAngFlancoCar.alfa0"},
+    {"Des", "frmDiamPe.df"},
+    {"Diametros", "frmAngChanfro.ângulo do chanfro"},
+    {"Diametros", "frmDiamCab.da"},
+    {"DistCen", "frmEspessuras.sn1"},
+    {"DistCen", "frmEspessuras.sn2"},
+    {"Inv", "frmAltProtub.hp"},
+    {"Inv", "frmAngChanfro.ângulo do chanfro"},
+    {"Inv", "frmAngFlancoCar.alfa0"},
+    {"Inv", "frmSobremetal.s"},
+    {"Jogo", "frmDistCentMaxMin.a superior"},
+    {"Jogo", "frmEspesMaxMin.Sn máx 1"},
+    {"Jogo", "frmEspesMaxMin.Sn máx 2"},
+    {"Jogo", "frmLargCont.b"},
+    {"Recobrim", "frmDiamUtilCab.dNa2"},
+    {"Recobrim", "frmLargCont.b"},
+    {"Tempo", "frmAngChanfro.ângulo do chanfro"},
+    {"Tempo", "frmAvancoD.valor 1"},
+    {"Tempo", "frmAvancoD.valor 2"},
+    {"ccc", "frmArranjoFisico.L"},
+    {"ccc", "frmDiamPes.df1"},
+    {"ccc", "frmDiamPes.df2"},
+    {"ccc", "frmEspessuras.sn2"},
+    {"cgc", "frmDiamPes.df1"},
+    {"cgc", "frmDiamPes.df2"},
+    {"cgc", "frmEspessuras.sn2"},
+    {"cgc", "frmFatorKa.ka1"},
+    {"cgc", "frmFatorKa.ka2"},
+    {"jdr", "frmAltCabCar.dC"},
+    {"jdr", "frmDiamPes.df1"},
+    {"jdr", "frmDiamPes.df2"},
+    {"jdr", "frmDistC.a"},
+    {"jdr", "frmEspessuras.sn2"},
+    {"jdr", "frmLargCont.b"},
+    {"jdr", "frmX.x2"},
+};
+bool sugestaoForaConhecida(const std::string& modulo, const std::string& campo)
+{
+    for (const SugestaoForaConhecida& k : kSugestoesForaConhecidas)
+        if (modulo == k.modulo && campo == k.campo)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A suggestion lies within the limits its dialog shows: every module's step
+// scripts walked as the generator walks them, and each value whose dialog
+// offers a suggestion ("&Assistente") checked against the limits the same
+// dialog shows for that field, both as the shown texts round them. A field
+// found outside is reported once, with the values typed before it in its
+// first case, unless it stands in kSugestoesForaConhecidas.
+TEST_F(RoundTripGenerator, EverySuggestionLiesWithinItsShownLimits)
+{
+    struct Familia {
+        const char* nome;
+        std::vector<Roteiro> (*roteiros)();
+    };
+    const Familia familias[] = {
+        {"Diametros", roteirosDiametros}, {"Angulos", roteirosAngulos}, {"DeslPerfil", roteirosDeslPerfil},
+        {"Recobrim", roteirosRecobrim}, {"DistCen", roteirosDistCen}, {"dce", roteirosDCE},
+        {"Ajuste", roteirosAjuste}, {"Jogo", roteirosJogo}, {"cgc", roteirosCGCPorSistema},
+        {"ccc", roteirosCCC}, {"agm", roteirosAGM}, {"jdr", roteirosJDR}, {"jdr-par", roteirosJDRPar},
+        {"jdr-sistemas", roteirosJDRSistemas}, {"Tempo", roteirosTempo}, {"tol", roteirosTol},
+        {"Espes", roteirosEspes}, {"DimW", roteirosDimW}, {"DimM", roteirosDimM}, {"Inv", roteirosInv},
+        {"Des", roteirosDes},
+    };
+    const uint64_t sementes = casosLocais(12);
+    std::map<std::string, int> fora;
+    for (const Familia& f : familias) {
+        for (const Roteiro& t : f.roteiros()) {
+            if (!opcaoEscolhida(t))
+                continue;
+            for (uint64_t semente = 1; semente <= sementes; ++semente) {
+                std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
+                const Corrida c = andaComoOGerador(t, rng, nullptr);
+                for (std::size_t k = 0; k < c.ofertas.size(); ++k) {
+                    const Oferta& o = c.ofertas[k];
+                    if (!o.sugestao || (o.inferior <= *o.sugestao && *o.sugestao <= o.superior))
+                        continue;
+                    const std::string chave = chaveDe(t) + ": " + c.nomes[k];
+                    if (fora[chave]++ > 0 || sugestaoForaConhecida(t.modulo, c.nomes[k]))
+                        continue;
+                    std::ostringstream antes;
+                    antes.precision(10);
+                    for (std::size_t i = 0; i < k; ++i)
+                        antes << (i ? ", " : "") << c.nomes[i] << " = " << c.valores[i];
+                    ADD_FAILURE() << chave << " sugere " << *o.sugestao << " fora de " << o.inferior << " .. "
+                                  << o.superior << "\n  depois de " << antes.str();
+                }
+            }
+        }
+    }
+    for (const auto& [chave, vezes] : fora)
+        std::cout << chave << ": " << vezes << " vezes fora\n";
+}

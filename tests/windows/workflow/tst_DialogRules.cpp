@@ -5,7 +5,8 @@
 // Enter acts as OK once a refused field is corrected; an empty field at OK is
 // refused with the refusal message (the tool tip radius box only puts the
 // focus into an empty rk2); the limits show when the dialog opens,
-// whatever has the focus.
+// whatever has the focus; the profile shift refuses an empty field left for
+// another field, while a click on "Prévio" (or F9) from it fills it.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
