@@ -3542,7 +3542,19 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"cgc", "reaberto difere do vivo", "resultados de tolerância da passada anterior"},
     // Boxes after the step gone back (the root diameters above all) show
     // other limits than in a walk forward: the value typed before is held
-    // otherwise, and a file so written may be refused on opening.
+    // otherwise, and a file so written may be refused on opening. One cause
+    // seen: a wheel of 2000 teeth is worked as the rack by the root limits,
+    // against the virtual centre distance (gGeo.gImagAux1) the calculation
+    // of the pass before left (0 in a fresh program and on opening), e.g.
+    // {"cgc", 1, {0, 0, 3, 3, 2, 0, 4, 1194, 2000, 0, 45, 12, 2, 0, 1, 5.152,
+    // 0.704, 0.712, 14420.237, 24065.088, 0, 0, 1, 0, 14386.365, 24026.91,
+    // 93.348, 65.61, 2.4, 9}} back to the pressure angle {2, 12}: df2 24026.91
+    // taken live, 23953.91 at most forward and on opening. Where the radius
+    // box's OK then lowers another tip radius, the calculation after it
+    // differs too (results of the pass before kept where forward has none).
+    // The helix box's rack-teeth option (straight after a pass at 0 degrees,
+    // kept when the angle is changed) is no value of the walk: a walk forward
+    // takes the inclined teeth (gGeo.gDentesCremalheiraRetos, record 340).
     {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos diâmetros de pé depois de voltar"},
     {"cgc", "um passo reaberto depois de voltar", "limites dos diâmetros de pé depois de voltar"},
     {"cgc", "o arquivo salvo não abre", "diâmetros de pé tomados dentro de limites de uma passada anterior"},
