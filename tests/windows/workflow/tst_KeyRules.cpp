@@ -997,6 +997,45 @@ private slots:
         QVERIFY(h.routerCalls.isEmpty());
     }
 
+    // The load spectrum: a share of row 1 refused leaves its box empty with
+    // the keyboard, where an empty share is refused too. Esc is "&Limpar":
+    // the table emptied, the first speed focused, no message, each time, as
+    // a click on "&Limpar" does.
+    void spectrumEscFromARefusedShareClears()
+    {
+        Cena cena;
+        auto& caixas = cena.caixas;
+        InputDialog* d = abre("frmccc4");
+        QVERIFY(d);
+        QVERIFY(test::temFoco(d->field(0)));
+        test::digitaNoFoco("1000");
+        test::tecla(Qt::Key_Tab);
+        test::digitaNoFoco("10");
+        test::tecla(Qt::Key_Tab);
+        QVERIFY2(test::temFoco(d->field(2)), qPrintable(test::ondeEstaOFoco()));
+        test::digitaNoFoco("0.4");
+        test::tecla(Qt::Key_Tab);
+        QCOMPARE(caixas->vistas.size(), std::size_t(1));
+        QVERIFY2(test::temFoco(d->field(2)), qPrintable(test::ondeEstaOFoco()));
+        QCOMPARE(d->fieldText(2), QString());
+        for (int vez = 0; vez < 2; ++vez) {
+            test::tecla(Qt::Key_Escape);
+            QVERIFY2(caixas->vistas.size() == 1, caixas->vistas.back().texto.c_str());
+            QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
+            for (int i = 0; i < d->fieldCount(); ++i)
+                QCOMPARE(d->fieldText(i), QString());
+            // Back to the emptied share for the next Esc.
+            if (vez == 0) {
+                test::digitaNoFoco("1000");
+                test::tecla(Qt::Key_Tab);
+                test::digitaNoFoco("10");
+                test::tecla(Qt::Key_Tab);
+                QVERIFY2(test::temFoco(d->field(2)), qPrintable(test::ondeEstaOFoco()));
+                QCOMPARE(caixas->vistas.size(), std::size_t(1));
+            }
+        }
+    }
+
     // The load spectrum: a table filled to 100 %, "&Limpar", a speed typed
     // and Enter: "&OK" of the emptied table does not act and the keyboard
     // stays on the table's usable boxes; after "&Assistente" and "&Limpar"
