@@ -46,15 +46,15 @@ float rolo(double d, double rb) { return static_cast<float>(fRaizDifQuad(d / 2, 
 // A surface that draws nothing: the labels of a chart without its picture.
 class SemDesenho final : public DrawingSurface {
 public:
-    void setScale(double, double, double, double) override {}
-    void clear() override {}
+    void doSetScale(double, double, double, double) override {}
+    void doClear() override {}
     void setColor(uint32_t) override {}
     void setLineStyle(LineStyle) override {}
     void setLineWidth(int) override {}
-    void line(double, double, double, double) override {}
-    void circle(double, double, double) override {}
-    void arc(double, double, double, double, double) override {}
-    void text(double, double, const std::string&) override {}
+    void doLine(double, double, double, double) override {}
+    void doCircle(double, double, double) override {}
+    void doArc(double, double, double, double, double) override {}
+    void doText(double, double, const std::string&) override {}
 };
 
 bool cremalheiraConfigurada()
