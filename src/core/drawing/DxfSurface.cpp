@@ -35,10 +35,11 @@ void DxfSurface::doCircle(double cx, double cy, double radius) { arc(cx, cy, rad
 
 void DxfSurface::doArc(double cx, double cy, double radius, double startAngle, double endAngle)
 {
-    if (excedeu_)
+    const double a1 = startAngle * kGrausPorRad, a2 = endAngle * kGrausPorRad;
+    if (excedeu_ || !aceita({a1, a2}))  // degrees beyond the doubles
         return;
     try {
-        n_ += sDxfArco(cx, cy, radius, startAngle * kGrausPorRad, endAngle * kGrausPorRad, n_, camada_);
+        n_ += sDxfArco(cx, cy, radius, a1, a2, n_, camada_);
     } catch (const ErroBufferDxf&) {
         excedeu_ = true;
     }

@@ -239,9 +239,13 @@ int fMontaDxfPadrao(const RodaPadrao& d)
     sDxfAbreSecao();
     int n = 5;
     const auto& c = kContornos[tipo];
-    for (std::size_t k = 1; k < c.size(); ++k)
-        n += sDxfLinha(geo->X[static_cast<std::size_t>(c[k - 1].x)], geo->Y[static_cast<std::size_t>(c[k - 1].y)],
-                  geo->X[static_cast<std::size_t>(c[k].x)], geo->Y[static_cast<std::size_t>(c[k].y)], n, "A");
+    try {
+        for (std::size_t k = 1; k < c.size(); ++k)
+            n += sDxfLinha(geo->X[static_cast<std::size_t>(c[k - 1].x)], geo->Y[static_cast<std::size_t>(c[k - 1].y)],
+                           geo->X[static_cast<std::size_t>(c[k].x)], geo->Y[static_cast<std::size_t>(c[k].y)], n, "A");
+    } catch (const ErroValorDxf&) {
+        return 0;  // no pattern to export
+    }
     return sDxfFechaSecao(n);
 }
 

@@ -9,7 +9,9 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "core/drawing/CadExport.h"
 #include "core/drawing/DxfSurface.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -85,6 +87,20 @@ TEST(SuperficieDesenho, TheDxfBufferGetsNoEntityOfEmptyValues)
     EXPECT_EQ(dxf.recusas(), 3);
     dxf.arc(1, 2, 3, 0, 1);
     EXPECT_EQ(dxf.proximaLinha(), 5 + 16);
+}
+
+// The tooth's DXF from an exchange file with one value that is no number
+// (or one its rotation takes beyond the singles) is no drawing: the export
+// says the profile has invalid values instead of writing entities of empty
+// values.
+TEST(SuperficieDesenho, AToothExportWithAValueThatIsNoNumberIsNoDrawing)
+{
+    resetProgramState();
+    std::vector<float> p(208, 1.0f);
+    PosicaoMalha m;
+    EXPECT_GT(fMontaDxfDente(p, m), 0);
+    p[10] = static_cast<float>(kNaNSuperficie);
+    EXPECT_EQ(fMontaDxfDente(p, m), 0);
 }
 
 } // namespace zarv
