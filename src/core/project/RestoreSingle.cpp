@@ -955,8 +955,8 @@ bool diametroDCEAceito(const ProjectSlots& slots)
                 return false;
             if (dialogs::recusaDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
                                     roda ? gGeo.gDimM1 : gGeo.gDimM2))
-                return recusaValor(roda ? 58 : 59, "não dá, com o diâmetro das esferas do arquivo, uma espessura "
-                                                   "de dente da faixa de que vêm os limites");
+                return recusaValor(roda ? 58 : 59, "não dá, com o diâmetro das esferas do arquivo, um dente de "
+                                                   "que se possa calcular o diâmetro da ponta");
             dialogs::sGuardaMembroDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
                                        roda ? gGeo.gDimM1 : gGeo.gDimM2);
             break;
