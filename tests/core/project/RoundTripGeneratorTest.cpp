@@ -980,20 +980,6 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"jdr", 3, "frmMaquina.regra Div z3+z4", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z1+z2", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z3+z4", "a máquina de exemplo deixa a soma livre"},
-    // The variator (few walks reach the pair: most bands of the generated
-    // group data find no set). Walked with 8 seeds of every type: the tip
-    // radius rk1 moved within its limits in 6 walks without changing the
-    // sheet, and in each its "largest" box was ticked, so the radius the
-    // pair takes is the largest, not the one typed (a tip radius counts only
-    // unticked); the band's largest reduction moved by one step in 11 walks
-    // and left the chosen solution in the band each time (the band only
-    // filters the list the pair is chosen from); the network moved in 1
-    // walk and gave the same pairs.
-    {"jdr", 5, "frmRaiosCristas.rk1", "com \"máximo\" marcado o par toma o maior raio, não o digitado"},
-    // (Saved with no pair, the variator's sheet lists the band's solutions,
-    // which the band and the network change.)
-    {"jdr", 5, "frmResJDR5.redução", "a faixa só conta onde exclui a solução escolhida", "sem par"},
-    {"jdr", 5, "frmVariadConfig.rede", "duas redes podem dar os mesmos pares", "sem par"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of the assistants'
@@ -3593,7 +3579,6 @@ const SugestaoForaConhecida kSugestoesForaConhecidas[] = {
     {"jdr 4", "frmEspessuras.sn2"},
     {"jdr 5", "frmDiamPes.df1"},
     {"jdr 5", "frmDiamPes.df2"},
-    {"jdr 5", "frmDistC.a"},
     {"jdr 5", "frmEspessuras.sn2"},
     {"jdr 6", "frmAltCabCar.dC"},
     {"jdr 6", "frmDiamPes.df1"},
