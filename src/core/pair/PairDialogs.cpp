@@ -521,6 +521,22 @@ int fSlotSomaX()
 // ---------------------------------------------------------------------------
 // Centre distance
 
+namespace {
+
+// The module of the centre distance asked: a variator group's own for that
+// group's box of "jdr" kind 5 (its assistant makes it current), else the
+// current one. The box's limits and its suggestion both follow it.
+float moduloDaDistC()
+{
+    auto& j = gDadosJogo;
+    if (modulo("jdr") && j.gTipoTrem != 6)
+        if (const float* m = fValorDoVariador(j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3, j.gVariadorDistC))
+            return *m;
+    return gGeo.gModuloNormal;
+}
+
+} // namespace
+
 LimitesCampo fLimitesDistC()
 {
     const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
@@ -531,8 +547,10 @@ LimitesCampo fLimitesDistC()
         return {z * 0.25, z * 35 / std::cos(beta), "###0.000"};
     if (modulo("Diametros"))
         return gOpcoes.gOpcaoDiametros == 11 ? LimitesCampo{3, 30000, "###0.000"} : LimitesCampo{z * 0.25, z * 35, "###0.000"};
-    if (modulo("jdr") && (trem == 2 || trem == 5))
-        return {6 * mn, 236 * mn, "###0.000"};
+    if (modulo("jdr") && (trem == 2 || trem == 5)) {
+        const double m = moduloDaDistC();
+        return {6 * m, 236 * m, "###0.000"};
+    }
     if (modulo("jdr") && trem == 6)
         return {5, 100, "###0.000"};
     const double alfaN = gGeo.gAnguloPressao;
@@ -581,12 +599,10 @@ SugestaoDistC fSugestaoDistC()
         s.valor = 14.75;
         return s;
     }
-    auto& j = gDadosJogo;
-    float mn = gGeo.gModuloNormal;
-    if (const float* m = fValorDoVariador(j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3, j.gVariadorDistC)) {
-        mn = *m;
+    const float mn = moduloDaDistC();
+    if (fValorDoVariador(gDadosJogo.gModuloGrupo1, gDadosJogo.gModuloGrupo2, gDadosJogo.gModuloGrupo3,
+                         gDadosJogo.gVariadorDistC))
         s.modulo = mn;
-    }
     s.valor = static_cast<double>(mn) * 72 / cb / 2;
     // Centre distances of the tooth sums k at zero shift.
     for (int k : {48, 54, 60, 72, 84, 90, 96, 108})

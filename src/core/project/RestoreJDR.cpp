@@ -624,15 +624,16 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
             for (int k = 0; k < grupos; ++k)
                 if (!project::slotAnguloEntre(slots, 13 + k, beta.lowerDegrees, beta.upperDegrees))
                     return false;
-            // The distance boxes follow the current module: the module typed
-            // last (in the data box's order the last group's), or the group's
-            // own that a distance box's assistant made current, which the
-            // boxes after it keep (a group's module step, gone back to, makes
-            // its own current again). A distance is held to the box of one of
-            // the groups' modules; a refusal names the box of the last group's.
+            // A distance box follows its group's module; files written when
+            // the boxes followed the current module (the module typed last,
+            // or the group's own that an earlier distance box's assistant
+            // made current) hold a distance within the box of another
+            // group's. A distance is held to the box of one of the groups'
+            // modules; a refusal names the box of the last group's.
             const float modulos[] = {j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3};
             const auto caixaDoModulo = [&](int g) {
                 gGeo.gModuloNormal = modulos[std::clamp(g, 1, 3) - 1];
+                j.gVariadorDistC = static_cast<uint8_t>(std::clamp(g, 1, 3));
                 const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
                 return dialogs::showLimits(a.inferior, a.superior, a.mascara);
             };

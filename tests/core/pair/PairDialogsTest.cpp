@@ -375,6 +375,25 @@ TEST(CentreDistance, SuggestionsAndPreferredValues)
     EXPECT_EQ(fSlotDistC(), 66);
 }
 
+// A variator group's distance box, asked after the modules of every group
+// (the current module the last group's 1): its limits and its suggestion
+// both follow the group's own module 7.754, 6 and 236 times it, and the
+// suggestion 72 teeth of it over 2 at beta 0 lies between them.
+TEST(CentreDistance, VariatorGroupBoxFollowsTheGroupsModule)
+{
+    test::TestEnvironment env;
+    gModulo = "jdr";
+    parPairDialogs(20, 40, 1);
+    gDadosJogo.gTipoTrem = 5;
+    gDadosJogo.gModuloGrupo1 = 7.754f;
+    gDadosJogo.gModuloGrupo2 = 1;
+    gDadosJogo.gVariadorDistC = 1;
+    const LimitesCampo l = fLimitesDistC();
+    EXPECT_EQ(mostraPairDialogs(l.inferior, l.mascara), "46.524");
+    EXPECT_EQ(mostraPairDialogs(l.superior, l.mascara), "1829.944");
+    EXPECT_EQ(mostraPairDialogs(fSugestaoDistC().valor, "#####0.000"), "279.144");
+}
+
 TEST(CentreDistance, WorkingPitchDiameters)
 {
     test::TestEnvironment env;

@@ -632,14 +632,18 @@ const std::vector<Pendente> kAdmitidos = {
     {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
     {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
-    // jdr kind 5: a centre distance box shows 6 mn to 236 mn of the current
-    // module. The assistant of a distance box makes its own group's module
-    // current and the boxes after it keep it, so a distance typed after it
-    // lies within the box of that group's module, not of the last group's
-    // (the module typed last), which the replay in step order types under.
-    // The opening takes a distance within the box of any group's module.
-    {"jdr-kind5-valid", 42, "x10", "a distance box after the assistant of an earlier one shows the box of that group's module: the opening takes the box of any group's module"},
-    {"jdr-kind5-valid", 42, "/10", "a distance box after the assistant of an earlier one shows the box of that group's module: the opening takes the box of any group's module"},
+    // jdr kind 5: a group's centre distance box shows 6 mn to 236 mn of that
+    // group's own module, the one its assistant takes. Files written when a
+    // box showed the current module's (another group's, typed last or made
+    // current by an earlier box's assistant) hold distances within the box
+    // of another group's module: the opening takes the box of any group's
+    // module, so a group's module moved alone still opens.
+    {"jdr-kind5-valid", 40, "x10", "a distance within the box of another group's module: files written when a box showed the current module's; the opening takes the box of any group's module"},
+    {"jdr-kind5-valid", 40, "/10", "a distance within the box of another group's module: files written when a box showed the current module's; the opening takes the box of any group's module"},
+    {"jdr-kind5-valid", 41, "x10", "a distance within the box of another group's module: files written when a box showed the current module's; the opening takes the box of any group's module"},
+    {"jdr-kind5-valid", 41, "/10", "a distance within the box of another group's module: files written when a box showed the current module's; the opening takes the box of any group's module"},
+    {"jdr-kind5-valid", 42, "x10", "a distance within the box of another group's module: files written when a box showed the current module's; the opening takes the box of any group's module"},
+    {"jdr-kind5-valid", 42, "/10", "a distance within the box of another group's module: files written when a box showed the current module's; the opening takes the box of any group's module"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
@@ -1400,12 +1404,12 @@ TEST(DamagedRecords, TheVariatorsStepsAreHeldToTheirBoxes)
 
 // The variator's centre distances (the seed: three groups of module 2.5,
 // each distance 110, records 40 to 42 and 56 to 58). A distance box shows
-// 6 mn to 236 mn of the current module: the module typed last (the last
-// group's), or the group's own that the assistant of a distance box made
-// current, which the boxes after it keep. With group 1 of module 5, its
-// box's assistant makes 5 current, and the box of group 2 takes up to 1180
-// (the window walk's seed 28 of "2x2x3, sem par" saved such a file, and the
-// check of the last group's module alone refused it on opening). A distance
+// 6 mn to 236 mn of its group's module; it once showed the current module's
+// (the module typed last, or the group's own that the assistant of an
+// earlier distance box made current). With group 1 of module 5, such a file
+// holds up to 1180 in the box of group 2 (the window walk's seed 28 of
+// "2x2x3, sem par" saved one, and the check of the last group's module
+// alone refused it on opening). A distance
 // the box of no group's module takes is still refused, naming the box of the
 // last group's module. The solution row is left out: the search of a file
 // saved before a row was clicked is not checked.

@@ -980,20 +980,6 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"jdr", 3, "frmMaquina.regra Div z3+z4", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z1+z2", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z3+z4", "a máquina de exemplo deixa a soma livre"},
-    // The variator (few walks reach the pair: most bands of the generated
-    // group data find no set). Walked with 8 seeds of every type: the tip
-    // radius rk1 moved within its limits in 6 walks without changing the
-    // sheet, and in each its "largest" box was ticked, so the radius the
-    // pair takes is the largest, not the one typed (a tip radius counts only
-    // unticked); the band's largest reduction moved by one step in 11 walks
-    // and left the chosen solution in the band each time (the band only
-    // filters the list the pair is chosen from); the network moved in 1
-    // walk and gave the same pairs.
-    {"jdr", 5, "frmRaiosCristas.rk1", "com \"máximo\" marcado o par toma o maior raio, não o digitado"},
-    // (Saved with no pair, the variator's sheet lists the band's solutions,
-    // which the band and the network change.)
-    {"jdr", 5, "frmResJDR5.redução", "a faixa só conta onde exclui a solução escolhida", "sem par"},
-    {"jdr", 5, "frmVariadConfig.rede", "duas redes podem dar os mesmos pares", "sem par"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of the assistants'
@@ -3497,60 +3483,117 @@ TEST_F(RoundTripGenerator, EpicyclicPitchDiametersOfTheToothHeightStepReopen)
 namespace {
 
 // Suggestions found outside their shown limits when the check below was
-// written, each waiting for its own mend (module, dialog.field): most in
-// walks whose earlier values leave the field's limits pinched to a point or
-// crossed by the wheel's own tip (tooth-height factors below 0, thin teeth,
-// the largest angles and modules), where the suggestion keeps its formula.
+// written, each waiting for its own mend (case, dialog.field): most in walks
+// whose earlier values leave the field's limits pinched to a point or crossed
+// by the wheel's own tip (tooth-height factors below 0, thin teeth, the
+// largest angles and modules), where the suggestion keeps its formula. A case
+// names the module and option, and the variant where one is given ("jdr 5"
+// is every variator); a seed, where given, holds the entry to that one walk
+// (the rack's root diameters, whose usual walks must stay within).
 struct SugestaoForaConhecida {
-    const char* modulo;
+    const char* caso;
     const char* campo;
+    uint64_t semente = 0;
 };
 const SugestaoForaConhecida kSugestoesForaConhecidas[] = {
-    {"Ajuste", "frmLargCont.b"},
-    {"Angulos", "frmAngFlancoCar.alfa0"},
-    {"DeslPerfil", "frmEspessuras.sn1"},
-    {"DeslPerfil", "frmEspessuras.sn2"},
-    {"Des", "frmAngFlancoCar.alfa0"},
-    {"Des", "frmDiamPe.df"},
-    {"Diametros", "frmAngChanfro.ângulo do chanfro"},
-    {"Diametros", "frmDiamCab.da"},
-    {"DistCen", "frmEspessuras.sn1"},
-    {"DistCen", "frmEspessuras.sn2"},
-    {"Inv", "frmAltProtub.hp"},
-    {"Inv", "frmAngChanfro.ângulo do chanfro"},
-    {"Inv", "frmAngFlancoCar.alfa0"},
-    {"Inv", "frmSobremetal.s"},
-    {"Jogo", "frmDistCentMaxMin.a superior"},
-    {"Jogo", "frmEspesMaxMin.Sn máx 1"},
-    {"Jogo", "frmEspesMaxMin.Sn máx 2"},
-    {"Jogo", "frmLargCont.b"},
-    {"Recobrim", "frmDiamUtilCab.dNa2"},
-    {"Recobrim", "frmLargCont.b"},
-    {"Tempo", "frmAngChanfro.ângulo do chanfro"},
-    {"Tempo", "frmAvancoD.valor 1"},
-    {"Tempo", "frmAvancoD.valor 2"},
-    {"ccc", "frmArranjoFisico.L"},
-    {"ccc", "frmDiamPes.df1"},
-    {"ccc", "frmDiamPes.df2"},
-    {"ccc", "frmEspessuras.sn2"},
-    {"cgc", "frmDiamPes.df1"},
-    {"cgc", "frmDiamPes.df2"},
-    {"cgc", "frmEspessuras.sn2"},
-    {"cgc", "frmFatorKa.ka1"},
-    {"cgc", "frmFatorKa.ka2"},
-    {"jdr", "frmAltCabCar.dC"},
-    {"jdr", "frmDiamPes.df1"},
-    {"jdr", "frmDiamPes.df2"},
-    {"jdr", "frmDistC.a"},
-    {"jdr", "frmEspessuras.sn2"},
-    {"jdr", "frmLargCont.b"},
-    {"jdr", "frmX.x2"},
+    {"Ajuste 0", "frmLargCont.b"},
+    {"Angulos 8", "frmAngFlancoCar.alfa0"},
+    {"Des 0", "frmDiamPe.df"},
+    {"Des 1", "frmAngFlancoCar.alfa0"},
+    {"Des 1", "frmDiamPe.df"},
+    {"DeslPerfil 2", "frmEspessuras.sn1"},
+    {"DeslPerfil 2", "frmEspessuras.sn2"},
+    {"Diametros 8", "frmAngChanfro.ângulo do chanfro"},
+    {"Diametros 9", "frmDiamCab.da"},
+    {"DistCen 2", "frmEspessuras.sn1"},
+    {"DistCen 2", "frmEspessuras.sn2"},
+    {"Inv 1", "frmAngChanfro.ângulo do chanfro"},
+    {"Inv 1", "frmAngFlancoCar.alfa0"},
+    {"Inv 10", "frmAltProtub.hp"},
+    {"Inv 10", "frmAngFlancoCar.alfa0"},
+    {"Inv 11", "frmAltProtub.hp"},
+    {"Inv 11", "frmAngFlancoCar.alfa0"},
+    {"Inv 12", "frmAltProtub.hp"},
+    {"Inv 12", "frmSobremetal.s"},
+    {"Inv 2", "frmAngChanfro.ângulo do chanfro"},
+    {"Inv 2", "frmAngFlancoCar.alfa0"},
+    {"Inv 3", "frmAltProtub.hp"},
+    {"Inv 3", "frmAngChanfro.ângulo do chanfro"},
+    {"Inv 3", "frmAngFlancoCar.alfa0"},
+    {"Inv 3", "frmSobremetal.s"},
+    {"Inv 4", "frmAltProtub.hp"},
+    {"Inv 4", "frmAngChanfro.ângulo do chanfro"},
+    {"Inv 4", "frmAngFlancoCar.alfa0"},
+    {"Inv 5", "frmAltProtub.hp"},
+    {"Inv 5", "frmAngFlancoCar.alfa0"},
+    {"Inv 6", "frmAltProtub.hp"},
+    {"Inv 6", "frmAngChanfro.ângulo do chanfro"},
+    {"Inv 6", "frmAngFlancoCar.alfa0"},
+    {"Inv 6", "frmSobremetal.s"},
+    {"Inv 7", "frmAngFlancoCar.alfa0"},
+    {"Inv 9", "frmAltProtub.hp"},
+    {"Inv 9", "frmSobremetal.s"},
+    {"Jogo 0", "frmDistCentMaxMin.a superior"},
+    {"Jogo 0", "frmEspesMaxMin.Sn máx 1"},
+    {"Jogo 0", "frmEspesMaxMin.Sn máx 2"},
+    {"Jogo 0", "frmLargCont.b"},
+    {"Recobrim 0", "frmDiamUtilCab.dNa2"},
+    {"Recobrim 0", "frmLargCont.b"},
+    {"Tempo 1", "frmAvancoD.valor 1"},
+    {"Tempo 1", "frmAvancoD.valor 2"},
+    {"Tempo 2", "frmAngChanfro.ângulo do chanfro"},
+    {"ccc 0 (1 linha)", "frmDiamPes.df1"},
+    {"ccc 0 (1 linha)", "frmDiamPes.df2"},
+    {"ccc 0 (1 linha)", "frmEspessuras.sn2"},
+    {"ccc 0 (3 linhas)", "frmArranjoFisico.L"},
+    {"ccc 0 (3 linhas)", "frmDiamPes.df1"},
+    {"ccc 0 (3 linhas)", "frmDiamPes.df2"},
+    {"ccc 0 (3 linhas)", "frmEspessuras.sn2"},
+    {"ccc 1 (cremalheira)", "frmDiamPes.df1"},
+    {"ccc 1 (cremalheira)", "frmDiamPes.df2", 10},
+    {"ccc 1 (cremalheira)", "frmDiamPes.df2", 12},
+    {"ccc 1 (cremalheira)", "frmEspessuras.sn2"},
+    {"cgc 0 (cremalheira)", "frmDiamPes.df1", 1},
+    {"cgc 0 (cremalheira)", "frmDiamPes.df1", 2},
+    {"cgc 0 (cremalheira)", "frmDiamPes.df1", 12},
+    {"cgc 0 (cremalheira)", "frmDiamPes.df2", 1},
+    {"cgc 0 (cremalheira)", "frmEspessuras.sn2"},
+    {"cgc 0 (cremalheira)", "frmFatorKa.ka2"},
+    {"cgc 0 (par)", "frmDiamPes.df1"},
+    {"cgc 0 (par)", "frmDiamPes.df2"},
+    {"cgc 0 (par)", "frmEspessuras.sn2"},
+    {"cgc 1 (par)", "frmDiamPes.df1"},
+    {"cgc 1 (par)", "frmDiamPes.df2"},
+    {"cgc 1 (par)", "frmEspessuras.sn2"},
+    {"cgc 1 (par)", "frmFatorKa.ka1"},
+    {"cgc 2 (par)", "frmDiamPes.df1"},
+    {"cgc 2 (par)", "frmDiamPes.df2"},
+    {"cgc 2 (par)", "frmEspessuras.sn2"},
+    {"cgc 2 (par)", "frmFatorKa.ka1"},
+    {"cgc 3 (par)", "frmDiamPes.df1"},
+    {"cgc 3 (par)", "frmDiamPes.df2"},
+    {"cgc 3 (par)", "frmEspessuras.sn2"},
+    {"jdr 2", "frmDiamPes.df1"},
+    {"jdr 2", "frmDiamPes.df2"},
+    {"jdr 2", "frmEspessuras.sn2"},
+    {"jdr 4", "frmEspessuras.sn2"},
+    {"jdr 5", "frmDiamPes.df1"},
+    {"jdr 5", "frmDiamPes.df2"},
+    {"jdr 5", "frmEspessuras.sn2"},
+    {"jdr 6", "frmAltCabCar.dC"},
+    {"jdr 6", "frmDiamPes.df1"},
+    {"jdr 6", "frmEspessuras.sn2"},
+    {"jdr 6", "frmLargCont.b"},
+    {"jdr 6", "frmX.x2"},
 };
-bool sugestaoForaConhecida(const std::string& modulo, const std::string& campo)
+bool sugestaoForaConhecida(const std::string& caso, const std::string& campo, uint64_t semente)
 {
-    for (const SugestaoForaConhecida& k : kSugestoesForaConhecidas)
-        if (modulo == k.modulo && campo == k.campo)
+    for (const SugestaoForaConhecida& k : kSugestoesForaConhecidas) {
+        const std::string c = k.caso;
+        const bool doCaso = caso == c || (caso.starts_with(c) && caso[c.size()] == ' ');
+        if (doCaso && campo == k.campo && (k.semente == 0 || k.semente == semente))
             return true;
+    }
     return false;
 }
 
@@ -3810,20 +3853,18 @@ TEST_F(RoundTripGenerator, EverySuggestionLiesWithinItsShownLimits)
                     if (!o.sugestao || (o.inferior <= *o.sugestao && *o.sugestao <= o.superior))
                         continue;
                     const std::string chave = chaveDe(t) + ": " + c.nomes[k];
-                    if (fora[chave]++ > 0 || sugestaoForaConhecida(t.modulo, c.nomes[k]))
+                    if (sugestaoForaConhecida(chaveDe(t), c.nomes[k], semente) || fora[chave]++ > 0)
                         continue;
                     std::ostringstream antes;
                     antes.precision(10);
                     for (std::size_t i = 0; i < k; ++i)
                         antes << (i ? ", " : "") << c.nomes[i] << " = " << c.valores[i];
-                    ADD_FAILURE() << chave << " sugere " << *o.sugestao << " fora de " << o.inferior << " .. "
-                                  << o.superior << "\n  depois de " << antes.str();
+                    ADD_FAILURE() << chave << " (semente " << semente << ") sugere " << *o.sugestao << " fora de "
+                                  << o.inferior << " .. " << o.superior << "\n  depois de " << antes.str();
                 }
             }
         }
     }
-    for (const auto& [chave, vezes] : fora)
-        std::cout << chave << ": " << vezes << " vezes fora\n";
 }
 
 // The complete geometry proposes the bearing eccentricity fB from d1 and the
