@@ -45,11 +45,17 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
                          OpcoesDaAndada opcoes)
 {
     Corrida c;
-    resetProgramState();
+    if (!opcoes.semReiniciar)
+        resetProgramState();
     t.inicia();
     for (const Passo& p : t.passos) {
         if (p.seleciona)
             p.seleciona();
+        if (p.previo) {
+            const Previos pv = p.previo();
+            for (std::size_t i = 0; i < pv.size(); ++i)
+                c.previos.push_back(p.janela + "." + std::to_string(i) + " prévio: " + pv[i].value_or("(desabilitado)"));
+        }
         Valores v;
         std::vector<bool> sugeridos;
         // A refusal of OK with the dialog's message (values within the limits
