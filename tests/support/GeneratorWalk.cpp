@@ -123,7 +123,8 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
     // any Save (the result writes what the file keeps of it: the reference
     // helix of the angles' option 7).
     calculaEImprime(t, c);
-    c.estado = FotoPlana::tira();
+    if (!opcoes.semFoto)
+        c.estado = FotoPlana::tira();
     return c;
 }
 

@@ -53,6 +53,9 @@ struct OpcoesDaAndada {
     // The walk starts from the program as it stands (a module after
     // another), not from a fresh program.
     bool semReiniciar = false;
+    // No snapshot of the program-wide values at the end (`estado` left
+    // empty): for generators that compare what is shown, printed and saved.
+    bool semFoto = false;
 };
 Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos = nullptr,
                          OpcoesDaAndada opcoes = {});

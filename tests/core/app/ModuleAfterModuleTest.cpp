@@ -121,6 +121,13 @@ std::vector<std::string> oQueMostra(const Corrida& c, const std::vector<std::str
     return l;
 }
 
+OpcoesDaAndada semFoto()
+{
+    OpcoesDaAndada o;
+    o.semFoto = true;
+    return o;
+}
+
 class ModuleAfterModule : public ::testing::Test {
 protected:
     test::TestEnvironment env;
@@ -168,6 +175,7 @@ protected:
         std::mt19937_64 rng(b.semente * 7919 + static_cast<uint64_t>(b.roteiro.opcao));
         OpcoesDaAndada o;
         o.semReiniciar = true;
+        o.semFoto = true;
         const Corrida c = andaComoOGerador(b.roteiro, rng, nullptr, o);
         return oQueMostra(c, registro, salva(b.roteiro));
     }
@@ -175,7 +183,7 @@ protected:
     Corrida primeiro(const Caso& a)
     {
         std::mt19937_64 rng(a.semente * 7919 + static_cast<uint64_t>(a.roteiro.opcao));
-        return andaComoOGerador(a.roteiro, rng);
+        return andaComoOGerador(a.roteiro, rng, nullptr, semFoto());
     }
 
     // One case of each module: its first script (one with the thickness
@@ -200,7 +208,7 @@ protected:
             for (const Roteiro& t : rs) {
                 for (uint64_t s = 1; s <= 6 && !achou; ++s) {
                     std::mt19937_64 rng(s * 7919 + static_cast<uint64_t>(t.opcao));
-                    if (andaComoOGerador(t, rng).parou.empty()) {
+                    if (andaComoOGerador(t, rng, nullptr, semFoto()).parou.empty()) {
                         r.push_back({t, s});
                         achou = true;
                     }
