@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -37,23 +38,40 @@ std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Q
     return std::pair{row, column};
 }
 
+namespace {
+
+// The width Qt's own item view asks for a cell of that text in the grid
+// (its delegate's measure, with the text margins the style draws and the
+// grid line the view adds, as sizeHintForColumn gives it).
+int cellWidth(const QTableWidget* grid, const QString& text)
+{
+    QStyleOptionViewItem o;
+    o.initFrom(grid);
+    o.widget = grid;
+    o.font = grid->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.text = text;
+    o.features = QStyleOptionViewItem::HasDisplay;
+    const int width = grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), grid).width();
+    return width + (grid->showGrid() ? 1 : 0);
+}
+
+} // namespace
+
 void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList& shares)
 {
     if (!grid)
         return;
-    const QFontMetrics texto(grid->font());
     const QFontMetrics titulo(grid->horizontalHeader()->font());
-    // The item view's text margin on each side (the focus frame's and one).
-    const int margem = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const int colunas = grid->columnCount();
     std::vector<int> larguras(static_cast<size_t>(colunas));
     std::vector<int> proporcao(static_cast<size_t>(colunas), 0);
     int soma = 0, somaProporcao = 0;
     for (int c = 0; c < colunas; ++c) {
         const QTableWidgetItem* h = grid->horizontalHeaderItem(c);
-        const int cabeca = h ? titulo.horizontalAdvance(h->text()) : 0;
-        const int valor = c < widest.size() ? texto.horizontalAdvance(widest[c]) : 0;
-        larguras[static_cast<size_t>(c)] = std::max(cabeca, valor) + margem;
+        const int cabeca = h && !h->text().isEmpty() ? grid->horizontalHeader()->sectionSizeHint(c) : 0;
+        const int valor = c < widest.size() ? cellWidth(grid, widest[c]) : 0;
+        larguras[static_cast<size_t>(c)] = std::max(cabeca, valor);
         if (c < shares.size())
             proporcao[static_cast<size_t>(c)] = titulo.horizontalAdvance(shares[c]);
         soma += larguras[static_cast<size_t>(c)];

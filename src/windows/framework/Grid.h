@@ -25,8 +25,9 @@ std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Q
 
 // Each column as wide as its heading and the widest text it can ever hold
 // (`widest`, one text per column, given by the window from its module's
-// limits and formats) need, both measured with the grid's own fonts, whatever
-// the platform gives it, with the item view's text margins on both sides. So
+// limits and formats) need, both measured as Qt's item view measures them
+// on the platform in hand (a cell's size from the style, its text margins
+// and the grid line included; the heading's section size hint). So
 // a column holds every value its module gives, however many rows the grid
 // has. With `shares` (one text per column, measured with the heading's font),
 // the grid's visible width left over goes to the columns in those
