@@ -66,6 +66,10 @@ inline constexpr Empilhado kEmpilhados[] = {
 inline constexpr Empilhado kGradesRolantes[] = {
     // The variator's solutions: five columns per pair of the chosen variator type.
     {"frmResJDR5", "fxgResJDR5"},
+    // The change gears' sets: the seven columns' needs (286 px) exceed the
+    // width the grid has beside its vertical bar (282 px).
+    {"frmResultJDR", "fxgResDivJDR"},
+    {"frmResultJDR", "fxgResDifJDR"},
 };
 
 inline bool rolaDeLado(const QString& janela, const QString& grade)
