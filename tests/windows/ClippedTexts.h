@@ -1,15 +1,27 @@
 #pragma once
 // Looks at the texts of a window as the user sees them: the program's font
-// in force, and the single-line labels and the buttons whose text is wider
-// than the control.
+// in force, and the single-line labels, the buttons and the grid cells whose
+// text the control cuts. Qt's own measures decide what is cut: a label's and
+// an option's size hint against its size, the contents rectangle the style
+// gives a push button's caption, and for a grid the size hints of its
+// delegate and heading against the column and the elision the delegate
+// draws; never a margin of the test's own.
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 
 #include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
@@ -17,7 +29,87 @@
 
 namespace zarv::test {
 
-// The single-line labels of a window whose text is wider than the label.
+// Whether a single-line label cuts its text: the width its size hint asks
+// (text, frame, margin and the indent a framed label draws) beyond its own.
+inline bool rotuloCorta(const QLabel* l) { return l->sizeHint().width() > l->width(); }
+
+// Whether a button cuts its caption: wider than the rectangle its style
+// draws the caption in (a push button's contents, the room right of an
+// option's or a check box's indicator).
+inline bool botaoCorta(QAbstractButton* b)
+{
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QStyle::SubElement parte = qobject_cast<QPushButton*>(b)   ? QStyle::SE_PushButtonContents
+                                     : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                                      : QStyle::SE_CheckBoxContents;
+    const QRect dentro = b->style()->subElementRect(parte, &o, b);
+    qreal texto = 0;
+    for (const QString& linha : QString(b->text()).remove('&').split('\n'))
+        texto = std::max(texto, QFontMetricsF(b->font()).horizontalAdvance(linha));
+    return texto > dentro.width();
+}
+
+// The columns of a grid that cut a text, each named once by its heading or
+// its first cut cell: the heading's section size hint, or a cell's size hint
+// as its delegate gives it (with the grid line the view adds, as in
+// sizeHintForColumn, but over every row, not the visible ones only), wider
+// than the column, or a cell whose text the delegate elides in the text
+// rectangle the style gives it.
+inline QStringList celulasCortadas(QTableWidget* g)
+{
+    QStringList achados;
+    const int linhaGrade = g->showGrid() ? 1 : 0;
+    const int margemTexto = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    const QHeaderView* h = g->horizontalHeader();
+    for (int col = 0; col < g->columnCount(); ++col) {
+        if (g->isColumnHidden(col))
+            continue;
+        const int larg = g->columnWidth(col);
+        const QString titulo = g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString();
+        if (!h->isHidden() && !titulo.isEmpty() && h->sectionSizeHint(col) > larg) {
+            achados << QString("%1 heading \"%2\" wider than its column (%3 px, needs %4)")
+                           .arg(g->objectName(), titulo).arg(larg).arg(h->sectionSizeHint(col));
+            continue;
+        }
+        for (int lin = 0; lin < g->rowCount(); ++lin) {
+            const QModelIndex i = g->model()->index(lin, col);
+            if (!g->item(lin, col) || i.data().toString().isEmpty())
+                continue;
+            QStyleOptionViewItem o;
+            o.initFrom(g);
+            o.font = g->font();
+            o.widget = g;
+            o.decorationSize = g->iconSize().isValid()
+                                   ? g->iconSize()
+                                   : QSize(g->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, g),
+                                           g->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, g));
+            o.rect = QRect(0, 0, larg - linhaGrade, g->rowHeight(lin) - linhaGrade);
+            QAbstractItemDelegate* d = g->itemDelegateForIndex(i);
+            const int pede = d->sizeHint(o, i).width() + linhaGrade;
+            // The delegate draws the text elided where it does not fit the
+            // style's text rectangle less the text margins.
+            QStyleOptionViewItem t = o;
+            t.text = i.data().toString();
+            t.features |= QStyleOptionViewItem::HasDisplay;
+            if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+                t.font = f.value<QFont>();
+            if (i.data(Qt::DecorationRole).isValid())
+                t.features |= QStyleOptionViewItem::HasDecoration;
+            const QRect r = g->style()->subElementRect(QStyle::SE_ItemViewItemText, &t, g);
+            const bool elide = QFontMetrics(t.font).elidedText(t.text, Qt::ElideRight, r.width() - 2 * margemTexto) != t.text;
+            if (pede > larg || elide) {
+                achados << QString("%1 cell (%2,%3) \"%4\" cut in its column \"%5\" (%6 px, needs %7)")
+                               .arg(g->objectName()).arg(lin).arg(col).arg(t.text, titulo).arg(larg).arg(pede);
+                break;  // one cell names the column
+            }
+        }
+    }
+    return achados;
+}
+
+// The single-line labels of a window that cut their text.
 inline QStringList textosCortados(const char* nome)
 {
     QStringList cortados;
@@ -25,7 +117,7 @@ inline QStringList textosCortados(const char* nome)
     for (QLabel* l : w ? w->findChildren<QLabel*>() : QList<QLabel*>{}) {
         if (!l->isVisibleTo(w) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
             continue;
-        if (l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() > l->width())
+        if (rotuloCorta(l))
             cortados << QString("%1 %2").arg(l->objectName(), l->text());
     }
     return cortados;
@@ -46,13 +138,13 @@ inline QStringList textosQuebradosCortados(const char* nome)
     return cortados;
 }
 
-// The buttons of a window whose caption is wider than the button.
+// The push buttons of a window that cut their caption.
 inline QStringList botoesCortados(const char* nome)
 {
     QStringList cortados;
     ui::Window* w = ui::WindowRegistry::instance().find(nome);
     for (QPushButton* b : w ? w->findChildren<QPushButton*>() : QList<QPushButton*>{})
-        if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) + 4 > b->width())
+        if (!b->text().isEmpty() && botaoCorta(b))
             cortados << QString("%1 %2").arg(QString::fromUtf8(nome), b->text());
     return cortados;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/platform/Messages.h"
+#include "windows/WindowWalk.h"
 #include "windows/app/QtPlatform.h"
 
 namespace zarv::test {
@@ -58,19 +59,19 @@ public:
 private:
     void responde(const QPointer<QMessageBox>& c, const std::string& text)
     {
-        const bool temTeclado = QTest::qWaitFor(
+        const bool temTeclado = espera(
             [&c] {
                 QWidget* foco = QApplication::focusWidget();
                 return !c || (c->isActiveWindow() && foco && c->isAncestorOf(foco));
             },
-            5000);
+            kEsperaJanelasMs);
         if (!c)
             return;
         if (!temTeclado) {
             faltas.push_back("the box never had the keyboard: " + text);
         } else {
             QTest::keyClick(QApplication::focusWidget(), tecla_);
-            if (QTest::qWaitFor([&c] { return !c || !c->isVisible(); }, 2000))
+            if (espera([&c] { return !c || !c->isVisible(); }, kEsperaJanelasMs))
                 return;
             faltas.push_back("the key did not close the box: " + text);
         }

@@ -218,7 +218,7 @@ QString respondeTeclado(const Passo& p)
             .arg(janelasVistas(), ui::WindowRegistry::instance().loadedNames().join(", "));
     // A window just shown takes the keyboard once the window manager has
     // activated it: the user waits for that before typing.
-    if (!QTest::qWaitFor([&] { return janelasAssentadas() && w->isAncestorOf(foco()); }, 5000))
+    if (!espera([&] { return janelasAssentadas() && w->isAncestorOf(foco()); }, kEsperaJanelasMs))
         return QString("does not hold the keyboard; the keyboard is on %1").arg(nomeDoFoco());
     esvazia();
     for (const auto& [nome, i, marcada] : p.marcas) {

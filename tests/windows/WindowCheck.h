@@ -66,6 +66,10 @@ inline constexpr Empilhado kEmpilhados[] = {
 inline constexpr Empilhado kGradesRolantes[] = {
     // The variator's solutions: five columns per pair of the chosen variator type.
     {"frmResJDR5", "fxgResJDR5"},
+    // The change gears' sets: the seven columns' needs (286 px) exceed the
+    // width the grid has beside its vertical bar (282 px).
+    {"frmResultJDR", "fxgResDivJDR"},
+    {"frmResultJDR", "fxgResDifJDR"},
 };
 
 inline bool rolaDeLado(const QString& janela, const QString& grade)
@@ -84,24 +88,7 @@ inline bool empilhado(const QString& janela, const QString& par)
     return false;
 }
 
-// The width a button-like control's caption needs: the indicator of an
-// option or check box and its spacing, then the text.
-inline int larguraLegenda(QAbstractButton* b)
-{
-    int texto = 0;
-    for (const QString& linha : QString(b->text()).remove('&').split('\n'))
-        texto = std::max(texto, b->fontMetrics().horizontalAdvance(linha));
-    if (qobject_cast<QPushButton*>(b))
-        return texto + 4;
-    QStyleOptionButton o;
-    o.initFrom(b);
-    const bool opcao = qobject_cast<QRadioButton*>(b) != nullptr;
-    const int indicador = b->style()->pixelMetric(opcao ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &o, b);
-    const int espaco = b->style()->pixelMetric(opcao ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &o, b);
-    return indicador + espaco + texto;
-}
-
-// Texts wider than their controls.
+// Texts their controls cut, by Qt's own measures (ClippedTexts.h).
 inline QStringList textosLargos(ui::Window* w)
 {
     QStringList achados;
@@ -112,13 +99,10 @@ inline QStringList textosLargos(ui::Window* w)
         if (auto* l = qobject_cast<QLabel*>(c)) {
             if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText)
                 continue;
-            int larg = 0;
-            for (const QString& linha : l->text().split('\n'))
-                larg = std::max(larg, l->fontMetrics().horizontalAdvance(linha));
-            if (larg + 2 * l->frameWidth() > l->width())
+            if (rotuloCorta(l))
                 achados << QString("%1 text \"%2\" wider than the control").arg(nome(l), l->text());
         } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
-            if (!b->text().isEmpty() && larguraLegenda(b) > b->width())
+            if (!b->text().isEmpty() && botaoCorta(b))
                 achados << QString("%1 caption \"%2\" wider than the control").arg(nome(b), b->text());
         } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
             // A text box shows what it holds from its start: it fits between the margins.
@@ -126,7 +110,6 @@ inline QStringList textosLargos(ui::Window* w)
                 && e->fontMetrics().horizontalAdvance(e->text()) + 8 > e->width())
                 achados << QString("%1 text \"%2\" wider than the field").arg(nome(e), e->text());
         } else if (auto* g = qobject_cast<QTableWidget*>(c)) {
-            const int margem = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
             // The columns stand whole within the grid's visible width (no column cut at the right).
             for (int col = rolaDeLado(w->windowName(), g->objectName()) ? -1 : g->columnCount() - 1; col >= 0; --col) {
                 if (g->isColumnHidden(col) || g->columnWidth(col) == 0)
@@ -137,23 +120,7 @@ inline QStringList textosLargos(ui::Window* w)
                 }
                 break;
             }
-            for (int col = 0; col < g->columnCount(); ++col) {
-                if (g->isColumnHidden(col))
-                    continue;
-                const int larg = g->columnWidth(col);
-                if (auto* h = g->horizontalHeaderItem(col); h && g->horizontalHeader()->isVisibleTo(w)
-                    && g->horizontalHeader()->fontMetrics().horizontalAdvance(h->text()) + margem > larg)
-                    achados << QString("%1 heading \"%2\" wider than its column (%3 px)").arg(nome(g), h->text()).arg(larg);
-                for (int lin = 0; lin < g->rowCount(); ++lin)
-                    if (auto* it = g->item(lin, col); it && !it->text().isEmpty()) {
-                        const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : g->font();
-                        if (QFontMetrics(f).horizontalAdvance(it->text()) + margem > larg) {
-                            achados << QString("%1 cell (%2,%3) \"%4\" wider than its column")
-                                           .arg(nome(g)).arg(lin).arg(col).arg(it->text());
-                            break;  // one cell names the column
-                        }
-                    }
-            }
+            achados << celulasCortadas(g);
         }
     }
     return achados;

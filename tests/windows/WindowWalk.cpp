@@ -121,6 +121,18 @@ bool espera(const std::function<bool()>& condicao, int ms)
     return true;
 }
 
+bool esperaPor(const std::function<bool()>& condicao, const QString& janela, const QString& oque, int ms)
+{
+    if (espera(condicao, ms))
+        return true;
+    QTest::qFail(qPrintable(QString("%1: %2 not within %3 ms; shown: %4; the keyboard is on %5")
+                                .arg(janela, oque)
+                                .arg(ms)
+                                .arg(janelasMostradas(), ondeEstaOFoco())),
+                 __FILE__, __LINE__);
+    return false;
+}
+
 namespace {
 
 // A round trip through the window manager on X11: a request it answers in
@@ -345,6 +357,23 @@ QWidget* widgetNoPonto(QWidget* controle, QPoint pos)
 
 namespace {
 
+// The names of the modal windows respondeModal is answering.
+QStringList& modaisRespondidas()
+{
+    static QStringList nomes;
+    return nomes;
+}
+
+// The name of a modal window for a message and whether respondeModal answers it.
+QString nomeDaModal(QWidget* m, bool& respondida)
+{
+    ui::Window* j = qobject_cast<ui::Window*>(m);
+    if (!j)
+        j = m->findChild<ui::Window*>();
+    respondida = j && modaisRespondidas().contains(j->windowName());
+    return j ? j->windowName() + " \"" + j->windowTitle() + "\"" : nomeDe(m) + " \"" + m->windowTitle() + "\"";
+}
+
 // The press (and release) of a click delivered to the control's window at
 // the control's point, after the checks of clica.
 void clicaNoPonto(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::KeyboardModifiers mods, bool duplo)
@@ -374,11 +403,38 @@ void clicaNoPonto(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::Keyb
                             .arg(nomeDe(topo)).arg(topo->width()).arg(topo->height()).arg(nomeDe(achado))));
     QWindow* h = topo->windowHandle();
     QVERIFY2(h, qPrintable(QString("%1 has no window").arg(nomeDe(topo))));
+    // A modal window the click opens blocks the click until it is closed:
+    // one that nobody answers is hidden after kEsperaJanelasMs.
+    QString semResposta;
+    QElapsedTimer desde;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        bool respondida = false;
+        const QString nome = m ? nomeDaModal(m, respondida) : QString();
+        if (!m || respondida) {
+            desde.invalidate();
+            return;
+        }
+        if (!desde.isValid())
+            desde.start();
+        if (desde.elapsed() < kEsperaJanelasMs)
+            return;
+        semResposta = QString("%1 opened by a click on %2 was not answered within %3 ms (hidden so the click returns)")
+                          .arg(nome, nomeDe(controle))
+                          .arg(kEsperaJanelasMs);
+        m->hide();
+        desde.invalidate();
+    });
+    vigia.start(50);
     if (duplo)
         QTest::mouseDClick(h, botao, mods, ponto);
     else
         QTest::mouseClick(h, botao, mods, ponto);
+    vigia.stop();
     QCoreApplication::processEvents();
+    if (!semResposta.isEmpty())
+        QTest::qFail(qPrintable(semResposta), __FILE__, __LINE__);
 }
 
 } // namespace
@@ -451,12 +507,8 @@ void confereFoco(const QWidget* controle, const char* onde)
 {
     // The keyboard comes back once the window manager has activated the
     // window again (after another window closed): waited for, bounded.
-    QElapsedTimer espera;
-    espera.start();
-    while (!temFoco(controle) && espera.elapsed() < kEsperaJanelasMs)
-        QTest::qWait(10);
-    QVERIFY2(temFoco(controle), qPrintable(QString("%1: %2 has not the keyboard; it is on %3")
-                                               .arg(QString::fromUtf8(onde), nomeDe(controle), ondeEstaOFoco())));
+    esperaPor([controle] { return temFoco(controle); }, QString::fromUtf8(onde),
+              QString("the keyboard on %1").arg(nomeDe(controle)));
 }
 
 void focaCampo(QWidget* campo, const char* onde)
@@ -636,12 +688,14 @@ void respondeModal(const char* nome, const std::function<void()>& abre,
                     .arg(kEsperaJanelasMs)
                     .arg(janelasMostradas(), modais.isEmpty() ? QStringLiteral("none") : modais.join(", "));
     });
+    modaisRespondidas() << QString::fromUtf8(nome);
     desde.start();
     olhar.start();
     abre();
     // A window shown later, from the events after the step: waited for the same.
     espera([&] { return respondida || !falta.isEmpty(); }, kEsperaJanelasMs + 1000);
     olhar.stop();
+    modaisRespondidas().removeOne(QString::fromUtf8(nome));
     esvazia();
     if (!respondida && falta.isEmpty())
         falta = QString("%1 was not shown; shown: %2").arg(nome, janelasMostradas());

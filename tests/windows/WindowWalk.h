@@ -42,13 +42,19 @@ QString janelasMostradas();
 // The window of the main window's area that is active (after a step opened it).
 ui::Window* janelaAtiva(QMdiArea* area);
 // Waits until the condition holds, at most `ms` milliseconds, the event loop
-// running (woken by each event that comes); whether it holds.
+// running (woken by each event that comes); whether it holds. The one loop
+// every wait of the window tests goes through.
 bool espera(const std::function<bool()>& condicao, int ms = 5000);
 // How long the window system (the X server and its window manager) may take
 // over one answer on a machine loaded by a build. A wait for it that misses
 // this time fails the test, naming the window and what it waited for; a wait
 // that is answered takes only the time the answer takes.
 inline constexpr int kEsperaJanelasMs = 10000;
+// espera, failing the test at once when the condition does not hold within
+// `ms`: "<janela>: <oque> not within <ms> ms", the windows shown and where
+// the keyboard is. Whether it holds.
+bool esperaPor(const std::function<bool()>& condicao, const QString& janela, const QString& oque,
+               int ms = kEsperaJanelasMs);
 // Whether the window system has caught up with the windows shown and hidden:
 // every top-level window shown is exposed (the window manager has mapped it)
 // and none hidden still is. Until then the window manager may still move the
@@ -102,7 +108,10 @@ QWidget* widgetNoPonto(QWidget* controle, QPoint pos = {});
 // The event loop runs before the press too: a click that opens a modal window
 // goes inside respondeModal's `abre`, and an action meant for the middle of
 // the click's work (a search's first yield) is armed by the button's
-// `pressed` signal, never by a timer started before the click.
+// `pressed` signal, never by a timer started before the click. A modal window
+// the click opens that no respondeModal answers is hidden after
+// kEsperaJanelasMs, so the click returns, and the test fails naming it and
+// the control clicked.
 void clica(QWidget* controle, QPoint pos = {}, Qt::MouseButton botao = Qt::LeftButton,
            Qt::KeyboardModifiers mods = Qt::NoModifier);
 // A double click at the point of a control, the same way.

@@ -649,6 +649,43 @@ QStringList graficosDoJogo()
     return achados;
 }
 
+// An ordinary one-stage search as the user runs it: ratio 2 over wheels of
+// 20 to 220 teeth at the window's default settings, which gives the 91 sets
+// z1 = 2 z2 (z2 from 20 to 110), each with an error of 0.000000000; and the
+// same table as a saved file of it shows when it is opened again (the
+// search runs again by itself).
+QStringList buscaComum(bool reaberta)
+{
+    app::tbrToolbarButtonClick(test::kBotaoJDR);
+    Window* m = test::janela("frmJDRFuncao");
+    if (!m)
+        return {"frmJDRFuncao did not open"};
+    test::clica(m->option("optJogoRodas", 0));
+    test::clica(m->button("cmdJDRFuncao"));
+    test::Passo passos[] = {{"frmRelTransJDR", "2"}, {"frmZ", "20", "220"}};
+    for (const test::Passo& p : passos)
+        if (test::responde(p).isEmpty())
+            return {QString("%1 was not open to answer").arg(p.janela)};
+    Window* w = test::janela("frmResJDR0");
+    if (!w || !w->isVisible())
+        return {"frmResJDR0 did not open"};
+    test::clica(w->button("cmdResultJDROk"));
+    if (!test::espera([&] { return w->button("cmdResultJDROk")->text() == "&Processar"; }))
+        return {"frmResJDR0: the search never ended"};
+    if (reaberta) {
+        if (!gAmbiente->salvaEAbre("trem-91.jdr", "jdr"))
+            return {"frmResJDR0: the search was not saved and opened again"};
+        w = test::janela("frmResJDR0");
+        if (!w || !test::espera([&] { return w->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0; }))
+            return {"frmResJDR0: the opened file's search lists no set"};
+        test::ativa("frmResJDR0");
+    }
+    QStringList achados;
+    if (const int n = w->findChild<QTableWidget*>("fxgResDivJDR")->rowCount(); n != 91)
+        achados << QString("frmResJDR0: %1 sets listed, not 91").arg(n);
+    return achados << test::verificaJanela(w);
+}
+
 // A gear train of the kind chosen in the module's menu, walked to its table
 // with the largest values its dialogs take; the table, the data box and the
 // dialogs are looked at.
@@ -683,9 +720,10 @@ struct Faixa {
 // The widest text of each column, generated from its bounds: the wider of
 // the two ends as the format writes them (digits share one width in the
 // fonts used, so the end with more digits and its sign is the widest of the
-// range), measured with the grid's font; each column must hold it with the
-// item view's margins. `faixas` from the grid's second column on (the first
-// holds the row's picture).
+// range), put into a row of its own at the grid's end (the first column
+// keeps the picture of the row above it) and measured as the grid shows it
+// (test::celulasCortadas); the row is taken out again. `faixas` from the
+// grid's second column on.
 QStringList colunasEstreitas(Window* w, const char* nome, const std::vector<Faixa>& faixas)
 {
     QStringList achados;
@@ -693,23 +731,19 @@ QStringList colunasEstreitas(Window* w, const char* nome, const std::vector<Faix
     if (!g)
         return {QString("%1 has no grid %2").arg(w ? w->windowName() : "the window", nome)};
     const QFontMetrics fm(g->font());
-    const int margem = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
-    // The first column shows each row's picture whole.
-    if (g->rowCount() > 0 && g->item(0, 0) && !g->item(0, 0)->icon().isNull()
-        && g->columnWidth(0) < g->iconSize().width() + margem)
-        achados << QString("%1: %2 column 0 (%3 px) cannot hold its %4 px picture")
-                       .arg(w->windowName(), nome).arg(g->columnWidth(0)).arg(g->iconSize().width());
+    const int linha = g->rowCount();
+    g->insertRow(linha);
+    if (linha > 0 && g->item(0, 0) && !g->item(0, 0)->icon().isNull())
+        g->setItem(linha, 0, g->item(0, 0)->clone());
     for (size_t i = 0; i < faixas.size(); ++i) {
-        const int col = static_cast<int>(i) + 1;
         const QString a = QString::fromStdString(num::formatMask(faixas[i].menor, faixas[i].mascara));
         const QString b = QString::fromStdString(num::formatMask(faixas[i].maior, faixas[i].mascara));
-        const QString largo = fm.horizontalAdvance(a) >= fm.horizontalAdvance(b) ? a : b;
-        if (fm.horizontalAdvance(largo) + margem > g->columnWidth(col))
-            achados << QString("%1: %2 column %3 (\"%4\") cannot hold \"%5\" (%6 px)")
-                           .arg(w->windowName(), nome).arg(col)
-                           .arg(g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString(), largo)
-                           .arg(g->columnWidth(col));
+        g->setItem(linha, static_cast<int>(i) + 1,
+                   new QTableWidgetItem(fm.horizontalAdvance(a) >= fm.horizontalAdvance(b) ? a : b));
     }
+    for (const QString& c : test::celulasCortadas(g))
+        achados << QString("%1: %2").arg(w->windowName(), c);
+    g->removeRow(linha);
     return achados;
 }
 
@@ -1388,6 +1422,8 @@ const std::vector<Coberta>& cobertas()
     static const std::vector<Coberta> todas = [] {
         std::vector<Coberta> c{
             {"frmResJDR0", "", [] { return buscaDeRelacao(1); }},
+            {"frmResJDR0", "91 sets", [] { return buscaComum(false); }},
+            {"frmResJDR0", "91 sets, file opened", [] { return buscaComum(true); }},
             {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
             {"frmResultJDR", "", engrenagensDeTroca},
             {"frmResJDR2", "", relacaoEDistancia},
@@ -1608,6 +1644,9 @@ const NaoCabe kNaoCabem[] = {
     {"frmResultGeral DimM option 3, dentado externo", "frmM: lblCxDados(8) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
     {"frmResultGeral DimM option 3, dentado interno", "frmM: lblCxDados(7) text \"23740.111\" wider than the control", "as frmRecobrim's row 7"},
     {"frmResultGeral DimM option 3, dentado interno", "frmM: lblCxDados(8) text \"23740.111\" wider than the control", "as frmRecobrim's row 7"},
+    // The backlash box's tip diameter of the largest wheel (the framed
+    // label's indent counted, as the label draws it).
+    {"frmResultGeral backlash", "frmJogo: lblCxDados(7) text \"34353.270\" wider than the control", "as frmRecobrim's row 7"},
 };
 
 struct Deixadas {

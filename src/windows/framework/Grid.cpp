@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -37,37 +38,81 @@ std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Q
     return std::pair{row, column};
 }
 
+namespace {
+
+// The width Qt's own item view asks for a cell of that text in the grid
+// (its delegate's measure, with the text margins the style draws and the
+// grid line the view adds, as sizeHintForColumn gives it).
+int cellWidth(const QTableWidget* grid, const QString& text)
+{
+    QStyleOptionViewItem o;
+    o.initFrom(grid);
+    o.widget = grid;
+    o.font = grid->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.text = text;
+    o.features = QStyleOptionViewItem::HasDisplay;
+    const int width = grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), grid).width();
+    return width + (grid->showGrid() ? 1 : 0);
+}
+
+} // namespace
+
 void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList& shares)
 {
     if (!grid)
         return;
-    const QFontMetrics texto(grid->font());
     const QFontMetrics titulo(grid->horizontalHeader()->font());
-    // The item view's text margin on each side (the focus frame's and one).
-    const int margem = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const int colunas = grid->columnCount();
     std::vector<int> larguras(static_cast<size_t>(colunas));
     std::vector<int> proporcao(static_cast<size_t>(colunas), 0);
-    int soma = 0, somaProporcao = 0;
+    int soma = 0;
     for (int c = 0; c < colunas; ++c) {
         const QTableWidgetItem* h = grid->horizontalHeaderItem(c);
-        const int cabeca = h ? titulo.horizontalAdvance(h->text()) : 0;
-        const int valor = c < widest.size() ? texto.horizontalAdvance(widest[c]) : 0;
-        larguras[static_cast<size_t>(c)] = std::max(cabeca, valor) + margem;
+        const int cabeca = h && !h->text().isEmpty() ? grid->horizontalHeader()->sectionSizeHint(c) : 0;
+        const int valor = c < widest.size() ? cellWidth(grid, widest[c]) : 0;
+        larguras[static_cast<size_t>(c)] = std::max(cabeca, valor);
         if (c < shares.size())
             proporcao[static_cast<size_t>(c)] = titulo.horizontalAdvance(shares[c]);
         soma += larguras[static_cast<size_t>(c)];
-        somaProporcao += proporcao[static_cast<size_t>(c)];
     }
     const int barra = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
     // The viewport's width without scroll bars (the frame and a row header
-    // left out), less the vertical bar a long list shows.
-    const int visivel = grid->maximumViewportSize().width() - barra;
-    if (const int sobra = visivel - soma - 1; sobra > 0 && somaProporcao > 0)
-        for (int c = 0; c < colunas; ++c)
-            larguras[static_cast<size_t>(c)] += sobra * proporcao[static_cast<size_t>(c)] / somaProporcao;
-    for (int c = 0; c < colunas; ++c)
-        grid->setColumnWidth(c, larguras[static_cast<size_t>(c)]);
+    // left out), less the vertical bar a long list shows and one pixel.
+    const int visivel = grid->maximumViewportSize().width() - barra - 1;
+    // The columns with a share take the width the others leave in those
+    // proportions, each never below its need: a column whose share falls
+    // short stands at exactly its need and the rest is shared again among
+    // the others (at most one pass per column). When the needs alone
+    // exceed the width, every column stands at its need and the grid
+    // scrolls sideways.
+    std::vector<bool> presa(static_cast<size_t>(colunas), false);
+    int resto = 0, somaLivre = 0;
+    for (int passo = 0; passo <= colunas; ++passo) {
+        resto = visivel;
+        somaLivre = 0;
+        for (int c = 0; c < colunas; ++c) {
+            const auto i = static_cast<size_t>(c);
+            if (presa[i] || proporcao[i] == 0)
+                resto -= larguras[i];
+            else
+                somaLivre += proporcao[i];
+        }
+        bool prendeu = false;
+        for (int c = 0; c < colunas && somaLivre > 0; ++c) {
+            const auto i = static_cast<size_t>(c);
+            if (!presa[i] && proporcao[i] > 0 && static_cast<long long>(resto) * proporcao[i] / somaLivre < larguras[i])
+                presa[i] = prendeu = true;
+        }
+        if (!prendeu)
+            break;
+    }
+    for (int c = 0; c < colunas; ++c) {
+        const auto i = static_cast<size_t>(c);
+        if (!presa[i] && proporcao[i] > 0 && somaLivre > 0)
+            larguras[i] = static_cast<int>(static_cast<long long>(resto) * proporcao[i] / somaLivre);
+        grid->setColumnWidth(c, larguras[i]);
+    }
 }
 
 QStringList widestCellTexts(const QTableWidget* grid)

@@ -25,13 +25,16 @@ std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Q
 
 // Each column as wide as its heading and the widest text it can ever hold
 // (`widest`, one text per column, given by the window from its module's
-// limits and formats) need, both measured with the grid's own fonts, whatever
-// the platform gives it, with the item view's text margins on both sides. So
+// limits and formats) need, both measured as Qt's item view measures them
+// on the platform in hand (a cell's size from the style, its text margins
+// and the grid line included; the heading's section size hint). So
 // a column holds every value its module gives, however many rows the grid
 // has. With `shares` (one text per column, measured with the heading's font),
-// the grid's visible width left over goes to the columns in those
-// proportions (the blanks around a title give its room); without, it stays
-// at the right.
+// the columns that have one take the grid's visible width the others leave
+// in those proportions (the blanks around a title give its room), none below
+// its need: those whose share falls short stand at their need and the rest
+// is shared among the others. Without shares, the room left stays at the
+// right. When the needs alone exceed the width, the grid scrolls sideways.
 void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList& shares = {});
 
 // The widest text of each column among the cells the grid holds, measured

@@ -246,14 +246,23 @@ private:
     // range's upper limit (four digits), the ratio (below 100: the ratio
     // dialog's limit and an error below 1) and its error with nine
     // decimals. Digits share one width in the fonts used, so zeros stand for
-    // any digits.
+    // any digits. The grid's width left over goes to the columns in the
+    // proportions of the table's laid-out heads (nine blanks for the
+    // number, the wheels' heads padded to seven characters, the ratio's to
+    // nineteen and the error's to twenty-four).
     void larguras()
     {
         QStringList largos{QString::number(trains::kMaxResultadosMax), "0000", "0000"};
-        if (estagios_ == 2)
+        QStringList cabecas{"         ", " z1   ", " z2   "};
+        if (estagios_ == 2) {
             largos << "0000" << "0000";
+            cabecas << " z3   " << " z4   " << " z1/z2 x z3/z4    ";
+        } else {
+            cabecas << " z1/z2            ";
+        }
         largos << "00.000000000" << "0.000000000";
-        fitColumns(grade(), largos);
+        cabecas << " Erro de u             ";
+        fitColumns(grade(), largos, cabecas);
     }
 
     void fimComum()

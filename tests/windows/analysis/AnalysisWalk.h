@@ -208,8 +208,8 @@ public:
         olha(p.janela);
         // A window just shown has the keyboard once the window manager has
         // activated it: the user waits for that before typing.
-        QVERIFY2(QTest::qWaitFor([&] { return test::janelasAssentadas() && test::temFoco(d->field(0)); }, 5000),
-                 qPrintable(QString("%1: the keyboard is on %2").arg(p.janela, test::ondeEstaOFoco())));
+        QVERIFY(test::esperaPor([&] { return test::janelasAssentadas() && test::temFoco(d->field(0)); },
+                                QString::fromUtf8(p.janela), "the keyboard on its first field"));
         test::digitaNoFoco(textoDe(d, 0, p.valor0));
         if (!p.valor1.isEmpty()) {
             test::tecla(Qt::Key_Tab);
@@ -230,9 +230,8 @@ public:
         if (teclado_) {
             QVERIFY(janela("frmAGMFuncao") && janela("frmAGMFuncao")->isVisible());
             olha("frmAGMFuncao");
-            QVERIFY2(QTest::qWaitFor([] { return test::janelasAssentadas() && janela("frmAGMFuncao")->isActiveWindow(); },
-                                     5000),
-                     qPrintable(test::ondeEstaOFoco()));
+            QVERIFY(test::esperaPor([] { return test::janelasAssentadas() && janela("frmAGMFuncao")->isActiveWindow(); },
+                                    "frmAGMFuncao", "the window active"));
             test::tecla(par ? Qt::Key_A : Qt::Key_U, Qt::AltModifier);
             QVERIFY(janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->isChecked());
             test::tecla(Qt::Key_Return);

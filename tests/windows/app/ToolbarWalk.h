@@ -82,8 +82,8 @@ inline void imprimePelaBarra(QString& texto, ui::MainWindow* mw = nullptr)
         app::tbrToolbarButtonClick(app::kBotaoPrint);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY2(janela(report::kFrmSelecPrintCCC) && janela(report::kFrmSelecPrintCCC)->isVisible(),
-                 "the report window is not shown");
+    QVERIFY(esperaPor([] { return janela(report::kFrmSelecPrintCCC) && janela(report::kFrmSelecPrintCCC)->isVisible(); },
+                      QString::fromUtf8(report::kFrmSelecPrintCCC), "the report window shown"));
     test::clica(janela(report::kFrmSelecPrintCCC)->button("cmdPrintOk"));
     QVERIFY2(pdf.impresso(), "not printed");
     texto = pdf.texto();

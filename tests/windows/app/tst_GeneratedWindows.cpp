@@ -585,7 +585,9 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
                 QLineEdit* c = j->textBox(campos[i]);
                 test::clica(c);
                 test::tecla(Qt::Key_End);
-                while (!c->text().isEmpty())
+                // One Backspace a character; a field that keeps its text
+                // (the keyboard elsewhere) fails below.
+                for (qsizetype n = c->text().size(); n > 0 && !c->text().isEmpty(); --n)
                     test::tecla(Qt::Key_Backspace);
                 test::digitaNoFoco(QString::fromStdString(somas[i]));
                 QVERIFY2(c->text() == QString::fromStdString(somas[i]), campos[i]);
