@@ -8,7 +8,6 @@
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
-#include "core/workflow/InputUtilities.h"
 
 namespace zarv {
 
@@ -329,9 +328,8 @@ bool sAtivaPadraoEv()
         t.gCaPadraoEv = fCaDoPadrao(t.gCa, t.gPadraoEvAtual);
     }
     gDadosDes.gAnguloFerrAtual = static_cast<float>(num::parseNumber(gDadosProjeto[296]));
-    // Each wheel's pattern: an empty slot reads as pattern 0 (a look).
     for (std::size_t s : {308u, 309u})
-        workflow::sPreencheVazio(s, "0");
+        if (gDadosProjeto[s].empty()) gDadosProjeto[s] = "0";
     return gDadosDes.gAnguloFerrAtual == -1;
 }
 
