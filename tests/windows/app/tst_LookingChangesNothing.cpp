@@ -200,11 +200,7 @@ private slots:
         QTest::newRow("jdr rack and pinion") << &cremalheira << nada << nada << nada << false;
         QTest::newRow("Des") << &desenho << nada << nada << nada << false;
         QTest::newRow("Tempo") << &tempo << nada << nada << nada << false;
-        QTest::newRow("Inv") << &involutometria << nada
-                             << "the tooth sheet's print marks the tooth section as the figure drawn last while the "
-                                "window shows the involutometry, so the figure switch's next click draws the "
-                                "involutometry again and the look ends on the tooth section"
-                             << "\" Involutometria do dente\" became \" Desenho do dente - Seção transversal\"" << false;
+        QTest::newRow("Inv") << &involutometria << nada << nada << nada << false;
     }
     void everyTabLookedAtPrintsAndShowsTheSame()
     {
