@@ -114,11 +114,10 @@ private slots:
     }
 
     // The wheel of the conjugate diameters by its M: the lowest M the box
-    // shows with the largest ball it shows gives a tooth thinner than the
-    // range the limits come from. OK says so and names both values; nothing
-    // is stored and the box stays (the diameter box after it found no
-    // pointed tip: no limits, no way on).
-    void overBallPairOfNoToothOfTheRangeIsRefused()
+    // shows with the largest ball it shows gives no tooth whose pointed tip
+    // the diameter box after it can find (no limits, no way on). OK says so;
+    // nothing is stored and the box stays.
+    void overBallPairOfNoToothIsRefused()
     {
         test::modulos::Ambiente a{*env_};
         a.modulo(12);
@@ -144,7 +143,7 @@ private slots:
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));
         const QString vista = QString::fromStdString(env_->messages->shown.front().text);
         QVERIFY2(vista.startsWith(QString::fromUtf8("A dimensão M e o diâmetro das esferas, embora dentro dos limites, "
-                                                    "dão uma espessura de dente de ")) &&
+                                                    "não dão ")) &&
                      vista.endsWith(QString::fromUtf8("Altere a dimensão M ou o diâmetro das esferas.")),
                  qPrintable(vista));
         QVERIFY(test::visivel("frmDimM"));
