@@ -40,10 +40,10 @@ std::string texto(T v)
 template <typename T>
 int linha(T x1, T y1, T x2, T y2, int n, const std::string& camada)
 {
-    const std::string a = texto(x1), b = texto(y1), c = texto(x2), d = texto(y2);
-    if (a == c && b == d)
-        return 0;
-    const std::string l[14] = {"  0", "LINE", "  8", camada, "  6", "CONTINUOUS", " 10", a, " 20", b, " 11", c, " 21", d};
+    // A LINE of no length is written too: the exports keep each entity at
+    // its fixed line, and the involutometry curves start with one.
+    const std::string l[14] = {"  0",     "LINE",    "  8", camada,    "  6", "CONTINUOUS", " 10",
+                               texto(x1), " 20", texto(y1), " 11", texto(x2), " 21",         texto(y2)};
     poe(n, l);
     return 14;
 }

@@ -15,9 +15,8 @@ struct ErroBufferDxf : std::out_of_range {
     ErroBufferDxf() : std::out_of_range("o desenho excede as 30000 linhas do arquivo DXF") {}
 };
 
-// The LINE from (x1, y1) to (x2, y2) on `camada` into lines n to n + 13.
-// Two ends whose written coordinates are equal make a line of no length:
-// nothing is written. Returns the lines written: 14 or 0.
+// The LINE from (x1, y1) to (x2, y2) on `camada` into lines n to n + 13,
+// also when both ends are one point. Returns the lines written: 14.
 int sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada);
 int sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::string& camada);
 

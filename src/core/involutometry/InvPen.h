@@ -42,8 +42,7 @@ public:
     Destino destino() const { return destino_; }
 
     // The next curve: its screen colour, its DXF layer, its clipping on paper
-    // and whether its first point starts with a LINE of zero length (which
-    // the DXF buffer leaves out of the file).
+    // and whether its first point starts with a LINE of zero length in DXF.
     void curva(uint32_t cor, const std::string& camada, Recorte recorte = {}, bool linhaZero = true)
     {
         cor_ = cor;

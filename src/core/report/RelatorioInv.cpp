@@ -184,7 +184,8 @@ void sImprimeInvDesenhoDente(Relatorio& r)
         throw PrintError("a ampliação do desenho do dente deve ser de pelo menos 1:1");
     p.setFontSize(10);
     p.printLine("5. Desenho do dente - Escala: " + std::to_string(A) + ":1");
-    inv.gDesenhoDente = -1;
+    // The sheet draws the tooth section on paper only: the result window keeps
+    // the figure it shows, which its switch, view commands and DXF act on.
     sCalculaPontosNotaveis();
     sCorrigeDentePontudo(0);
     const double z = gGeo.gNumDentes1, df = inv.gModuloDesenho, da = inv.gDiamCabDesenho;

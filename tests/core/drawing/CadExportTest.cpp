@@ -57,35 +57,35 @@ protected:
 
 TEST_F(CadExport, OneToothAsDxfReadBack)
 {
-    // Wheel 1's flanks meet their root arcs in joins of no length, which are
-    // left out of the file (two LINE entities, 28 lines fewer).
+    // Every entity at its fixed line, the trailer at 1385 to 1388: wheel 1's
+    // flanks meet their root arcs in joins of no length, written all the same.
     struct Caso {
         int roda;
         bool rot, trans;
-        int ultima, linhas;
+        int semComprimento;
     };
-    for (const Caso c : {Caso{1, false, false, 1360, 92}, Caso{2, true, true, 1388, 94},
-                         Caso{1, true, false, 1360, 92}}) {
+    for (const Caso c : {Caso{1, false, false, 2}, Caso{2, true, true, 0}, Caso{1, true, false, 2}}) {
         SCOPED_TRACE(c.roda * 100 + c.rot * 10 + c.trans);
         const auto p = perfil(c.roda);
         ASSERT_EQ(p.size(), 208u);
         const int ultima = fMontaDxfDente(p, {static_cast<int16_t>(c.roda), c.rot, c.trans});
-        ASSERT_EQ(ultima, c.ultima);
+        ASSERT_EQ(ultima, 1388);
         EXPECT_EQ(gLinhasDxf[5 + 1], "ARC");
         EXPECT_EQ(gLinhasDxf[21 + 1], "LINE");
-        EXPECT_EQ(gLinhasDxf[static_cast<std::size_t>(ultima - 3 + 1)], "ENDSEC");
+        EXPECT_EQ(gLinhasDxf[1385 + 1], "ENDSEC");
+        int semComprimento = 0;
         for (int l = 5; l + 13 < ultima - 3; ++l)
-            if (gLinhasDxf[static_cast<std::size_t>(l + 1)] == "LINE") {
-                EXPECT_FALSE(gLinhasDxf[static_cast<std::size_t>(l + 7)] == gLinhasDxf[static_cast<std::size_t>(l + 11)] &&
-                             gLinhasDxf[static_cast<std::size_t>(l + 9)] == gLinhasDxf[static_cast<std::size_t>(l + 13)])
-                    << "a LINE of no length at " << l;
-            }
+            if (gLinhasDxf[static_cast<std::size_t>(l + 1)] == "LINE" &&
+                gLinhasDxf[static_cast<std::size_t>(l + 7)] == gLinhasDxf[static_cast<std::size_t>(l + 11)] &&
+                gLinhasDxf[static_cast<std::size_t>(l + 9)] == gLinhasDxf[static_cast<std::size_t>(l + 13)])
+                ++semComprimento;
+        EXPECT_EQ(semComprimento, c.semComprimento);
         const std::string f = platform::joinPath(pasta, "dente.dxf");
         ASSERT_TRUE(fGravaDxf(f, ultima));
-        EXPECT_EQ(linhasDeCadExport(f).size(), static_cast<std::size_t>(c.ultima));
+        EXPECT_EQ(linhasDeCadExport(f).size(), 1388u);
         if (const auto r = test::fLeDxfComEzdxf(f)) {
             EXPECT_EQ(r->erro, "");
-            EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"ARC Perfil", 4}, {"LINE Perfil", c.linhas}}));
+            EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"ARC Perfil", 4}, {"LINE Perfil", 94}}));
         }
     }
 }
@@ -94,9 +94,9 @@ TEST_F(CadExport, APointedTipArcIsLeftOutOfTheUnturnedDxfOnly)
 {
     auto p = perfil(1);
     p[101] = p[102] = 1.2f;  // tip arc of flank A: equal angles
-    EXPECT_EQ(fMontaDxfDente(p, {1, false, false}), 1360 - 16);
-    EXPECT_EQ(gLinhasDxf[665 + 1], "ARC") << "the root arc of flank B closes up";
-    EXPECT_EQ(fMontaDxfDente(p, {1, true, false}), 1360);
+    EXPECT_EQ(fMontaDxfDente(p, {1, false, false}), 1388 - 16);
+    EXPECT_EQ(gLinhasDxf[679 + 1], "ARC") << "the root arc of flank B closes up";
+    EXPECT_EQ(fMontaDxfDente(p, {1, true, false}), 1388);
     EXPECT_EQ(fRegistrosVemorDente(p, {1, false, false}, 0)[49].rfind("361,0,0, 68.75493", 0), 0u);
 }
 
@@ -246,7 +246,7 @@ TEST_F(CadExport, OkWritesTheChosenFileOrNamesTheFailure)
     // Written; then the same file again with "No" to the question: untouched.
     env.files->answers = {alvo};
     EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Gravado);
-    EXPECT_EQ(linhasDeCadExport(alvo).size(), 1360u);
+    EXPECT_EQ(linhasDeCadExport(alvo).size(), 1388u);
     EXPECT_EQ(env.files->requests.back().filter, "DXF|*.dxf");
     env.files->answers = {alvo};
     env.messages->answers = {platform::Answer::No};

@@ -135,7 +135,7 @@ TEST_F(DxfBuffer, AnIndependentReaderReadsTheFile)
     DxfSurface dxf("Perfil");
     dxf.line(0, 0, 10, 0);
     dxf.line(10, 0, 10, 10);
-    // Lines of no length, also two ends that differ only beyond the written digits, are left out.
+    // Lines of no length are written as LINE entities too, and read back.
     dxf.line(10, 10, 10, 10);
     dxf.line(5, 5, 5 + 1e-15, 5);
     dxf.arc(0, 0, 10, 0, 3.141592654 / 2);
@@ -146,7 +146,7 @@ TEST_F(DxfBuffer, AnIndependentReaderReadsTheFile)
     if (!r)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ(r->erro, "");
-    EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"LINE Perfil", 2}, {"ARC Perfil", 2}}));
+    EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"LINE Perfil", 4}, {"ARC Perfil", 2}}));
 }
 
 } // namespace

@@ -234,12 +234,18 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
     env.files->answers = {alvo};
     ASSERT_EQ(sExportaCad({2, true, {2, true, true}}), ResultadoExportCad::Gravado);
     const auto l = linhasDeGenerationLines(alvo);
-    ASSERT_EQ(l.size(), 4472u);  // the segments of no length are left out
-    EXPECT_EQ(l[4423], "LINE");  // the last segment of the last position
-    EXPECT_EQ(l[4453], "ARC");
+    // The fixed layout, segments of no length included: 172 lines a position, the
+    // LINE of segment 1 of the last position at line 5165, its second ARC at 5321.
+    ASSERT_EQ(l.size(), 5340u);
+    EXPECT_EQ(l[5164], "  0");
+    EXPECT_EQ(l[5165], "LINE");
+    EXPECT_EQ(l[5320], "  0");
+    EXPECT_EQ(l[5321], "ARC");
+    EXPECT_EQ(l[5336], "  0");
+    EXPECT_EQ(l[5337], "ENDSEC");
     if (const auto r = test::fLeDxfComEzdxf(alvo)) {
         EXPECT_EQ(r->erro, "");
-        EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"ARC Geracao", 62}, {"LINE Geracao", 248}}));
+        EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"ARC Geracao", 62}, {"LINE Geracao", 310}}));
     }
     if (const char* copia = std::getenv("ZARV_DXF_COPIA"))  // for a look in a CAD program
         std::filesystem::copy_file(alvo, copia, std::filesystem::copy_options::overwrite_existing);

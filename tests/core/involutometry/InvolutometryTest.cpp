@@ -235,8 +235,8 @@ TEST_F(Involutometria, EveryKindGivesItsPointsFigureAndDxf)
     }
 }
 
-// Kind 6 holds every curve of the figure: seven polylines per flank on their
-// layers, no LINE of zero length, and the index grows by 14 per LINE.
+// Kind 6 holds every curve of the figure: seven polylines per flank, each
+// starting with a LINE of zero length, and the index grows by 14 per LINE.
 TEST_F(Involutometria, FigureCurvesPolylinesAndIndex)
 {
     prepara(6);
@@ -254,14 +254,15 @@ TEST_F(Involutometria, FigureCurvesPolylinesAndIndex)
         ASSERT_EQ(gLinhasDxf[static_cast<size_t>(l + 1)], "LINE");
         ++linhas;
         const auto& c = gLinhasDxf;
-        if (c[l + 7] == c[l + 11] && c[l + 9] == c[l + 13])
+        if (c[l + 7] == c[l + 11] && c[l + 9] == c[l + 13]) {
             ++zero;
-        ++porCamada[c[static_cast<size_t>(l + 3)]];
+            ++porCamada[c[static_cast<size_t>(l + 3)]];
+        }
     }
     EXPECT_EQ(n, 89 + 14 * linhas);
-    EXPECT_EQ(zero, 0);
+    EXPECT_EQ(zero, 14) << "seven polylines per flank";
     for (const char* c : {"EvAcabada", "EvFresada", "EvChanfro", "TrocRaio", "TrocProtub", "EvProtub", "EvParalela"})
-        EXPECT_GE(porCamada[c], 2) << c;
+        EXPECT_EQ(porCamada[c], 2) << c;
     // The fillet starts on the root circle at the angle of the tip-radius centre.
     EXPECT_NEAR(angulo, std::fabs(gDadosInv.gInvEscala), 1e-3);
 }

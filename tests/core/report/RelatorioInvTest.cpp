@@ -158,7 +158,8 @@ TEST_F(RelatorioInv, FigureSheetsByBoxScaleAndPlacement)
     EXPECT_TRUE(contemRelatorioInv(tx, "4. Involutometria - Escala: " + std::to_string(n) + ":1"));
     EXPECT_TRUE(contemRelatorioInv(tx, "5. Desenho do dente - Escala: 8:1"));
     EXPECT_EQ(gEstado.gAmpliacaoDes, n);
-    EXPECT_EQ(gDadosInv.gDesenhoDente, -1);
+    // The tooth section drawn on paper is not the figure the result window shows.
+    EXPECT_EQ(gDadosInv.gDesenhoDente, 0);
     // Both figures stay inside the drawing area of the sheet.
     for (int folha : {2, 3}) {
         SCOPED_TRACE(folha);

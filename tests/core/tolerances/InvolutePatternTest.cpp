@@ -130,34 +130,34 @@ TEST_F(Padrao, DxfFileReadBack)
     gGeo.gDiamUtilCab1 = 100;
     gDadosTol.gFf1 = 0.01f;
     // The degenerate chart (no base circle, no root form circle) has one
-    // line of no length, which is left out.
+    // line of no length, written like the others: pattern 0 keeps its six lines.
     const int ultima = fMontaDxfPadrao(fRodaPadrao(1));
-    ASSERT_EQ(ultima, 78);
+    ASSERT_EQ(ultima, 92);
     const std::string caminho = platform::joinPath(gPastas.gPastaSetup, "padrao.dxf");
     ASSERT_TRUE(fGravaDxf(caminho, ultima));
     std::ifstream f(caminho, std::ios::binary);
     std::stringstream conteudo;
     conteudo << f.rdbuf();
     const auto linhas = *platform::readLines(caminho);
-    ASSERT_EQ(linhas.size(), 78u);
+    ASSERT_EQ(linhas.size(), 92u);
     EXPECT_EQ(linhas[0], "   0");
     EXPECT_EQ(linhas[3], "ENTITIES");
-    EXPECT_EQ(linhas[77], "EOF");
+    EXPECT_EQ(linhas[91], "EOF");
     int entidades = 0;
     for (std::size_t i = 0; i + 1 < linhas.size(); i += 2)
         if (linhas[i] == "  0" && linhas[i + 1] == "LINE") {
             ++entidades;
             EXPECT_EQ(linhas[i + 3], "A");
         }
-    EXPECT_EQ(entidades, 5);
+    EXPECT_EQ(entidades, 6);
     EXPECT_EQ(linhas[4 + 7], "70");   // first line from (X4, Y0)
     EXPECT_NE(conteudo.str().find("\r\n"), std::string::npos);
 
     // A longer pattern, then a shorter one: only the shorter one's lines are written.
     gDadosTol.gPadraoEvAtual = 2;
-    EXPECT_EQ(fMontaDxfPadrao(fRodaPadrao(1)), 134);
+    EXPECT_EQ(fMontaDxfPadrao(fRodaPadrao(1)), 148);
     gDadosTol.gPadraoEvAtual = 5;
-    EXPECT_EQ(fMontaDxfPadrao(fRodaPadrao(1)), 92);
+    EXPECT_EQ(fMontaDxfPadrao(fRodaPadrao(1)), 106);
     gDadosTol.gPadraoEvAtual = 7;
     EXPECT_EQ(fMontaDxfPadrao(fRodaPadrao(1)), 0);
 }

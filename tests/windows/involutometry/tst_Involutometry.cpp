@@ -152,6 +152,14 @@ void resultado(test::RealProjectWindows& env, const test::inv::Tipo& t, QStringL
         for (const auto& m : env.messages->shown)
             QFAIL(("print: " + m.text).c_str());
         test::ativa("frmResultPermuta");
+        // The report drew the tooth section on paper; the window still shows the
+        // involutometry, so the first click on the switch shows the section.
+        QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
+        test::clica(r->button("cmdInvolutoOk"));
+        QCOMPARE(r->windowTitle(), QString::fromUtf8(" Desenho do dente - Seção transversal"));
+        QCOMPARE(int(gDadosInv.gDesenhoDente), -1);
+        test::clica(r->button("cmdInvolutoOk"));
+        QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
     }
     textos << r->windowTitle() << diametros;
 }
