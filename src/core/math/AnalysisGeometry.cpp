@@ -114,6 +114,12 @@ Fim passoCabecaMedidaAGM(Contexto& c)
         g.gDiamCabeca1 = static_cast<float>(2 * std::sqrt((sa1 / std::cos(betaX) / 2) * (sa1 / 2) + cc * cc));
     }
 
+    // One wheel: its virtual number of teeth, which the pair's fillet step
+    // (12, not run for one wheel) works out from the same helix. The tool's
+    // generation view rolls the wheel on its virtual reference circle.
+    if (gOpcoes.gOpcaoAGM == 0)
+        g.gNumDentesVirtual1 = static_cast<float>(z1 / cubo(std::cos(c.beta)));
+
     // 2.6 Usable tip diameter of wheel 2 from its measured tip land.
     if (gOpcoes.gOpcaoAGM != 0) {
         const double da2 = g.gDiamCabeca2, sa2 = g.gEspCab2;
@@ -132,7 +138,6 @@ Fim passoCabecaMedidaAGM(Contexto& c)
         g.gDiamUtilCab2 = static_cast<float>(2 * x);
         gDadosProjeto[54] = num::generalText(g.gDiamUtilCab2);
     }
-    (void)c;
     return std::nullopt;
 }
 
