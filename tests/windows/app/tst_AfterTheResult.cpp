@@ -301,14 +301,30 @@ Tela tela()
 
 void exploraJanela(QString nome, int profundidade);
 
-// A window a click opened, explored and closed again: by its cancelling
-// button where it has one, else hidden.
+// How deep the explorer follows windows opened from windows opened: deeper
+// ones are closed unexplored.
+constexpr int kProfundidadeMax = 3;
+
+// The windows shown at the result (the program's own: the explorer never
+// closes them), the controls that left the result in this case (a click
+// that puts back an entry of the data: skipped when the file is opened
+// again) and whether the pass in hand left it.
+QStringList gDoResultado;
+ui::MainWindow* gPrincipal = nullptr;
+std::set<QString> gDeixam;
+bool gSaiu = false;
+
+// A window a click opened, explored (while not too deep) and closed again:
+// by its cancelling button where it has one, else hidden.
 void fechaAberta(QString nome, int profundidade)
 {
     ui::Window* w = ui::WindowRegistry::instance().find(nome);
-    if (!w || !w->isVisible())
+    if (!w || !w->isVisible() || gDoResultado.contains(nome))
         return;
-    exploraJanela(nome, profundidade);
+    if (profundidade <= kProfundidadeMax)
+        exploraJanela(nome, profundidade);
+    if (gSaiu)
+        return;
     w = ui::WindowRegistry::instance().find(nome);
     if (!w || !w->isVisible())
         return;
@@ -320,8 +336,6 @@ void fechaAberta(QString nome, int profundidade)
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (b->isVisibleTo(w) && b->isEnabled() && fechaLegenda(b->text()))
                 fecha = b;
-    if (qEnvironmentVariableIsSet("ZARV_EXPLORA_LISTA"))
-        qInfo("  fecha %s com %s", qPrintable(nome), fecha ? qPrintable(fecha->objectName()) : "nada");
     if (fecha) {
         sobVigia(nome + " " + nomeControle(fecha), [&] {
             test::clica(fecha);
@@ -336,12 +350,45 @@ void fechaAberta(QString nome, int profundidade)
 // One control of a window pressed once under the watchdog: a modal window it
 // opens is explored and closed while it is open; a window it shows is
 // explored and closed after; an option or a check box is put back as it was.
-void aciona(QString janela, QWidget* controle, int profundidade, const std::function<void()>& acao)
+// The states a look must leave as they were: "Salvar", the report's button
+// and the file's changed state.
+QString estadoDoArquivo()
 {
-    const QString onde = QString("%1 (%2) %3").arg(gAchados->caso, janela, nomeControle(controle));
+    if (!gPrincipal)
+        return {};
+    return QString("Salvar %1, impressão %2, alterado %3")
+        .arg(gPrincipal->toolbarAction(app::kBotaoSalva)->isEnabled() ? "ligado" : "desligado",
+             gPrincipal->toolbarAction(app::kBotaoPrint)->isEnabled() ? "ligada" : "desligada",
+             app::fTrabalhoNaoSalvo() ? "sim" : "não");
+}
+
+// The project's slots a look changed: "slot: before -> after".
+QString slotsMudados(const RegistroProjeto& antes)
+{
+    QStringList l;
+    for (std::size_t i = 0; i < antes.size(); ++i)
+        if (antes[i] != gDadosProjeto[i])
+            l << QString("%1: \"%2\" -> \"%3\"")
+                     .arg(i)
+                     .arg(QString::fromStdString(std::string(antes[i])), QString::fromStdString(std::string(gDadosProjeto[i])));
+    return l.join(", ");
+}
+
+// False when the control is one that leaves the look (not pressed).
+bool aciona(QString janela, QWidget* controle, int profundidade, const std::function<void()>& acao)
+{
+    const QString chave = janela + " " + controle->objectName();
+    if (gSaiu || gDeixam.count(chave))
+        return false;
+    // The control may go with its window: what is needed of it, taken now.
+    const QString nomeDele = nomeControle(controle);
+    const QString onde = QString("%1 (%2) %3").arg(gAchados->caso, janela, nomeDele);
     gAchados->controles.insert(janela + " " + controle->objectName());
     const Tela antes = tela();
+    const QString estado = estadoDoArquivo();
+    const RegistroProjeto dados = gDadosProjeto;
     const std::size_t mensagens = gEnv->messages->shown.size();
+    const std::size_t dialogos = gEnv->files->requests.size();
     QStringList modais;
     QWidget* jaModal = QApplication::activeModalWidget();  // the window explored, when modal
     QTimer olhar;
@@ -357,17 +404,13 @@ void aciona(QString janela, QWidget* controle, int profundidade, const std::func
             w = m->findChild<ui::Window*>();
         const QString n = w ? w->windowName() : nomeJanela(m);
         modais << n;
-        if (w && profundidade < 2)
+        if (w)
             fechaAberta(n, profundidade + 1);
-        else if (w)
-            ui::WindowRegistry::instance().hide(n);
         for (int i = 0; i < 10 && QApplication::activeModalWidget() == m; ++i)
             m->hide();
         olhar.start();
     });
     olhar.start();
-    if (qEnvironmentVariableIsSet("ZARV_EXPLORA_LISTA"))
-        qInfo("%s; mostradas: %s", qPrintable(onde), qPrintable(mostradas().join(' ')));
     sobVigia(onde, [&] {
         acao();
         test::esvazia();
@@ -377,18 +420,44 @@ void aciona(QString janela, QWidget* controle, int profundidade, const std::func
         test::esvazia();
     });
     olhar.stop();
-    if (qEnvironmentVariableIsSet("ZARV_EXPLORA_LISTA"))
-        qInfo("  depois: %s; modais: %s", qPrintable(mostradas().join(' ')), qPrintable(modais.join(' ')));
+    // A click that asks for an entry of the data, takes away a window of the
+    // result, or changes the project's data without opening a window (an
+    // entry: a choice the file keeps, the standard values put back), left
+    // the look: the case is opened again without it. A window opened that
+    // changes the data is a finding: opening a window changes nothing.
+    const bool dadosMudam = gDadosProjeto != dados;
+    bool saiu = dadosMudam && modais.isEmpty() && mostradas() == antes.janelas;
     for (const QString& n : mostradas())
         if (!antes.janelas.contains(n) && !modais.contains(n)) {
             ui::Window* w = ui::WindowRegistry::instance().find(n);
-            if (w && !dynamic_cast<ui::InputDialog*>(w) && !dynamic_cast<ui::DataBoxWindow*>(w) && profundidade < 2)
-                fechaAberta(n, profundidade + 1);
+            if (dynamic_cast<ui::InputDialog*>(w) || dynamic_cast<ui::DataBoxWindow*>(w))
+                saiu = true;
             modais << n;
         }
-    if (modais.isEmpty() && tela() == antes && gEnv->messages->shown.size() == mensagens)
+    for (const QString& n : gDoResultado)
+        if (antes.janelas.contains(n) && !mostradas().contains(n))
+            saiu = true;
+    if (dadosMudam && !saiu)
+        gAchados->falta(QString("%1 %2: abrir %3 muda os dados do projeto (%4)")
+                            .arg(janela, nomeDele, mostradas().join(' '), slotsMudados(dados)));
+    if (!saiu && !gSaiu && estadoDoArquivo() != estado)
+        gAchados->falta(QString("%1 %2: olhar muda o arquivo: %3 passa a %4")
+                            .arg(janela, nomeDele, estado, estadoDoArquivo()));
+    if (saiu || gSaiu) {
+        gDeixam.insert(chave);
+        gSaiu = true;
+        return true;
+    }
+    for (const QString& n : mostradas())
+        if (!antes.janelas.contains(n) && modais.contains(n) && !gSaiu)
+            fechaAberta(n, profundidade + 1);
+    if (gSaiu)
+        return true;
+    if (modais.isEmpty() && tela() == antes && gEnv->messages->shown.size() == mensagens &&
+        gEnv->files->requests.size() == dialogos)
         gAchados->falta(QString("%1 %2: o clique não muda nada visível nem diz por quê")
-                            .arg(janela, nomeControle(controle)));
+                            .arg(janela, nomeDele));
+    return true;
 }
 
 void exploraJanela(QString nome, int profundidade)
@@ -413,13 +482,16 @@ void exploraJanela(QString nome, int profundidade)
         if (!b || !j || !j->isVisible() || !b->isVisibleTo(j) || !b->isEnabled())
             continue;
         QRadioButton* antes = nullptr;
+        const QString estado = estadoDoArquivo();
         if (auto* o = qobject_cast<QRadioButton*>(b.data()))
             for (QRadioButton* irma : o->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                 if (irma->isChecked())
                     antes = irma;
-        aciona(nome, b, profundidade, [&] { test::clica(b); });
-        if (QTest::currentTestFailed())
+        const bool premido = aciona(nome, b, profundidade, [&] { test::clica(b); });
+        if (QTest::currentTestFailed() || gSaiu)
             return;
+        if (!premido)
+            continue;
         // Put back: the option chosen before, the check box as it was.
         if (antes && b && ui::WindowRegistry::instance().find(nome) && antes->isVisible() && antes->isEnabled() &&
             !antes->isChecked())
@@ -432,6 +504,9 @@ void exploraJanela(QString nome, int profundidade)
                 test::clica(c);
                 test::esvazia();
             });
+        if (b && estadoDoArquivo() != estado)
+            gAchados->falta(QString("%1 %2 e de volta: olhar muda o arquivo: %3 passa a %4")
+                                .arg(nome, nomeControle(b), estado, estadoDoArquivo()));
     }
     // Each grid sorted by each of its columns: a click on the heading.
     w = ui::WindowRegistry::instance().find(nome);
@@ -456,8 +531,8 @@ void exploraJanela(QString nome, int profundidade)
                 test::clica(h->viewport(), p);
                 test::esvazia();
             });
-            if (!grade)
-                break;
+            if (!grade || gSaiu)
+                return;
             olhaJanela(ui::WindowRegistry::instance().find(nome));
         }
     }
@@ -476,7 +551,7 @@ void exploraResultado()
                 continue;
             exploradas.insert(n);
             exploraJanela(n, 0);
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed() || gSaiu)
                 return;
         }
     };
@@ -496,13 +571,25 @@ void exploraResultado()
         if (!o || !o->isVisible() || !o->isEnabled())
             continue;
         gAchados->controles.insert("frmSelecaoRes " + o->objectName());
+        const QString estado = estadoDoArquivo();
+        const RegistroProjeto dados = gDadosProjeto;
         sobVigia(QString("%1 (frmSelecaoRes) %2").arg(gAchados->caso, nomeControle(o)), [&] {
             test::clica(o);
             test::esvazia();
         });
+        if (estadoDoArquivo() != estado)
+            gAchados->falta(QString("frmSelecaoRes %1: olhar muda o arquivo: %2 passa a %3")
+                                .arg(nomeControle(o), estado, estadoDoArquivo()));
+        if (gDadosProjeto != dados)
+            gAchados->falta(QString("frmSelecaoRes %1: abrir a aba muda os dados do projeto (%2)")
+                                .arg(nomeControle(o), slotsMudados(dados)));
+        // The window a tab shows is one of the result's.
+        for (const QString& n : mostradas())
+            if (!gDoResultado.contains(n))
+                gDoResultado << n;
         exploradas.clear();
         explora();
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed() || gSaiu)
             return;
     }
     if (escolhida && escolhida->isVisible() && !escolhida->isChecked())
@@ -560,64 +647,89 @@ class AfterTheResultTest : public QObject {
     std::unique_ptr<test::RealProjectWindows> env_;
 
     // The file opened in a program started afresh through the toolbar's
-    // Open, explored; false when it opens to no result (Save off).
+    // Open, explored; false when it opens to no result (Save off). A click
+    // that leaves the result ends the pass: the file is opened again and
+    // explored without that control, so the last pass looked only.
     bool exploraArquivo(const std::string& arquivo)
     {
-        test::modulos::programaNovo();
-        auto mw = std::make_unique<ui::MainWindow>();
-        mw->show();
-        test::esperaExposta(mw.get());
-        if (QTest::currentTestFailed())
-            return false;
-        env_->messages->shown.clear();
-        env_->files->answers = {arquivo};
-        sobVigia(gAchados->caso + " (toolbar) Abre", [&] { test::clicaBarra(*mw, app::kBotaoAbre); });
-        for (const auto& m : env_->messages->shown)
-            if (numeroEstragado(QString::fromStdString(m.text)))
-                gAchados->falta("mensagem ao abrir: " + QString::fromStdString(m.text));
-        env_->messages->shown.clear();
-        if (!mw->toolbarAction(app::kBotaoSalva)->isEnabled() && !app::fTrabalhoNaoSalvo()) {
-            // Save off: the file's data give no result (its message said so).
-            ++gAchados->semResultado;
-            return false;
-        }
-        ++gAchados->casos;
-        const std::vector<std::string> folha = test::modulos::relatorio();
-        const bool salvar = mw->toolbarAction(app::kBotaoSalva)->isEnabled();
-        const bool alterado = app::fTrabalhoNaoSalvo();
-        std::ifstream in(arquivo, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        gDeixam.clear();
+        for (int passo = 0;; ++passo) {
+            if (passo > 40) {
+                gAchados->falta("a exploração não termina: cada passada deixa o resultado");
+                return true;
+            }
+            test::modulos::programaNovo();
+            auto mw = std::make_unique<ui::MainWindow>();
+            gPrincipal = mw.get();
+            const struct Solta {
+                ~Solta() { gPrincipal = nullptr; }
+            } solta;
+            mw->show();
+            test::esperaExposta(mw.get());
+            if (QTest::currentTestFailed())
+                return false;
+            env_->messages->shown.clear();
+            env_->files->answers = {arquivo};
+            sobVigia(gAchados->caso + " (toolbar) Abre", [&] { test::clicaBarra(*mw, app::kBotaoAbre); });
+            for (const auto& m : env_->messages->shown)
+                if (numeroEstragado(QString::fromStdString(m.text)))
+                    gAchados->falta("mensagem ao abrir: " + QString::fromStdString(m.text));
+            env_->messages->shown.clear();
+            if (!mw->toolbarAction(app::kBotaoSalva)->isEnabled() && !app::fTrabalhoNaoSalvo()) {
+                // Save off: the file's data give no result (its message said so).
+                ++gAchados->semResultado;
+                return false;
+            }
+            if (passo == 0)
+                ++gAchados->casos;
+            const std::vector<std::string> folha = test::modulos::relatorio();
+            const bool salvar = mw->toolbarAction(app::kBotaoSalva)->isEnabled();
+            const bool alterado = app::fTrabalhoNaoSalvo();
+            const bool imprimir = mw->toolbarAction(app::kBotaoPrint)->isEnabled();
+            std::ifstream in(arquivo, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            gDoResultado = mostradas();
+            gSaiu = false;
 
-        exploraResultado();
-        if (QTest::currentTestFailed())
+            exploraResultado();
+            if (QTest::currentTestFailed())
+                return true;
+            if (gSaiu)
+                continue;
+            // The report window of the toolbar, explored, its sheets printed
+            // to a PDF.
+            if (imprimir && !mw->toolbarAction(app::kBotaoPrint)->isEnabled())
+                gAchados->falta(QString("a impressão fica desligada após olhar (%1)").arg(mostradas().join(' ')));
+            else if (imprimir) {
+                test::ImpressoraPdf pdf;
+                aciona("toolbar", mw->toolbar()->widgetForAction(mw->toolbarAction(app::kBotaoPrint)), 0,
+                       [&] { test::clicaBarra(*mw, app::kBotaoPrint); });
+                for (const QString& n : janelasDeResultado())
+                    if (n == report::kFrmSelecPrintCCC && !gSaiu)
+                        fechaAberta(n, 1);
+            }
+            if (QTest::currentTestFailed())
+                return true;
+            if (gSaiu)
+                continue;
+            for (const auto& m : env_->messages->shown)
+                if (numeroEstragado(QString::fromStdString(m.text)))
+                    gAchados->falta("mensagem: " + QString::fromStdString(m.text));
+            env_->messages->shown.clear();
+
+            // Looking changed nothing.
+            const QStringList d = test::diferencas(folha, test::modulos::relatorio());
+            if (!d.isEmpty())
+                gAchados->falta("a folha muda após olhar: " + d.mid(0, 3).join(" ; "));
+            if (mw->toolbarAction(app::kBotaoSalva)->isEnabled() != salvar)
+                gAchados->falta(QString("\"Salvar\" muda após olhar: %1").arg(salvar ? "desligado" : "ligado"));
+            if (app::fTrabalhoNaoSalvo() != alterado)
+                gAchados->falta("o arquivo passa a contar como alterado após olhar");
+            std::ifstream de(arquivo, std::ios::binary);
+            if (std::string{std::istreambuf_iterator<char>(de), std::istreambuf_iterator<char>()} != bytes)
+                gAchados->falta("o arquivo no disco muda após olhar");
             return true;
-        // The report window of the toolbar, explored, its sheets printed to
-        // a PDF.
-        {
-            test::ImpressoraPdf pdf;
-            aciona("toolbar", mw->toolbar()->widgetForAction(mw->toolbarAction(app::kBotaoPrint)), 0,
-                   [&] { test::clicaBarra(*mw, app::kBotaoPrint); });
-            for (const QString& n : janelasDeResultado())
-                if (n == report::kFrmSelecPrintCCC)
-                    fechaAberta(n, 1);
         }
-        for (const auto& m : env_->messages->shown)
-            if (numeroEstragado(QString::fromStdString(m.text)))
-                gAchados->falta("mensagem: " + QString::fromStdString(m.text));
-        env_->messages->shown.clear();
-
-        // Looking changed nothing.
-        const QStringList d = test::diferencas(folha, test::modulos::relatorio());
-        if (!d.isEmpty())
-            gAchados->falta("a folha muda após olhar: " + d.mid(0, 3).join(" ; "));
-        if (mw->toolbarAction(app::kBotaoSalva)->isEnabled() != salvar)
-            gAchados->falta(QString("\"Salvar\" muda após olhar: %1").arg(salvar ? "desligado" : "ligado"));
-        if (app::fTrabalhoNaoSalvo() != alterado)
-            gAchados->falta("o arquivo passa a contar como alterado após olhar");
-        std::ifstream de(arquivo, std::ios::binary);
-        if (std::string{std::istreambuf_iterator<char>(de), std::istreambuf_iterator<char>()} != bytes)
-            gAchados->falta("o arquivo no disco muda após olhar");
-        return true;
     }
 
 private slots:
@@ -704,11 +816,10 @@ private slots:
               "resultado | %lld achados",
               qPrintable(modulo), achados.janelas.size(), achados.controles.size(), arquivos, gerados, parados,
               achados.semResultado, static_cast<long long>(faltas.size()));
-        if (qEnvironmentVariableIsSet("ZARV_EXPLORA_LISTA"))
-            for (const QString& j : achados.janelas)
-                qInfo("  janela %s", qPrintable(j));
         gAchados = nullptr;
-        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
+        for (const QString& f : faltas)
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faltas.isEmpty(), qPrintable(QString("%1: what the explorer found is listed above").arg(modulo)));
     }
 };
 
