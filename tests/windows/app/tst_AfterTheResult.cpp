@@ -387,6 +387,7 @@ bool aciona(QString janela, QWidget* controle, int profundidade, const std::func
     const Tela antes = tela();
     const QString estado = estadoDoArquivo();
     const RegistroProjeto dados = gDadosProjeto;
+    const std::vector<std::string> folha = test::modulos::relatorio();
     const std::size_t mensagens = gEnv->messages->shown.size();
     const std::size_t dialogos = gEnv->files->requests.size();
     QStringList modais;
@@ -440,6 +441,12 @@ bool aciona(QString janela, QWidget* controle, int profundidade, const std::func
     if (dadosMudam && !saiu)
         gAchados->falta(QString("%1 %2: abrir %3 muda os dados do projeto (%4)")
                             .arg(janela, nomeDele, mostradas().join(' '), slotsMudados(dados)));
+    // Opening a window changes nothing: the printed sheet stays (a view's
+    // own buttons may change the figure the sheet prints, as shown).
+    if (!saiu && !gSaiu && !modais.isEmpty())
+        if (const QStringList d = test::diferencas(folha, test::modulos::relatorio()); !d.isEmpty())
+            gAchados->falta(QString("%1 %2: abrir %3 muda a folha: %4")
+                                .arg(janela, nomeDele, modais.join(' '), d.mid(0, 3).join(" ; ")));
     if (!saiu && !gSaiu && estadoDoArquivo() != estado)
         gAchados->falta(QString("%1 %2: olhar muda o arquivo: %3 passa a %4")
                             .arg(janela, nomeDele, estado, estadoDoArquivo()));
@@ -573,6 +580,7 @@ void exploraResultado()
         gAchados->controles.insert("frmSelecaoRes " + o->objectName());
         const QString estado = estadoDoArquivo();
         const RegistroProjeto dados = gDadosProjeto;
+        const std::vector<std::string> folha = test::modulos::relatorio();
         sobVigia(QString("%1 (frmSelecaoRes) %2").arg(gAchados->caso, nomeControle(o)), [&] {
             test::clica(o);
             test::esvazia();
@@ -583,6 +591,8 @@ void exploraResultado()
         if (gDadosProjeto != dados)
             gAchados->falta(QString("frmSelecaoRes %1: abrir a aba muda os dados do projeto (%2)")
                                 .arg(nomeControle(o), slotsMudados(dados)));
+        if (const QStringList d = test::diferencas(folha, test::modulos::relatorio()); !d.isEmpty())
+            gAchados->falta(QString("frmSelecaoRes %1: a folha muda: %2").arg(nomeControle(o), d.mid(0, 3).join(" ; ")));
         // The window a tab shows is one of the result's.
         for (const QString& n : mostradas())
             if (!gDoResultado.contains(n))
@@ -632,12 +642,17 @@ const std::vector<Modulo>& modulos()
     return m;
 }
 
-// ZARV_EXPLORA=n: n cases of each script instead of CI's count (a quick
-// look or a longer local run).
+// The first seeds of each script the explorer walks: the round-trip
+// generator covers the numbers at its counts; the explorer covers the
+// windows and controls, which a few cases of each script reach (two
+// cores in CI, both window platforms). ZARV_EXPLORA=n walks n of each
+// instead, up to the generator's count (a quick look or a longer local run).
+constexpr int kCasosPorRoteiro = 2;
+
 int casosDe(int ci)
 {
     const QByteArray v = qgetenv("ZARV_EXPLORA");
-    return v.isEmpty() ? ci : std::max(1, v.toInt());
+    return std::min(ci, v.isEmpty() ? kCasosPorRoteiro : std::max(1, v.toInt()));
 }
 
 } // namespace
