@@ -6,19 +6,24 @@
 // every window shown is looked at, each tab of the result selector clicked,
 // and in every result window each button, option and check box pressed
 // once, each grid sorted by each of its columns, the windows they open
-// (modal or not) explored the same way and closed again; then the toolbar's
-// report window. The windows and controls come from what the program shows,
-// never from a hand list.
+// (modal or not) explored the same way, three deep, and closed again; then
+// the toolbar's report window. The windows and controls come from what the
+// program shows, never from a hand list. A click that leaves the look (it
+// asks for an entry, takes a window of the result away, or changes the
+// project's data without opening a window) ends the pass: the file is
+// opened afresh and explored without it, so the last pass only looked.
 //
 // Each action runs under a watchdog: one that does not return within
 // kPrazoAcaoMs ends the run, naming the case, the window and the control.
 // Oracles, none taken from the code under test: no "nan", "inf" or number
 // left empty in any text shown; no label or button caption cut (Qt's
 // measure of the text in the control's own font); looking changes nothing
-// (the printed sheet, the file on the disk, "Salvar"'s state and the file's
-// changed state as after the Open); every click does something visible
-// (a text, a control's state, a picture, a window opened or closed) or a
-// message says why not.
+// (the printed sheet, the file on the disk, "Salvar"'s, the report's button
+// and the file's changed state as after the Open; each click's effect on
+// them named by its control; a window opened or a tab changes neither the
+// project's data nor the printed sheet); every click does something
+// visible (a text, a control's state, a picture, a window or a file dialog
+// opened or closed) or a message says why not.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
