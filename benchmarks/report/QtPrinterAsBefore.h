@@ -46,22 +46,22 @@ public:
             painter_.end();
     }
 
-    void setScale(double l, double t, double r, double b) override
+    void doSetScale(double l, double t, double r, double b) override
     {
         drawing_.setDeviceArea(pageArea_);
         drawing_.setUserScale(l, t, r, b);
     }
-    void clear() override {}
+    void doClear() override {}
     void setColor(uint32_t rgb) override { drawing_.color = QColor::fromRgb(rgb); }
     void setLineStyle(LineStyle style) override { drawing_.style = style; }
     void setLineWidth(int w) override { drawing_.width = w; }
-    void line(double x1, double y1, double x2, double y2) override { drawing_.drawLine(painter_, x1, y1, x2, y2); }
-    void circle(double cx, double cy, double r) override { drawing_.drawCircle(painter_, cx, cy, r); }
-    void arc(double cx, double cy, double r, double a1, double a2) override
+    void doLine(double x1, double y1, double x2, double y2) override { drawing_.drawLine(painter_, x1, y1, x2, y2); }
+    void doCircle(double cx, double cy, double r) override { drawing_.drawCircle(painter_, cx, cy, r); }
+    void doArc(double cx, double cy, double r, double a1, double a2) override
     {
         drawing_.drawArc(painter_, cx, cy, r, a1, a2);
     }
-    void text(double x, double y, const std::string& s) override
+    void doText(double x, double y, const std::string& s) override
     {
         drawing_.drawText(painter_, x, y, QString::fromStdString(s));
     }
@@ -79,14 +79,14 @@ public:
         return QFontMetricsF(painter_.font(), device_).horizontalAdvance(QString::fromStdString(s)) / unitsPerMm_;
     }
     double textHeight() override { return QFontMetricsF(painter_.font(), device_).height() / unitsPerMm_; }
-    void box(double x1, double y1, double x2, double y2, bool filled) override
+    void doBox(double x1, double y1, double x2, double y2, bool filled) override
     {
         painter_.setPen(drawing_.pen());
         painter_.setBrush(filled ? QBrush(drawing_.color) : Qt::NoBrush);
         painter_.drawRect(QRectF(drawing_.map(x1, y1), drawing_.map(x2, y2)).normalized());
         painter_.setBrush(Qt::NoBrush);
     }
-    void picture(const std::string& path, double x, double y, double w, double h) override
+    void doPicture(const std::string& path, double x, double y, double w, double h) override
     {
         QImage img(QString::fromStdString(path));
         if (img.isNull())

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
+#include "core/workflow/Routers.h"
+#include "core/workflow/StepRouter.h"
+#include "core/workflow/WindowLists.h"
 #include "support/Recording.h"
 
 namespace zarv::test::roteiros {
@@ -41,13 +46,22 @@ void calculaEImprime(const Roteiro& t, Corrida& c)
     c.folha = folha;
 }
 
-Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos,
-                         OpcoesDaAndada opcoes)
+namespace {
+
+// The value given for field i of step j (value k of the walk), if any.
+using ValorDado = std::function<std::optional<double>(std::size_t passo, int campo, std::size_t k)>;
+
+// Steps `desde` on of `t`, in the program as it stands, appended to `c`:
+// each value given by `dado` (held within its new limits) or drawn; a
+// refusal of OK drawn again, at most twenty times, unless the step's first
+// value was given (the walk stops there). With `mudarDe`, step `desde`'s
+// values must differ from those (drawn again until they do). False when the
+// walk stopped (`c.parou` says why).
+bool andaPassos(const Roteiro& t, std::size_t desde, Corrida& c, std::mt19937_64& rng, const ValorDado& dado,
+                OpcoesDaAndada opcoes, const Valores* mudarDe = nullptr)
 {
-    Corrida c;
-    resetProgramState();
-    t.inicia();
-    for (const Passo& p : t.passos) {
+    for (std::size_t j = desde; j < t.passos.size(); ++j) {
+        const Passo& p = t.passos[j];
         if (p.seleciona)
             p.seleciona();
         Valores v;
@@ -63,34 +77,37 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
             c.valores.resize(antes);
             c.ofertas.resize(antes);
             c.nomes.resize(antes);
+            bool primeiroDado = false;
             const int n = p.quantos();
             for (int i = 0; i < n; ++i) {
                 const std::optional<Oferta> o = p.oferta(i, v);
                 const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
                 if (!o) {
                     c.parou = nome + ": a janela não mostra limites";
-                    return c;
+                    return false;
                 }
                 if (!std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
                     std::ostringstream s;
                     s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
                     c.parou = s.str();
                     c.alterar = o->alterar;
-                    return c;
+                    return false;
                 }
                 const std::size_t k = c.valores.size();
-                const bool dado = fixos && k < fixos->size();
+                const std::optional<double> d = dado(j, i, k);
+                if (i == 0)
+                    primeiroDado = d.has_value();
                 // The dialog could not work out the field's limits and says
                 // so: the user goes back to other data. A value given (a
                 // case the user typed past the message, its file written)
                 // is typed as given.
-                if (!o->aviso.empty() && !dado && !opcoes.passaAvisos) {
+                if (!o->aviso.empty() && !d && !opcoes.passaAvisos) {
                     c.parou = nome + ": " + kJanelaAvisa + o->aviso;
-                    return c;
+                    return false;
                 }
                 double x;
-                if (dado)
-                    x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
+                if (d)
+                    x = o->escolha ? std::clamp(*d, o->inferior, o->superior) : digitado(*d, *o);
                 else if (o->medida)
                     x = digitado(*o->medida, *o);
                 else
@@ -101,23 +118,117 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
                 c.ofertas.push_back(*o);
                 c.nomes.push_back(nome);
             }
-            std::optional<std::string> m = p.recusa ? p.recusa(v) : std::nullopt;
-            if (!m && p.falhaAposOk)
-                m = p.falhaAposOk(v);
-            if (!m)
-                break;
-            if ((fixos && antes < fixos->size()) || tentativa == 20) {
-                c.parou = p.janela + ": recusado: " + *m;
-                return c;
+            const bool igual = mudarDe && j == desde && v == *mudarDe;
+            std::optional<std::string> m;
+            if (!igual) {
+                m = p.recusa ? p.recusa(v) : std::nullopt;
+                if (!m && p.falhaAposOk)
+                    m = p.falhaAposOk(v);
+                if (!m)
+                    break;
+            }
+            if (primeiroDado || tentativa == 20) {
+                c.parou = igual ? p.janela + ": " + kNadaAMudar : p.janela + ": recusado: " + *m;
+                return false;
             }
         }
         p.ok(v, sugeridos);
     }
-    // The result window after the last step and the printed report, before
-    // any Save (the result writes what the file keeps of it: the reference
-    // helix of the angles' option 7).
+    return true;
+}
+
+// The step of the module's router that shows step `passo`'s window (as the
+// step's own selector and the options in force choose the row); -1: none
+// after the first window.
+int16_t passoDoRoteador(const Roteiro& t, std::size_t passo)
+{
+    const workflow::RouterSpec* r = workflow::routerOfCurrentModule();
+    if (!r || passo >= t.passos.size())
+        return -1;
+    for (const workflow::Route& row : r->routes)
+        if (row.step >= 1 && row.window && t.passos[passo].janela == row.window &&
+            workflow::conditionValue(row.condition) == row.conditionValue)
+            return row.step;
+    return -1;
+}
+
+// The data box's step button of step `passo` clicked, as the user goes back
+// to it (later buttons disabled, the router shows the step); where the box
+// has no button for it, the step's selector alone.
+void clicaNaCaixa(const Roteiro& t, std::size_t passo)
+{
+    const int16_t passoRoteador = passoDoRoteador(t, passo);
+    const workflow::DataBoxDesign* caixa = workflow::dataBoxDesign(std::string(workflow::fCaixaDados(gModulo)));
+    const workflow::RouterSpec* r = workflow::routerOfCurrentModule();
+    if (caixa && r && passoRoteador >= 1 && (!caixa->router || std::string(caixa->router) == r->name))
+        for (int b = 0; b < static_cast<int>(caixa->buttons.size()); ++b)
+            if (workflow::fPassoDoBotao(*caixa, b) == passoRoteador) {
+                workflow::sCliqueCaixaDados(*caixa, b);
+                return;
+            }
+    if (t.passos[passo].seleciona)
+        t.passos[passo].seleciona();
+}
+
+// The result window and the report after the last step, before any Save
+// (the result writes what the file keeps of it: the reference helix of the
+// angles' option 7), and the program-wide values.
+void termina(const Roteiro& t, Corrida& c)
+{
     calculaEImprime(t, c);
     c.estado = FotoPlana::tira();
+}
+
+} // namespace
+
+Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos,
+                         OpcoesDaAndada opcoes)
+{
+    Corrida c;
+    resetProgramState();
+    t.inicia();
+    const ValorDado dado = [fixos](std::size_t, int, std::size_t k) -> std::optional<double> {
+        if (fixos && k < fixos->size())
+            return (*fixos)[k];
+        return std::nullopt;
+    };
+    if (andaPassos(t, 0, c, rng, dado, opcoes))
+        termina(t, c);
+    return c;
+}
+
+bool passoDaCaixa(const Roteiro& t, std::size_t passo) { return passoDoRoteador(t, passo) >= 1; }
+
+Corrida voltaAoPasso(const Roteiro& t, const Corrida& feita, std::size_t passo, std::mt19937_64& rng,
+                     const Valores* novos)
+{
+    Corrida c;
+    if (passo >= feita.inicios.size())
+        return c;
+    const std::size_t de = feita.inicios[passo];
+    const std::size_t ate = passo + 1 < feita.inicios.size() ? feita.inicios[passo + 1] : feita.valores.size();
+    c.valores.assign(feita.valores.begin(), feita.valores.begin() + static_cast<std::ptrdiff_t>(de));
+    c.ofertas.assign(feita.ofertas.begin(), feita.ofertas.begin() + static_cast<std::ptrdiff_t>(de));
+    c.nomes.assign(feita.nomes.begin(), feita.nomes.begin() + static_cast<std::ptrdiff_t>(de));
+    c.inicios.assign(feita.inicios.begin(), feita.inicios.begin() + static_cast<std::ptrdiff_t>(passo));
+    const Valores anteriores(feita.valores.begin() + static_cast<std::ptrdiff_t>(de),
+                             feita.valores.begin() + static_cast<std::ptrdiff_t>(ate));
+    // The later steps show what was typed there before; a step that now asks
+    // more fields than it did has them drawn.
+    const ValorDado dado = [&feita, passo, novos](std::size_t j, int i, std::size_t) -> std::optional<double> {
+        if (j == passo && novos && static_cast<std::size_t>(i) < novos->size())
+            return (*novos)[static_cast<std::size_t>(i)];
+        if (j <= passo || j >= feita.inicios.size())
+            return std::nullopt;
+        const std::size_t k = feita.inicios[j] + static_cast<std::size_t>(i);
+        const std::size_t fim = j + 1 < feita.inicios.size() ? feita.inicios[j + 1] : feita.valores.size();
+        if (k >= fim)
+            return std::nullopt;
+        return feita.valores[k];
+    };
+    clicaNaCaixa(t, passo);
+    if (andaPassos(t, passo, c, rng, dado, {}, novos ? nullptr : &anteriores))
+        termina(t, c);
     return c;
 }
 

@@ -19,6 +19,8 @@ namespace zarv::test::roteiros {
 
 // How a walk that a dialog's own warning ended says so.
 inline constexpr const char* kJanelaAvisa = "a janela avisa: ";
+// How a step gone back to that offers no other value says so.
+inline constexpr const char* kNadaAMudar = "nenhum outro valor dentro dos limites";
 
 // What a run of a case leaves: the values typed with their offers, the
 // printed sheet, the result window and the program-wide values.
@@ -50,5 +52,21 @@ struct OpcoesDaAndada {
 };
 Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos = nullptr,
                          OpcoesDaAndada opcoes = {});
+
+// The user, after a walk `feita` reached its end in the program as it
+// stands (live, or opened from its file), goes back to step `passo` through
+// the data box (its step button clicked), types another value drawn from the
+// limits that step's dialog then shows (drawn again while every value equals
+// the one typed before, at most twenty times) and goes on as the data box
+// leads, each later step taking the value typed there before, held within its
+// new limits; then the result window, the report and the program-wide values.
+// `parou` says why a walk could not go on (kNadaAMudar: the step offers no
+// other value). `novos`, when given, are the values typed at that step.
+Corrida voltaAoPasso(const Roteiro& t, const Corrida& feita, std::size_t passo, std::mt19937_64& rng,
+                     const Valores* novos = nullptr);
+
+// Whether step `passo` of `t` is one the module's data box goes back to (its
+// window a step of the module's router after the first window).
+bool passoDaCaixa(const Roteiro& t, std::size_t passo);
 
 } // namespace zarv::test::roteiros

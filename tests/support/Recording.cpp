@@ -21,11 +21,11 @@ std::string n3(double v) { return fmt("%.3f", v); }
 
 } // namespace
 
-void RecordingSurface::setScale(double l, double t, double r, double b)
+void RecordingSurface::doSetScale(double l, double t, double r, double b)
 {
     log.push_back("scale " + n3(l) + " " + n3(t) + " " + n3(r) + " " + n3(b));
 }
-void RecordingSurface::clear() { log.push_back("clear"); }
+void RecordingSurface::doClear() { log.push_back("clear"); }
 void RecordingSurface::setColor(uint32_t rgb)
 {
     char b[32];
@@ -38,7 +38,7 @@ void RecordingSurface::setLineStyle(LineStyle style)
     log.push_back(std::string("style ") + names[static_cast<int>(style)]);
 }
 void RecordingSurface::setLineWidth(int width) { log.push_back("width " + std::to_string(width)); }
-void RecordingSurface::fillPolygon(const std::vector<double>& xy, uint32_t rgb)
+void RecordingSurface::doFillPolygon(const std::vector<double>& xy, uint32_t rgb)
 {
     // "fill RRGGBB x0 y0 x1 y1 ..."
     char cor[16];
@@ -48,19 +48,19 @@ void RecordingSurface::fillPolygon(const std::vector<double>& xy, uint32_t rgb)
     log.push_back(e);
 }
 
-void RecordingSurface::line(double x1, double y1, double x2, double y2)
+void RecordingSurface::doLine(double x1, double y1, double x2, double y2)
 {
     log.push_back("line " + n3(x1) + " " + n3(y1) + " " + n3(x2) + " " + n3(y2));
 }
-void RecordingSurface::circle(double cx, double cy, double r)
+void RecordingSurface::doCircle(double cx, double cy, double r)
 {
     log.push_back("circle " + n3(cx) + " " + n3(cy) + " " + n3(r));
 }
-void RecordingSurface::arc(double cx, double cy, double r, double a1, double a2)
+void RecordingSurface::doArc(double cx, double cy, double r, double a1, double a2)
 {
     log.push_back("arc " + n3(cx) + " " + n3(cy) + " " + n3(r) + " " + n3(a1) + " " + n3(a2));
 }
-void RecordingSurface::text(double x, double y, const std::string& s)
+void RecordingSurface::doText(double x, double y, const std::string& s)
 {
     log.push_back("text " + fmt("%.2f", x) + " " + fmt("%.2f", y) + " \"" + s + "\"");
 }
@@ -76,12 +76,12 @@ double RecordingSurface::textWidth(const std::string& s)
     return static_cast<double>(s.size()) * font_.size * 0.3528 * 0.5;
 }
 double RecordingSurface::textHeight() { return font_.size * 0.3528 * 1.2; }
-void RecordingSurface::box(double x1, double y1, double x2, double y2, bool filled)
+void RecordingSurface::doBox(double x1, double y1, double x2, double y2, bool filled)
 {
     log.push_back(std::string(filled ? "fillbox " : "box ") + n3(x1) + " " + n3(y1) + " " + n3(x2) + " "
                   + n3(y2));
 }
-void RecordingSurface::picture(const std::string& path, double x, double y, double w, double h)
+void RecordingSurface::doPicture(const std::string& path, double x, double y, double w, double h)
 {
     log.push_back("picture \"" + path + "\" " + n3(x) + " " + n3(y) + " " + n3(w) + " " + n3(h));
 }

@@ -169,6 +169,8 @@ int fMontaDxfDente(const std::vector<float>& p, const PosicaoMalha& m)
         return sDxfFechaSecao(n);
     } catch (const ErroBufferDxf&) {
         return 0;
+    } catch (const ErroValorDxf&) {
+        return 0;
     }
 }
 
@@ -231,6 +233,8 @@ int fMontaDxfPerfilReferencia(const std::vector<float>& p)
         n += sDxfLinha(ponto(3, 0), ponto(3, 1), ponto(4, 0), ponto(4, 1), n, "A");
         return sDxfFechaSecao(n);
     } catch (const ErroBufferDxf&) {
+        return 0;
+    } catch (const ErroValorDxf&) {
         return 0;
     }
 }
@@ -352,6 +356,8 @@ int fMontaDxfGeracao(const std::vector<float>& p, float zv, float passo, const P
         }
         return sDxfFechaSecao(n);
     } catch (const ErroBufferDxf&) {
+        return 0;
+    } catch (const ErroValorDxf&) {
         return 0;
     }
 }

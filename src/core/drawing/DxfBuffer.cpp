@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric/NumberText.h"
+#include "core/platform/DrawingSurface.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 
@@ -40,6 +41,9 @@ std::string texto(T v)
 template <typename T>
 int linha(T x1, T y1, T x2, T y2, int n, const std::string& camada)
 {
+    if (!fDesenhavel({static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+                      static_cast<double>(y2)}))
+        throw ErroValorDxf();
     // A LINE of no length is written too: the exports keep each entity at
     // its fixed line, and the involutometry curves start with one.
     const std::string l[14] = {"  0",     "LINE",    "  8", camada,    "  6", "CONTINUOUS", " 10",
@@ -51,7 +55,8 @@ int linha(T x1, T y1, T x2, T y2, int n, const std::string& camada)
 template <typename T>
 int arco(T cx, T cy, T r, double a1, double a2, int n, const std::string& camada)
 {
-    // NaN fails the comparison and is left out like a vanishing radius.
+    if (!fDesenhavel({static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(r), a1, a2}))
+        throw ErroValorDxf();
     if (!(std::fabs(r) >= static_cast<T>(0.0001)))
         return 0;
     const std::string l[16] = {"  0",     "ARC",  "  8",     camada, "  6",               "CONTINUOUS",

@@ -15,6 +15,12 @@ struct ErroBufferDxf : std::out_of_range {
     ErroBufferDxf() : std::out_of_range("o desenho excede as 30000 linhas do arquivo DXF") {}
 };
 
+// A value of an entity that is no finite number: the entity would be written
+// with an empty value, so nothing is written and the export is abandoned.
+struct ErroValorDxf : std::domain_error {
+    ErroValorDxf() : std::domain_error("um valor do desenho DXF não é um número") {}
+};
+
 // The LINE from (x1, y1) to (x2, y2) on `camada` into lines n to n + 13,
 // also when both ends are one point. Returns the lines written: 14.
 int sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada);

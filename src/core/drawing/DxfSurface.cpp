@@ -11,7 +11,7 @@ constexpr double kGrausPorRad = 180.0 / 3.141592654;
 
 DxfSurface::DxfSurface(std::string camada) : camada_(std::move(camada)) { clear(); }
 
-void DxfSurface::clear()
+void DxfSurface::doClear()
 {
     // Each export starts from an empty buffer: no line of an earlier one remains.
     gLinhasDxf.assign(1, std::string());
@@ -20,7 +20,7 @@ void DxfSurface::clear()
     sDxfAbreSecao();
 }
 
-void DxfSurface::line(double x1, double y1, double x2, double y2)
+void DxfSurface::doLine(double x1, double y1, double x2, double y2)
 {
     if (excedeu_)
         return;
@@ -31,14 +31,15 @@ void DxfSurface::line(double x1, double y1, double x2, double y2)
     }
 }
 
-void DxfSurface::circle(double cx, double cy, double radius) { arc(cx, cy, radius, 0.0, 2.0 * 3.141592654); }
+void DxfSurface::doCircle(double cx, double cy, double radius) { arc(cx, cy, radius, 0.0, 2.0 * 3.141592654); }
 
-void DxfSurface::arc(double cx, double cy, double radius, double startAngle, double endAngle)
+void DxfSurface::doArc(double cx, double cy, double radius, double startAngle, double endAngle)
 {
-    if (excedeu_)
+    const double a1 = startAngle * kGrausPorRad, a2 = endAngle * kGrausPorRad;
+    if (excedeu_ || !aceita({a1, a2}))  // degrees beyond the doubles
         return;
     try {
-        n_ += sDxfArco(cx, cy, radius, startAngle * kGrausPorRad, endAngle * kGrausPorRad, n_, camada_);
+        n_ += sDxfArco(cx, cy, radius, a1, a2, n_, camada_);
     } catch (const ErroBufferDxf&) {
         excedeu_ = true;
     }

@@ -16,16 +16,16 @@ class DxfSurface final : public DrawingSurface {
 public:
     explicit DxfSurface(std::string camada = "0");
 
-    void setScale(double, double, double, double) override {}
-    void clear() override;
+    void doSetScale(double, double, double, double) override {}
+    void doClear() override;
     void setColor(uint32_t) override {}
     void setLineStyle(LineStyle) override {}
     void setLineWidth(int) override {}
-    void line(double x1, double y1, double x2, double y2) override;
-    void circle(double cx, double cy, double radius) override;
+    void doLine(double x1, double y1, double x2, double y2) override;
+    void doCircle(double cx, double cy, double radius) override;
     // Radians as the surface takes them; the file holds degrees.
-    void arc(double cx, double cy, double radius, double startAngle, double endAngle) override;
-    void text(double, double, const std::string&) override {}
+    void doArc(double cx, double cy, double radius, double startAngle, double endAngle) override;
+    void doText(double, double, const std::string&) override {}
 
     void setCamada(std::string camada) { camada_ = std::move(camada); }
     // The next free line of the buffer (5 right after clear()).

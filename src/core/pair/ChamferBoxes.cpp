@@ -345,6 +345,16 @@ float raioRefMovida()
     return static_cast<float>(g.gNumDentes2 * g.gModuloNormal / cb2) / 2;
 }
 
+float sRaioRefMovidaDiamUtilCab()
+{
+    auto& g = gGeo;
+    const bool trem6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
+    const double cb2 = std::cos(trem6 ? static_cast<double>(g.gAnguloHelice2) : static_cast<double>(g.gAnguloHelice));
+    g.gDiamRef2 = static_cast<float>(static_cast<double>(g.gNumDentes2) * g.gModuloNormal / cb2);
+    g.gRaioRef2 = g.gDiamRef2 / 2;
+    return g.gRaioRef2;
+}
+
 LimitesDiamUtilCab limitesDiamUtilCab(int roda)
 {
     LimitesDiamUtilCab r;
@@ -389,9 +399,7 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
             if (z2 > 0 && !cremalheiraDiamUtilCab())
                 L = acimaDaBase(L, U, z2 * mn * std::cos(alfa2) / cb2);
         }
-        g.gDiamRef2 = static_cast<float>(z2 * mn / cb2);
-        g.gRaioRef2 = g.gDiamRef2 / 2;
-        r.r2 = g.gRaioRef2;
+        r.r2 = sRaioRefMovidaDiamUtilCab();
         if (cremalheiraDiamUtilCab()) {
             // The chamfer start of the rack's tooth, as a height over its reference line.
             float S = 0;

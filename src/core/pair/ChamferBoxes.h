@@ -136,6 +136,12 @@ struct LimitesDiamUtilCab {
     float r2 = 0;         // reference radius of the driven wheel (rack heights)
     bool ok = true;       // false: a chamfer scan found no start below the tip
 };
+// The driven wheel's reference diameter and radius as the driven field's
+// limits work them out (gDiamRef2, gRaioRef2; β2 in the rack and pinion of
+// the gear trains): the radius the rack heights are measured from, which its
+// OK needs, without the chamfer scans of the limits.
+float sRaioRefMovidaDiamUtilCab();
+
 // The limits of the field of wheel `roda` (0 driving, 1 driven), computed
 // when that field gets the focus; the chamfer scans step 0.001 (driving) or
 // 0.01 mm (driven, rack) and give up past the tip diameter.

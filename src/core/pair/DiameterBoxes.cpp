@@ -328,17 +328,21 @@ float espessuraDeDimM(const CaixaDimM& c, float M, float DM)
 
 std::optional<std::string> recusaDimM(const CaixaDimM& c, float M, float DM)
 {
-    // Room for the three decimals of M at its limits.
-    constexpr double kFolga = 0.002;
-    const double sn = espessuraDeDimM(c, M, DM);
-    const std::string faixa =
-        num::formatMask(c.snMin, "##0.000") + " a " + num::formatMask(c.snMax, "##0.000") + " mm";
-    if (std::isfinite(sn) && sn >= c.snMin - kFolga && sn <= c.snMax + kFolga)
+    // A thickness outside the range the limits come from is a real tooth all
+    // the same (the fields' limits are taken apart): OK takes it. Refused is
+    // only a pair that gives no tooth, or one whose pointed tip the diameter
+    // box after it cannot find.
+    const float sn = espessuraDeDimM(c, M, DM);
+    const auto& g = gGeo;
+    if (std::isfinite(sn) && sn > 0 &&
+        sCalculaDiamPonta(sn, c.roda ? g.gNumDentes1 : g.gNumDentes2, c.roda ? g.gAnguloHelice1 : g.gAnguloHelice2).ok)
         return std::nullopt;
-    const std::string da = std::isfinite(sn) ? "dão uma espessura de dente de " + num::formatMask(sn, "##0.000") + " mm"
-                                             : "não dão uma espessura de dente";
+    const std::string da = std::isfinite(sn) && sn > 0
+                               ? "dão uma espessura de dente de " + num::formatMask(sn, "##0.000") +
+                                     " mm, de que não se pode calcular o diâmetro da ponta"
+                               : "não dão uma espessura de dente";
     return "A dimensão M e o diâmetro das esferas, embora dentro dos limites, " + da +
-           ", fora da faixa de " + faixa + " de que vêm os limites. Altere a dimensão M ou o diâmetro das esferas.";
+           ". Altere a dimensão M ou o diâmetro das esferas.";
 }
 
 void sGuardaMembroDimM(const CaixaDimM& c, float M, float DM)

@@ -125,9 +125,9 @@ CaixaDimM caixaDimM();
 // The member's normal thickness from M and DM (fSnDeM, external teeth).
 float espessuraDeDimM(const CaixaDimM& c, float M, float DM);
 // The two fields' limits are taken apart, so M and DM each within its limits
-// may give a thickness outside the range the limits come from (no tooth, or
-// none whose pointed tip the diameter box can find). OK refuses such a pair
-// with this message; nothing when the pair gives a thickness of the range.
+// may give a thickness outside the range the limits come from. OK refuses
+// such a pair only when it gives no tooth, or none whose pointed tip the
+// diameter box can find (this message); nothing for any other tooth.
 std::optional<std::string> recusaDimM(const CaixaDimM& c, float M, float DM);
 // What "&OK" keeps for the member: M (gDiamEsferaPar1/2), DM (gDimM1/2), what
 // activation derived and the member's thickness. A reopened file runs it again

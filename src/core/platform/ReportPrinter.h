@@ -26,10 +26,18 @@ public:
     virtual void setFont(const FontSpec& font) = 0;
     virtual double textWidth(const std::string& text) = 0;  // mm in the font in force
     virtual double textHeight() = 0;                        // mm in the font in force
-    virtual void box(double x1, double y1, double x2, double y2, bool filled) = 0;
+    void box(double x1, double y1, double x2, double y2, bool filled)
+    {
+        if (aceita({x1, y1, x2, y2}))
+            doBox(x1, y1, x2, y2, filled);
+    }
     // A picture in the box of the given size; a width and height of 0 paint
     // it at its own size (its pixels at its stored density).
-    virtual void picture(const std::string& path, double x, double y, double width, double height) = 0;
+    void picture(const std::string& path, double x, double y, double width, double height)
+    {
+        if (aceita({x, y, width, height}))
+            doPicture(path, x, y, width, height);
+    }
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
     // After endDoc: why the document could not be finished, as a sentence that
@@ -40,6 +48,10 @@ public:
     virtual int page() const = 0;  // 1-based page in progress
     // Back to millimetres from the top-left corner of the page.
     void resetScale() { setScale(0, 0, kPageWidthMm, kPageHeightMm); }
+
+protected:
+    virtual void doBox(double x1, double y1, double x2, double y2, bool filled) = 0;
+    virtual void doPicture(const std::string& path, double x, double y, double width, double height) = 0;
 };
 
 } // namespace zarv

@@ -18,14 +18,34 @@ namespace zarv::project {
 // (a tip diameter kept for the next run, a flag, a computed value) reaches the
 // file's results. The folders and setup lines, the window layout and the
 // session's help topic, report identification and open-calculation flag stay.
-void setFileValues(const ProjectSlots& slots)
+namespace {
+
+template <class Guarda>
+void comValoresDoArquivo(const ProjectSlots& slots, Guarda&& guarda)
 {
     resetCalculationState();
     gDadosProjeto = slots;
-    for (const SlotRow& row : slotTable())
-        if (auto value = convertSlotText(row.kind, slots[static_cast<std::size_t>(row.slot)]))
-            storeSlotValue(row.target(), *value);
+    guarda();
     gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
+}
+
+} // namespace
+
+void setFileValues(const ProjectSlots& slots)
+{
+    comValoresDoArquivo(slots, [&] {
+        for (const SlotRow& row : slotTable())
+            if (auto value = convertSlotText(row.kind, slots[static_cast<std::size_t>(row.slot)]))
+                storeSlotValue(row.target(), *value);
+    });
+}
+
+void setFileValues(const ProjectSlots& slots, const std::vector<std::pair<const SlotRow*, SlotValue>>& converted)
+{
+    comValoresDoArquivo(slots, [&] {
+        for (const auto& [row, value] : converted)
+            storeSlotValue(row->target(), value);
+    });
 }
 
 FileValuesScope::FileValuesScope(const ProjectSlots& slots)

@@ -6,10 +6,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/pair/AngleFormats.h"
 #include "core/project/ProjectRecords.h"
+#include "core/project/SlotTable.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::project {
@@ -18,6 +20,9 @@ namespace zarv::project {
 // every value the slot table converts (a text it cannot convert leaves the
 // start value; the opening refuses such a file before it commits).
 void setFileValues(const ProjectSlots& slots);
+// The same, with the values the opening's read converted already (every row
+// of the slot table, in its order): the commit converts no text again.
+void setFileValues(const ProjectSlots& slots, const std::vector<std::pair<const SlotRow*, SlotValue>>& converted);
 
 class FileValuesScope {
 public:

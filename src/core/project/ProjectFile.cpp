@@ -210,7 +210,7 @@ OpenResult prepareOpen(const std::string& fileName)
 
 void commitProject(const StagedProject& project)
 {
-    setFileValues(project.slotTexts);
+    setFileValues(project.slotTexts, project.values);
     gEstado.gArquivoCarregado = -1;
 }
 

@@ -408,9 +408,16 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     // The usable tips (of a rack: the height over its reference line, as
     // typed in record 96; a file written before it kept it has only the
     // diameter, the height worked out to three decimals).
+    // The limits (the chamfer scans) are the check's; the OK alone needs the
+    // driven wheel's reference radius the limits work out.
     {
-        const auto l1 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(0); });
-        const auto l2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); });
+        dialogs::LimitesDiamUtilCab l1, l2;
+        if (confere) {
+            l1 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(0); });
+            l2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); });
+        } else {
+            l2.r2 = dialogs::provisional([] { return dialogs::sRaioRefMovidaDiamUtilCab(); });
+        }
         const bool guardada = rack && !slots[354].empty();
         const double util2 = !rack ? v(54) : guardada ? v(354) : num::roundDecimals(v(54) / 2 - l2.r2, 3);
         if (confere && !dentroDaCaixa(slots, 53, l1.limites.texto0, l1.limites.texto1, modulo, alturas))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -300,6 +301,34 @@ void restauraTrocaRodas()
     }
 }
 
+// The search over the band of an opening: the opening's check runs it on
+// the file's values, and the restore after it runs the same search to list
+// the chosen pair's solution. The check keeps its result with what it
+// searched; the restore takes it (no later restore finds it) and uses it
+// when it would search the same, and searches otherwise.
+struct BuscaDaAbertura {
+    EntradaVariador entrada;
+    float minimo = 0, maximo = 0;
+    BuscaVariador busca;
+};
+std::optional<BuscaDaAbertura> gBuscaDaAbertura;
+
+bool mesmaBusca(const BuscaDaAbertura& b, const EntradaVariador& e, float minimo, float maximo)
+{
+    return b.entrada == e && b.minimo == minimo && b.maximo == maximo;
+}
+
+// The search over the current band, kept for the restore after the check.
+const BuscaVariador& pesquisaDaAbertura()
+{
+    const EntradaVariador e = fEntradaVariador();
+    const float minimo = gDadosJogo.gRelacaoMinPar, maximo = gDadosJogo.gRelacaoMaxPar;
+    gBuscaDaAbertura.reset();
+    BuscaVariador busca = dialogs::provisional([&] { return fPesquisaVariador(e, minimo, maximo); });
+    gBuscaDaAbertura = BuscaDaAbertura{e, minimo, maximo, std::move(busca)};
+    return gBuscaDaAbertura->busca;
+}
+
 // Stepped variator: the type's box with every step done, the status bar of
 // the type and its options, then the chosen pair's geometry and its sheet.
 // A variator saved with its search and no pair chosen (slot 276 empty or 0).
@@ -313,14 +342,17 @@ bool semParVariador(const project::ProjectSlots& slots)
 // file keeps and the row it keeps as clicked (slot 343), so that the
 // variator's sheet lists the speeds and pairs it listed before Save. The
 // search works on the current pair's values; the file's pair stays as read.
-void solucaoDoParEscolhido()
+// `guardada`: the opening check's search, if any.
+void solucaoDoParEscolhido(std::optional<BuscaDaAbertura> guardada)
 {
     const int linha = fLinhaEscolhidaGuardada();
     if (linha < 1)
         return;
-    const BuscaVariador busca = dialogs::provisional([] {
-        return fPesquisaVariador(fEntradaVariador(), gDadosJogo.gRelacaoMinPar, gDadosJogo.gRelacaoMaxPar);
-    });
+    const EntradaVariador e = fEntradaVariador();
+    const float minimo = gDadosJogo.gRelacaoMinPar, maximo = gDadosJogo.gRelacaoMaxPar;
+    const BuscaVariador busca = guardada && mesmaBusca(*guardada, e, minimo, maximo)
+                                    ? std::move(guardada->busca)
+                                    : dialogs::provisional([&] { return fPesquisaVariador(e, minimo, maximo); });
     if (static_cast<std::size_t>(linha) > busca.solucoes.size())
         return;
     SolucaoVariador& sv = gSolVariador;
@@ -338,6 +370,7 @@ void restauraVariador()
     DadosJogoRodas& j = gDadosJogo;
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
+    std::optional<BuscaDaAbertura> guardada = std::exchange(gBuscaDaAbertura, std::nullopt);
     const bool semPar = semParVariador(gDadosProjeto);
     j.gParVariador = semPar ? 0 : 1;
     // The type's caption (gears, shafts, pairs) is too long for a record and
@@ -411,7 +444,7 @@ void restauraVariador()
     s.panelVisible(2, true);
     c.aplica();
     workflow::sPreencheStatusJDRTol();
-    solucaoDoParEscolhido();
+    solucaoDoParEscolhido(std::move(guardada));
 
     // The chosen pair and its geometry.
     workflow::sSelecionaParVariador();
@@ -640,9 +673,7 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
                 sFaixaRelacaoPar(static_cast<float>(num::parseNumber(fTextoAmpliacao(fValorAmpliacao(j.gRelacaoMinPar)))),
                                  static_cast<float>(num::parseNumber(fTextoReducao(fValorReducao(j.gRelacaoMaxPar)))));
             }
-            const BuscaVariador busca = dialogs::provisional([] {
-                return fPesquisaVariador(fEntradaVariador(), gDadosJogo.gRelacaoMinPar, gDadosJogo.gRelacaoMaxPar);
-            });
+            const BuscaVariador& busca = pesquisaDaAbertura();
             const std::size_t n = busca.solucoes.size();
             if (!(linha && *linha == std::floor(*linha) && *linha >= 1 && *linha <= static_cast<double>(n)))
                 return recusaValor(343, n == 0 ? std::string("não tem solução: a pesquisa da faixa do arquivo não "

@@ -593,7 +593,7 @@ RestoreView sRestauraRecobrim()
     dialogs::sOkZ(dialogs::fAtivacaoZ().transmissaoIgual, g.gNumDentes1, g.gNumDentes2, {});
     okDeslocamentos();
     gEstado.gRodaAtual = 1;  // the chamfer-start box's last field in focus
-    const float r2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); }).r2;
+    const float r2 = dialogs::provisional([] { return dialogs::sRaioRefMovidaDiamUtilCab(); });
     dialogs::guardaDiamUtilCab(g.gDiamUtilCab1, g.gDiamUtilCab2, g.gAnguloChanfro1 * 180 / 3.141592654F,
                                g.gAnguloChanfro2 * 180 / 3.141592654F, r2);
     dialogs::concluiDiamUtilCab();
@@ -955,8 +955,8 @@ bool diametroDCEAceito(const ProjectSlots& slots)
                 return false;
             if (dialogs::recusaDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
                                     roda ? gGeo.gDimM1 : gGeo.gDimM2))
-                return recusaValor(roda ? 58 : 59, "não dá, com o diâmetro das esferas do arquivo, uma espessura "
-                                                   "de dente da faixa de que vêm os limites");
+                return recusaValor(roda ? 58 : 59, "não dá, com o diâmetro das esferas do arquivo, um dente de "
+                                                   "que se possa calcular o diâmetro da ponta");
             dialogs::sGuardaMembroDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
                                        roda ? gGeo.gDimM1 : gGeo.gDimM2);
             break;

@@ -46,15 +46,15 @@ float rolo(double d, double rb) { return static_cast<float>(fRaizDifQuad(d / 2, 
 // A surface that draws nothing: the labels of a chart without its picture.
 class SemDesenho final : public DrawingSurface {
 public:
-    void setScale(double, double, double, double) override {}
-    void clear() override {}
+    void doSetScale(double, double, double, double) override {}
+    void doClear() override {}
     void setColor(uint32_t) override {}
     void setLineStyle(LineStyle) override {}
     void setLineWidth(int) override {}
-    void line(double, double, double, double) override {}
-    void circle(double, double, double) override {}
-    void arc(double, double, double, double, double) override {}
-    void text(double, double, const std::string&) override {}
+    void doLine(double, double, double, double) override {}
+    void doCircle(double, double, double) override {}
+    void doArc(double, double, double, double, double) override {}
+    void doText(double, double, const std::string&) override {}
 };
 
 bool cremalheiraConfigurada()
@@ -239,9 +239,13 @@ int fMontaDxfPadrao(const RodaPadrao& d)
     sDxfAbreSecao();
     int n = 5;
     const auto& c = kContornos[tipo];
-    for (std::size_t k = 1; k < c.size(); ++k)
-        n += sDxfLinha(geo->X[static_cast<std::size_t>(c[k - 1].x)], geo->Y[static_cast<std::size_t>(c[k - 1].y)],
-                  geo->X[static_cast<std::size_t>(c[k].x)], geo->Y[static_cast<std::size_t>(c[k].y)], n, "A");
+    try {
+        for (std::size_t k = 1; k < c.size(); ++k)
+            n += sDxfLinha(geo->X[static_cast<std::size_t>(c[k - 1].x)], geo->Y[static_cast<std::size_t>(c[k - 1].y)],
+                           geo->X[static_cast<std::size_t>(c[k].x)], geo->Y[static_cast<std::size_t>(c[k].y)], n, "A");
+    } catch (const ErroValorDxf&) {
+        return 0;  // no pattern to export
+    }
     return sDxfFechaSecao(n);
 }
 

@@ -28,7 +28,7 @@ void PictureBox::ensureImage()
     drawing_.setUserScale(scale_[0], scale_[1], scale_[2], scale_[3]);
 }
 
-void PictureBox::setScale(double l, double t, double r, double b)
+void PictureBox::doSetScale(double l, double t, double r, double b)
 {
     scale_[0] = l;
     scale_[1] = t;
@@ -37,14 +37,14 @@ void PictureBox::setScale(double l, double t, double r, double b)
     ensureImage();
 }
 
-void PictureBox::clear()
+void PictureBox::doClear()
 {
     ensureImage();
     image_.fill(back_);
     update();
 }
 
-void PictureBox::line(double x1, double y1, double x2, double y2)
+void PictureBox::doLine(double x1, double y1, double x2, double y2)
 {
     ensureImage();
     QPainter p(&image_);
@@ -53,7 +53,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2)
     update();
 }
 
-void PictureBox::circle(double cx, double cy, double r)
+void PictureBox::doCircle(double cx, double cy, double r)
 {
     ensureImage();
     QPainter p(&image_);
@@ -62,7 +62,7 @@ void PictureBox::circle(double cx, double cy, double r)
     update();
 }
 
-void PictureBox::arc(double cx, double cy, double r, double a1, double a2)
+void PictureBox::doArc(double cx, double cy, double r, double a1, double a2)
 {
     ensureImage();
     QPainter p(&image_);
@@ -71,7 +71,7 @@ void PictureBox::arc(double cx, double cy, double r, double a1, double a2)
     update();
 }
 
-void PictureBox::fillPolygon(const std::vector<double>& xy, uint32_t rgb)
+void PictureBox::doFillPolygon(const std::vector<double>& xy, uint32_t rgb)
 {
     ensureImage();
     QPolygonF poligono;
@@ -84,7 +84,7 @@ void PictureBox::fillPolygon(const std::vector<double>& xy, uint32_t rgb)
     update();
 }
 
-void PictureBox::text(double x, double y, const std::string& s)
+void PictureBox::doText(double x, double y, const std::string& s)
 {
     ensureImage();
     QPainter p(&image_);
@@ -92,11 +92,24 @@ void PictureBox::text(double x, double y, const std::string& s)
     update();
 }
 
+QString PictureBox::aviso() const
+{
+    return recusas() > 0 ? QString::fromUtf8("Não é possível desenhar esta figura por inteiro.") : QString();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     ensureImage();
     QPainter p(this);
     p.drawImage(0, 0, image_);
+    const QString texto = aviso();
+    if (texto.isEmpty())
+        return;
+    // Over the drawing, on a box of its own, so it reads on any background.
+    const QRect caixa = p.fontMetrics().boundingRect(rect().adjusted(4, 4, -4, -4), Qt::TextWordWrap, texto);
+    p.fillRect(caixa.adjusted(-3, -2, 3, 2), QColor(160, 0, 0));
+    p.setPen(Qt::white);
+    p.drawText(caixa, Qt::TextWordWrap, texto);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { ensureImage(); }

@@ -18,18 +18,21 @@ class PictureBox : public QWidget, public DrawingSurface {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void setScale(double l, double t, double r, double b) override;
-    void clear() override;
+    void doSetScale(double l, double t, double r, double b) override;
+    void doClear() override;
     void setColor(uint32_t rgb) override { drawing_.color = QColor::fromRgb(rgb); }
     void setLineStyle(LineStyle style) override { drawing_.style = style; }
     void setLineWidth(int w) override { drawing_.width = w; }
-    void line(double x1, double y1, double x2, double y2) override;
-    void circle(double cx, double cy, double r) override;
-    void arc(double cx, double cy, double r, double a1, double a2) override;
-    void text(double x, double y, const std::string& s) override;
-    void fillPolygon(const std::vector<double>& xy, uint32_t rgb) override;
+    void doLine(double x1, double y1, double x2, double y2) override;
+    void doCircle(double cx, double cy, double r) override;
+    void doArc(double cx, double cy, double r, double a1, double a2) override;
+    void doText(double x, double y, const std::string& s) override;
+    void doFillPolygon(const std::vector<double>& xy, uint32_t rgb) override;
 
     const QImage& image() const { return image_; }
+    // What the picture says over the drawing when the surface refused part
+    // of it (empty while the drawing is whole).
+    QString aviso() const;
 
     // Background colour of the picture (white unless set).
     void setBackColor(const QColor& c) { back_ = c; }

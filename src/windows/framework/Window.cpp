@@ -356,6 +356,12 @@ void Window::onFocusOut(QWidget* w, std::function<void()> handler)
 
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
+    // While a move of the focus is being checked no control of the window
+    // has the focus or loses it: a refused move never happened for the
+    // window (the control the focus was going to, and the field getting it
+    // back, run no handler); a passed one runs them once it is done.
+    if (checkingMove_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        return QWidget::eventFilter(watched, event);
     if (!unloaded_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool devolvido = event->type() == QEvent::FocusIn && watched == voltaSemAtivacao_.data() &&
                                static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
@@ -444,8 +450,20 @@ bool Window::focusLeaving(QWidget* from, QWidget* to, bool byMouse)
 {
     if (unloaded_ || !hasValidation(from) || !to || !causesValidation(to))
         return true;
-    if (validateFor(this, from, to))
-        return true;
+    {
+        const bool was = checkingMove_;
+        checkingMove_ = true;
+        struct Restore {
+            bool& flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{checkingMove_, was};
+        if (validateFor(this, from, to))
+            return true;
+        // The check keeps the keyboard in the field (as a refusal puts it back).
+        if (QApplication::focusWidget() != from && from->isVisible() && from->isEnabled())
+            from->setFocus(Qt::OtherFocusReason);
+    }
     ++refusals_;
     // Only the press that made this move is kept from its control; a Tab
     // refused leaves the next click, Enter or access key free to act.

@@ -191,9 +191,10 @@ public:
     static void setDataBoxKey(std::function<void()> handler);
     bool filterKeyPress(QLineEdit* field, const QString& text);
     // The focus leaving a field for another control of this window: runs the
-    // field's range check; false when it refused the move. A refused move made
-    // by a mouse press blocks that press (and only that one); a refused Tab
-    // blocks nothing that follows.
+    // field's range check before either control's focus handlers; false when
+    // it refused the move (the field has the keyboard back and no focus
+    // handler ran). A refused move made by a mouse press blocks that press
+    // (and only that one); a refused Tab blocks nothing that follows.
     bool focusLeaving(QWidget* from, QWidget* to, bool byMouse);
     // The mouse press that moved the focus a failed check refused: true once,
     // and the press is not delivered (no click, no option selected). Any other
@@ -237,6 +238,7 @@ private:
     bool active_ = false;
     bool unloaded_ = false;
     bool inValidation_ = false;
+    bool checkingMove_ = false;  // the range check of a focus move runs (focusLeaving)
     // The window came back from the window system's move to no window: the
     // keyboard its control gets back is no new focus.
     QPointer<QWidget> voltaSemAtivacao_;

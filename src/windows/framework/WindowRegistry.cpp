@@ -54,25 +54,27 @@ void WindowRegistry::installFilters()
         return;
     filtersInstalled_ = true;
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        if (!from || !to)
-            return;
-        const bool byMouse = lastFocusReason_ == Qt::MouseFocusReason;
-        Window* w = owningWindow(from);
-        if (!w || w != owningWindow(to) || !w->hasValidation(from))
-            return;
-        // The window's own frame or body (a click on a disabled button, on
-        // the frame in the main window's area) is no move to a control: it
-        // checks nothing. Refused there, the field taking the focus back from
-        // the frame would hand it to the frame again, without end.
-        if (to == w || !w->isAncestorOf(to))
-            return;
-        for (QObject* p = to->parent(); p; p = p->parent())
-            if (p == from)
-                return;  // the field's own list opened: nothing is left
-        if (!w->focusLeaving(from, to, byMouse))
-            from->setFocus(Qt::OtherFocusReason);
-    });
+}
+
+bool WindowRegistry::checkFocusMove(QWidget* from, Qt::FocusReason reason)
+{
+    // Qt names the control taking the focus before it tells the one losing it.
+    QWidget* to = QApplication::focusWidget();
+    if (!from || !to || to == from)
+        return true;
+    Window* w = owningWindow(from);
+    if (!w || w != owningWindow(to) || !w->hasValidation(from))
+        return true;
+    // The window's own frame or body (a click on a disabled button, on
+    // the frame in the main window's area) is no move to a control: it
+    // checks nothing. Refused there, the field taking the focus back from
+    // the frame would hand it to the frame again, without end.
+    if (to == w || !w->isAncestorOf(to))
+        return true;
+    for (QObject* p = to->parent(); p; p = p->parent())
+        if (p == from)
+            return true;  // the field's own list opened: nothing is left
+    return w->focusLeaving(from, to, reason == Qt::MouseFocusReason);
 }
 
 void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind)
@@ -384,8 +386,13 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         keyboardOffHidden(static_cast<QWidget*>(watched));
     // Why the focus moves (a mouse press, Tab, code): the focus events come
     // before the application hears of the move.
-    if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)
-        lastFocusReason_ = static_cast<QFocusEvent*>(event)->reason();
+    // The range check of a field runs as it loses the focus, before the
+    // control taking it hears of the move: refused, the field keeps the
+    // keyboard and neither control's focus handlers run, so the frames
+    // still describe the field while its message is up.
+    if (event->type() == QEvent::FocusOut && watched->isWidgetType()
+        && !checkFocusMove(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason()))
+        return true;
     // A press whose focus move a field's range check refused does not reach
     // its control (the focus moves before the press is delivered).
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)

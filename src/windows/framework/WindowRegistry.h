@@ -73,6 +73,10 @@ public:
 private:
     WindowRegistry();
     void installFilters();
+    // A control of a window losing the focus to another control of the same
+    // window that causes validation: the range check of the control left;
+    // false when it refused the move (the control has the focus back).
+    bool checkFocusMove(QWidget* from, Qt::FocusReason reason);
     void giveKeyboardBack(const QString& closed, bool hadKeyboard);
     // The same, once the handler that closed or hid the window has returned,
     // and only when no other window was shown meanwhile.
@@ -97,7 +101,6 @@ private:
     QPointer<QWidget> lastKeyWidget_;
     int lastKey_ = 0;
     quint64 lastKeyTime_ = 0;
-    Qt::FocusReason lastFocusReason_ = Qt::OtherFocusReason;  // of the last focus event seen
 };
 
 // Registers a window class at start-up: ZARV_REGISTER_WINDOW("frmZ", FrmZ)

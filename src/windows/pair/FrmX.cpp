@@ -46,6 +46,8 @@ public:
         addField(textBox("txtX", 0));
         addField(textBox("txtX", 1));
         setButtons(button("cmdXok"), button("cmdXPadrao"), button("cmdXLimpar"));
+        // An empty field is refused on leaving, as OK refuses it.
+        setEmptyRefusedOnLeaving(true);
         if (dialogs::fXDoisValores())
             setTwoValuePrevious(40, "0.000");
     }
@@ -106,14 +108,6 @@ protected:
     }
 
     void fieldLeft(int i) override { setDefaultButton(i == 0 ? suggestionButton() : nullptr); }
-
-    // An empty field is refused on leaving, as OK refuses it.
-    bool rangeCheck(int i) override
-    {
-        if (!fieldText(i).trimmed().isEmpty())
-            return InputDialog::rangeCheck(i);
-        return refuse(i, emptyFieldMessage(i));
-    }
 
     std::optional<QString> suggestedText(int i) override
     {

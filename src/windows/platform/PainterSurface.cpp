@@ -1,9 +1,13 @@
 #include "windows/platform/PainterSurface.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
+#include "core/platform/DrawingSurface.h"
+
 namespace zarv::ui {
+
 
 QPointF PainterDrawing::map(double x, double y) const
 {
@@ -39,27 +43,45 @@ QPen PainterDrawing::pen() const
     return p;
 }
 
+// The surface took only finite user-scale values; a point may still fall off
+// any device at the scale of a tiny view, and then nothing is drawn.
 void PainterDrawing::drawLine(QPainter& p, double x1, double y1, double x2, double y2) const
 {
+    const QPointF a = map(x1, y1), b = map(x2, y2);
+    if (!fDesenhavel({a.x(), a.y(), b.x(), b.y()}))
+        return;
     p.setPen(pen());
-    p.drawLine(map(x1, y1), map(x2, y2));
+    p.drawLine(a, b);
 }
 
 void PainterDrawing::drawCircle(QPainter& p, double cx, double cy, double r) const
 {
+    const double rr = mapLengthX(r);
+    const QPointF c = map(cx, cy);
+    if (!fDesenhavel({c.x(), c.y(), rr}))
+        return;
     p.setPen(pen());
     p.setBrush(Qt::NoBrush);
-    const double rr = mapLengthX(r);
-    p.drawEllipse(map(cx, cy), rr, rr);
+    p.drawEllipse(c, rr, rr);
 }
 
 void PainterDrawing::drawArc(QPainter& p, double cx, double cy, double r, double a1, double a2) const
 {
     // Sample the arc in user scale, so a scale whose y grows upwards draws it right.
+    const QPointF c = map(cx, cy);
+    if (!fDesenhavel({c.x(), c.y(), mapLengthX(r)}))
+        return;
     p.setPen(pen());
+    // Counter-clockwise from a1: a negative sweep comes round once, and more
+    // than a whole turn is one turn (no loop an angle far from zero keeps going).
+    constexpr double kVolta = 6.283185308;
     double sweep = a2 - a1;
-    while (sweep < 0)
-        sweep += 6.283185308;
+    if (sweep < 0) {
+        sweep = std::fmod(sweep, kVolta);
+        if (sweep < 0)
+            sweep += kVolta;
+    }
+    sweep = std::min(sweep, kVolta);
     const int n = std::max(8, static_cast<int>(sweep / 0.02));
     QPainterPath path(map(cx + r * std::cos(a1), cy + r * std::sin(a1)));
     for (int i = 1; i <= n; ++i) {
@@ -76,8 +98,10 @@ void PainterDrawing::drawText(QPainter& p, double x, double y, const QString& s)
 
 void PainterDrawing::drawText(QPainter& p, double x, double y, const QString& s, double ascent) const
 {
-    p.setPen(QPen(color));
     const QPointF at = map(x, y);
+    if (!fDesenhavel({at.x(), at.y()}))
+        return;
+    p.setPen(QPen(color));
     p.drawText(QPointF(at.x(), at.y() + ascent), s);
 }
 

@@ -137,20 +137,20 @@ QtPrinter::~QtPrinter()
         painter_.end();
 }
 
-void QtPrinter::setScale(double l, double t, double r, double b)
+void QtPrinter::doSetScale(double l, double t, double r, double b)
 {
     drawing_.setDeviceArea(pageArea_);
     drawing_.setUserScale(l, t, r, b);
 }
 
 void QtPrinter::setColor(uint32_t rgb) { drawing_.color = QColor::fromRgb(rgb); }
-void QtPrinter::line(double x1, double y1, double x2, double y2) { drawing_.drawLine(painter_, x1, y1, x2, y2); }
-void QtPrinter::circle(double cx, double cy, double r) { drawing_.drawCircle(painter_, cx, cy, r); }
-void QtPrinter::arc(double cx, double cy, double r, double a1, double a2)
+void QtPrinter::doLine(double x1, double y1, double x2, double y2) { drawing_.drawLine(painter_, x1, y1, x2, y2); }
+void QtPrinter::doCircle(double cx, double cy, double r) { drawing_.drawCircle(painter_, cx, cy, r); }
+void QtPrinter::doArc(double cx, double cy, double r, double a1, double a2)
 {
     drawing_.drawArc(painter_, cx, cy, r, a1, a2);
 }
-void QtPrinter::text(double x, double y, const std::string& s)
+void QtPrinter::doText(double x, double y, const std::string& s)
 {
     if (!fonte_)  // a printer that did not start
         drawing_.drawText(painter_, x, y, QString::fromStdString(s));
@@ -201,7 +201,7 @@ double QtPrinter::textHeight()
     return (fonte_ ? fonte_->metrics : QFontMetricsF(painter_.font(), device_)).height() / unitsPerMm_;
 }
 
-void QtPrinter::box(double x1, double y1, double x2, double y2, bool filled)
+void QtPrinter::doBox(double x1, double y1, double x2, double y2, bool filled)
 {
     painter_.setPen(drawing_.pen());
     painter_.setBrush(filled ? QBrush(drawing_.color) : Qt::NoBrush);
@@ -209,7 +209,7 @@ void QtPrinter::box(double x1, double y1, double x2, double y2, bool filled)
     painter_.setBrush(Qt::NoBrush);
 }
 
-void QtPrinter::picture(const std::string& path, double x, double y, double w, double h)
+void QtPrinter::doPicture(const std::string& path, double x, double y, double w, double h)
 {
     const QImage img = figura(QString::fromStdString(path));
     if (img.isNull())

@@ -48,20 +48,20 @@ public:
     // with the reason where one is known.
     QString failureText() const;
 
-    void setScale(double l, double t, double r, double b) override;
-    void clear() override {}
+    void doSetScale(double l, double t, double r, double b) override;
+    void doClear() override {}
     void setColor(uint32_t rgb) override;
     void setLineStyle(LineStyle style) override { drawing_.style = style; }
     void setLineWidth(int w) override { drawing_.width = w; }
-    void line(double x1, double y1, double x2, double y2) override;
-    void circle(double cx, double cy, double r) override;
-    void arc(double cx, double cy, double r, double a1, double a2) override;
-    void text(double x, double y, const std::string& s) override;
+    void doLine(double x1, double y1, double x2, double y2) override;
+    void doCircle(double cx, double cy, double r) override;
+    void doArc(double cx, double cy, double r, double a1, double a2) override;
+    void doText(double x, double y, const std::string& s) override;
     void setFont(const FontSpec& font) override;
     double textWidth(const std::string& s) override;
     double textHeight() override;
-    void box(double x1, double y1, double x2, double y2, bool filled) override;
-    void picture(const std::string& path, double x, double y, double w, double h) override;
+    void doBox(double x1, double y1, double x2, double y2, bool filled) override;
+    void doPicture(const std::string& path, double x, double y, double w, double h) override;
     void newPage() override;
     void endDoc() override;
     std::string endFailure() const override { return endFailure_; }

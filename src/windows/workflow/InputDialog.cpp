@@ -199,7 +199,10 @@ void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButt
     }
     if (clear_) {
         setCausesValidation(clear_, false);
-        onClick(clear_, [this] { clearAction(); });
+        // Clearing checks nothing, however it is pressed: Esc presses it with
+        // the focus still in a field, whose check would refuse the moves the
+        // clearing makes (an empty share of the load spectrum).
+        onClick(clear_, [this] { withoutValidation([this] { clearAction(); }); });
     }
     for (QPushButton* b : further_)
         setCausesValidation(b, false);
@@ -444,11 +447,17 @@ void InputDialog::showPrevious(const std::optional<std::string>& text, int i)
 
 bool InputDialog::rangeCheck(int i)
 {
-    // An empty field is left alone, unless the dialog reads it as 0: then it
-    // is checked as 0, except on the way to Prévio, which fills it and checks
-    // what it put there.
-    if (fieldEmpty(i) && (!emptyReadsAsZero_ || validationTarget() == previousButton()))
-        return true;
+    // An empty field is left alone, unless the dialog reads it as 0 (then it
+    // is checked as 0) or refuses it empty; never on the way to Prévio, which
+    // fills it and checks what it put there.
+    if (fieldEmpty(i)) {
+        if (validationTarget() == previousButton())
+            return true;
+        if (emptyRefusedOnLeaving_)
+            return refuse(i, emptyFieldMessage(i));
+        if (!emptyReadsAsZero_)
+            return true;
+    }
     const auto lim = fieldLimits(i);
     if (!lim)
         return true;  // they depend on a field still empty: OK checks again
@@ -473,9 +482,9 @@ bool InputDialog::refuse(int i, const char* message, bool empty)
         bool& flag;
         ~Done() { flag = false; }
     } done{refusing_};
-    // The check runs once the focus has moved on (Tab, a click on another
-    // field), and the next field has already shown its limits: while the
-    // message is up the frames show the limits of the field refused.
+    // A field checked while another has the focus ("&OK" checking every
+    // field, Prévio): while the message is up the frames show the limits of
+    // the field refused, as it had them when the user left it.
     if (i != activeField_) {
         showFieldLimits(i);
         if (const auto& f = frames_[static_cast<std::size_t>(i)]) {

@@ -121,6 +121,10 @@ protected:
     // message, when 0 lies outside its limits (by default an empty field is
     // left alone there and OK refuses it).
     void setEmptyReadsAsZero(bool on) { emptyReadsAsZero_ = on; }
+    // An empty field is refused when the focus leaves it, as OK refuses it
+    // (emptyFieldMessage). A move to "Prévio", which fills it, is no leaving
+    // it empty: the check runs on what "Prévio" puts there.
+    void setEmptyRefusedOnLeaving(bool on) { emptyRefusedOnLeaving_ = on; }
     // The suggestion gives the focus back to its field instead of to OK
     // (Enter there then accepts the suggested value).
     void setSuggestionFocusesField(bool on) { suggestionFocusesField_ = on; }
@@ -261,6 +265,7 @@ private:
     bool refusing_ = false;  // a refusal's message is up
     bool zeroEmpties_ = false;
     bool emptyReadsAsZero_ = false;
+    bool emptyRefusedOnLeaving_ = false;
     bool suggestionFocusesField_ = false;
     bool focusSettled_ = false;
 };

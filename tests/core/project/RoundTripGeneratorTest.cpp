@@ -3493,3 +3493,378 @@ TEST_F(RoundTripGenerator, EpicyclicPitchDiametersOfTheToothHeightStepReopen)
     for (const auto& c : casos)
         reabreComoViva(*t, c);
 }
+
+namespace {
+
+// Suggestions found outside their shown limits when the check below was
+// written, each waiting for its own mend (module, dialog.field): most in
+// walks whose earlier values leave the field's limits pinched to a point or
+// crossed by the wheel's own tip (tooth-height factors below 0, thin teeth,
+// the largest angles and modules), where the suggestion keeps its formula.
+struct SugestaoForaConhecida {
+    const char* modulo;
+    const char* campo;
+};
+const SugestaoForaConhecida kSugestoesForaConhecidas[] = {
+    {"Ajuste", "frmLargCont.b"},
+    {"Angulos", "frmAngFlancoCar.alfa0"},
+    {"DeslPerfil", "frmEspessuras.sn1"},
+    {"DeslPerfil", "frmEspessuras.sn2"},
+    {"Des", "frmAngFlancoCar.alfa0"},
+    {"Des", "frmDiamPe.df"},
+    {"Diametros", "frmAngChanfro.ângulo do chanfro"},
+    {"Diametros", "frmDiamCab.da"},
+    {"DistCen", "frmEspessuras.sn1"},
+    {"DistCen", "frmEspessuras.sn2"},
+    {"Inv", "frmAltProtub.hp"},
+    {"Inv", "frmAngChanfro.ângulo do chanfro"},
+    {"Inv", "frmAngFlancoCar.alfa0"},
+    {"Inv", "frmSobremetal.s"},
+    {"Jogo", "frmDistCentMaxMin.a superior"},
+    {"Jogo", "frmEspesMaxMin.Sn máx 1"},
+    {"Jogo", "frmEspesMaxMin.Sn máx 2"},
+    {"Jogo", "frmLargCont.b"},
+    {"Recobrim", "frmDiamUtilCab.dNa2"},
+    {"Recobrim", "frmLargCont.b"},
+    {"Tempo", "frmAngChanfro.ângulo do chanfro"},
+    {"Tempo", "frmAvancoD.valor 1"},
+    {"Tempo", "frmAvancoD.valor 2"},
+    {"ccc", "frmArranjoFisico.L"},
+    {"ccc", "frmDiamPes.df1"},
+    {"ccc", "frmDiamPes.df2"},
+    {"ccc", "frmEspessuras.sn2"},
+    {"cgc", "frmDiamPes.df1"},
+    {"cgc", "frmDiamPes.df2"},
+    {"cgc", "frmEspessuras.sn2"},
+    {"cgc", "frmFatorKa.ka1"},
+    {"cgc", "frmFatorKa.ka2"},
+    {"jdr", "frmAltCabCar.dC"},
+    {"jdr", "frmDiamPes.df1"},
+    {"jdr", "frmDiamPes.df2"},
+    {"jdr", "frmDistC.a"},
+    {"jdr", "frmEspessuras.sn2"},
+    {"jdr", "frmLargCont.b"},
+    {"jdr", "frmX.x2"},
+};
+bool sugestaoForaConhecida(const std::string& modulo, const std::string& campo)
+{
+    for (const SugestaoForaConhecida& k : kSugestoesForaConhecidas)
+        if (modulo == k.modulo && campo == k.campo)
+            return true;
+    return false;
+}
+
+// The moves users make after a first pass: back through the data box to a
+// step, another value typed there from the limits its dialog then shows, on
+// as the data box leads to the result; then Save, and in the opened file the
+// same move to another step, saved again. The live program after each move
+// must be that of a walk forward with the final values, in a clean program
+// (sheet, result window, program-wide values, and every step opened again
+// showing the same limits, suggestion and previous value), and the file
+// reopened must be the live run.
+// Program-wide values a live run after going back may hold otherwise than a
+// walk forward with its final values, each with its reason.
+const Admitida kVoltasAdmitidas[] = {
+    // The tooth-height step's OK copies the usable tip of wheel 2 in force
+    // into record 272, before the usable-tip step after it works the new one
+    // out: a walk forward copies 0, one gone back the tip of the pass before.
+    // No box, sheet or calculation reads the copy.
+    {"cgc", "gDadosProjeto[272]", "a copy of the usable tip before the usable-tip step; read by none"},
+    // The largest tip radius the radius box's OK keeps, worked out by each
+    // showing of the box; read by none.
+    {"cgc", "gGeo.gLimiteRaioCrista", "the radius box's largest radius at its OK, read by none"},
+};
+bool voltaAdmitida(const Roteiro& t, const std::string& nome)
+{
+    return std::any_of(std::begin(kVoltasAdmitidas), std::end(kVoltasAdmitidas), [&](const Admitida& k) {
+        return (" " + std::string(k.modulo) + " ").find(" " + t.modulo + " ") != std::string::npos &&
+               nome.rfind(k.nome, 0) == 0;
+    });
+}
+
+// What this generator found and is not mended yet, by module and by what
+// fails (the start of its message); counted and printed, each with what is
+// known of its cause. Once mended, its entry goes.
+struct VoltaConhecida {
+    const char* modulo;
+    const char* falha;
+    const char* motivo;
+};
+const VoltaConhecida kVoltasConhecidas[] = {
+    // The tolerance results (thickness tolerances, span and ball
+    // dimensions, the backlash chain jn1 to jn7) are worked out only where
+    // the tolerance window or a box asks them; a run gone back keeps those of
+    // the pass before, so the sheet's lower diameters and jn s / jn i differ
+    // from a walk forward's, and from the reopened file's.
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "resultados de tolerância da passada anterior"},
+    {"cgc", "reaberto difere do vivo", "resultados de tolerância da passada anterior"},
+    // Boxes after the step gone back (the root diameters above all) show
+    // other limits than in a walk forward: the value typed before is held
+    // otherwise, and a file so written may be refused on opening. One cause
+    // seen: a wheel of 2000 teeth is worked as the rack by the root limits,
+    // against the virtual centre distance (gGeo.gImagAux1) the calculation
+    // of the pass before left (0 in a fresh program and on opening), e.g.
+    // {"cgc", 1, {0, 0, 3, 3, 2, 0, 4, 1194, 2000, 0, 45, 12, 2, 0, 1, 5.152,
+    // 0.704, 0.712, 14420.237, 24065.088, 0, 0, 1, 0, 14386.365, 24026.91,
+    // 93.348, 65.61, 2.4, 9}} back to the pressure angle {2, 12}: df2 24026.91
+    // taken live, 23953.91 at most forward and on opening. Where the radius
+    // box's OK then lowers another tip radius, the calculation after it
+    // differs too (results of the pass before kept where forward has none).
+    // The helix box's rack-teeth option (straight after a pass at 0 degrees,
+    // kept when the angle is changed) is no value of the walk: a walk forward
+    // takes the inclined teeth (gGeo.gDentesCremalheiraRetos, record 340).
+    {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos diâmetros de pé depois de voltar"},
+    {"cgc", "um passo reaberto depois de voltar", "limites dos diâmetros de pé depois de voltar"},
+    {"cgc", "o arquivo salvo não abre", "diâmetros de pé tomados dentro de limites de uma passada anterior"},
+};
+
+class StepsGoneBack : public RoundTripGenerator {
+protected:
+    std::map<std::string, int> conhecidas_;
+
+    // A failure of the case, unless the list above knows it (then counted).
+    void falha(const Roteiro& t, const std::string& caso, const std::string& oque, const std::string& detalhe)
+    {
+        for (const VoltaConhecida& k : kVoltasConhecidas)
+            if (t.modulo == k.modulo && oque.rfind(k.falha, 0) == 0) {
+                ++conhecidas_[chaveDe(t) + ": " + k.falha];
+                return;
+            }
+        ADD_FAILURE() << caso << ": " << oque << "\n" << detalhe;
+    }
+
+    static std::vector<std::string> diferencasDaVolta(const Roteiro& t, const Corrida& a, const Corrida& b)
+    {
+        std::vector<std::string> d;
+        for (std::string& l : diferencas(t, a, b))
+            if (!voltaAdmitida(t, l.substr(0, l.find(':'))))
+                d.push_back(std::move(l));
+        return d;
+    }
+
+    // The steps of the case's data box, in the program as the walk left it.
+    static std::vector<std::size_t> passosDaCaixa(const Roteiro& t)
+    {
+        std::vector<std::size_t> p;
+        for (std::size_t j = 0; j < t.passos.size(); ++j)
+            if (passoDaCaixa(t, j))
+                p.push_back(j);
+        return p;
+    }
+
+    // The live run after going back (`volta`) against a walk forward with its
+    // final values and against its reopened file `r`; `caso` names the moves.
+    void confere(const Roteiro& t, const Corrida& volta, const Resultado& r, const std::string& caso)
+    {
+        if (!r.abriu) {
+            falha(t, caso, "o arquivo salvo não abre", r.motivo);
+            return;
+        }
+        const std::vector<std::string> dr = diferencasDaVolta(t, volta, r.reaberta);
+        if (!dr.empty())
+            falha(t, caso, "reaberto difere do vivo", junta(dr));
+        std::mt19937_64 rng(1);
+        const Corrida adiante = andaComoOGerador(t, rng, &volta.valores);
+        if (!adiante.parou.empty()) {
+            falha(t, caso, "a caminhada adiante com os valores finais para", adiante.parou);
+            return;
+        }
+        if (adiante.valores != volta.valores) {
+            falha(t, caso, "a caminhada adiante segura os valores de outro modo", listaReplay(t, adiante.valores));
+            return;
+        }
+        const std::vector<std::string> d = diferencasDaVolta(t, adiante, volta);
+        if (!d.empty())
+            falha(t, caso, "o vivo depois de voltar difere da caminhada adiante", junta(d));
+        const std::vector<std::string> m =
+            diferencasMostradas(mostrasDosPassos(t, adiante.valores, adiante.inicios), r.mostraViva,
+                                [&](const std::string& nome) { return mostraAdmitida(t, nome); });
+        if (!m.empty())
+            falha(t, caso,
+                  "um passo reaberto depois de voltar mostra outros limites, sugestão ou prévio que na caminhada "
+                  "adiante",
+                  junta(m));
+    }
+
+    void voltaAosPassos(const std::vector<Roteiro>& roteiros, uint64_t sementes)
+    {
+        std::map<std::string, int> casos, paradas;
+        sementes = casosLocais(sementes);
+        for (const Roteiro& t : roteiros) {
+            if (!opcaoEscolhida(t))
+                continue;
+            const std::string chave = chaveDe(t);
+            for (uint64_t semente = 1; semente <= sementes; ++semente) {
+                std::mt19937_64 rng(semente * 6007 + static_cast<uint64_t>(t.opcao));
+                const Corrida viva = andaComoOGerador(t, rng, nullptr);
+                if (!viva.parou.empty())
+                    continue;
+                const std::vector<std::size_t> caixa = passosDaCaixa(t);
+                ASSERT_FALSE(caixa.empty()) << chave << ": nenhum passo da caixa de dados";
+                // Each case goes back to another step, in turn; the opened
+                // file to the step half the box further on.
+                const std::size_t k1 = caixa[(semente - 1) % caixa.size()];
+                const std::size_t k2 = caixa[(semente - 1 + caixa.size() / 2) % caixa.size()];
+                const std::string de = chave + " " + listaReplay(t, viva.valores);
+                const Corrida volta = voltaAoPasso(t, viva, k1, rng);
+                const std::string caso1 = de + "\n  voltou ao passo " + std::to_string(k1 + 1) + " (" +
+                                          t.passos[k1].janela + "): " + listaReplay(t, volta.valores);
+                if (!volta.parou.empty()) {
+                    ++paradas[chave + ": " + volta.parou.substr(0, volta.parou.find(':'))];
+                    continue;
+                }
+                ++casos[chave];
+                const Resultado r = reabre(t, &volta);
+                if (!r.abriu) {
+                    confere(t, volta, r, caso1);
+                    continue;
+                }
+                // The file opened: back to another step, saved again.
+                const Corrida volta2 = voltaAoPasso(t, volta, k2, rng);
+                const std::string caso2 = caso1 + "\n  aberto, voltou ao passo " + std::to_string(k2 + 1) + " (" +
+                                          t.passos[k2].janela + "): " + listaReplay(t, volta2.valores);
+                std::optional<Resultado> r2;
+                if (volta2.parou.empty())
+                    r2 = reabre(t, &volta2);
+                else
+                    ++paradas[chave + " (aberto): " + volta2.parou.substr(0, volta2.parou.find(':'))];
+                confere(t, volta, r, caso1);
+                if (r2)
+                    confere(t, volta2, *r2, caso2);
+            }
+        }
+        for (const auto& [k, n] : casos)
+            std::cout << "casos " << k << ": " << n << "\n";
+        for (const auto& [k, n] : paradas)
+            std::cout << "parados " << k << ": " << n << "\n";
+        for (const auto& [k, n] : conhecidas_)
+            std::cout << "conhecidas " << k << ": " << n << "\n";
+    }
+};
+
+} // namespace
+
+// ZARV_VOLTA_CGC=n runs n cases of each function locally.
+TEST_F(StepsGoneBack, CgcGoneBackEqualsAWalkForward)
+{
+    voltaAosPassos(roteirosCGC(), getenv("ZARV_VOLTA_CGC") ? std::strtoull(getenv("ZARV_VOLTA_CGC"), nullptr, 10) : 6);
+}
+
+namespace {
+
+// The value a sheet prints in the "Comum" column on the row of a notation
+// ("fB"): the text at x 141 on the notation's line; empty when none.
+std::string valorNaFolha(const std::string& folha, const std::string& notacao)
+{
+    const std::string marca = "\"" + notacao + "\"";
+    std::istringstream s(folha);
+    std::string linha, y;
+    while (std::getline(s, linha)) {
+        std::istringstream l(linha);
+        std::string op, x, yy;
+        l >> op >> x >> yy;
+        if (op != "text")
+            continue;
+        if (y.empty() && x == "80.00" && linha.ends_with(marca))
+            y = yy;
+        else if (!y.empty() && yy == y && x == "141.00")
+            return linha.substr(linha.find('"'));
+    }
+    return {};
+}
+
+} // namespace
+
+// A suggestion lies within the limits its dialog shows: every module's step
+// scripts walked as the generator walks them, and each value whose dialog
+// offers a suggestion ("&Assistente") checked against the limits the same
+// dialog shows for that field, both as the shown texts round them. A field
+// found outside is reported once, with the values typed before it in its
+// first case, unless it stands in kSugestoesForaConhecidas.
+TEST_F(RoundTripGenerator, EverySuggestionLiesWithinItsShownLimits)
+{
+    struct Familia {
+        const char* nome;
+        std::vector<Roteiro> (*roteiros)();
+    };
+    const Familia familias[] = {
+        {"Diametros", roteirosDiametros}, {"Angulos", roteirosAngulos}, {"DeslPerfil", roteirosDeslPerfil},
+        {"Recobrim", roteirosRecobrim}, {"DistCen", roteirosDistCen}, {"dce", roteirosDCE},
+        {"Ajuste", roteirosAjuste}, {"Jogo", roteirosJogo}, {"cgc", roteirosCGCPorSistema},
+        {"ccc", roteirosCCC}, {"agm", roteirosAGM}, {"jdr", roteirosJDR}, {"jdr-par", roteirosJDRPar},
+        {"jdr-sistemas", roteirosJDRSistemas}, {"Tempo", roteirosTempo}, {"tol", roteirosTol},
+        {"Espes", roteirosEspes}, {"DimW", roteirosDimW}, {"DimM", roteirosDimM}, {"Inv", roteirosInv},
+        {"Des", roteirosDes},
+    };
+    const uint64_t sementes = casosLocais(12);
+    std::map<std::string, int> fora;
+    for (const Familia& f : familias) {
+        for (const Roteiro& t : f.roteiros()) {
+            if (!opcaoEscolhida(t))
+                continue;
+            for (uint64_t semente = 1; semente <= sementes; ++semente) {
+                std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
+                const Corrida c = andaComoOGerador(t, rng, nullptr);
+                for (std::size_t k = 0; k < c.ofertas.size(); ++k) {
+                    const Oferta& o = c.ofertas[k];
+                    if (!o.sugestao || (o.inferior <= *o.sugestao && *o.sugestao <= o.superior))
+                        continue;
+                    const std::string chave = chaveDe(t) + ": " + c.nomes[k];
+                    if (fora[chave]++ > 0 || sugestaoForaConhecida(t.modulo, c.nomes[k]))
+                        continue;
+                    std::ostringstream antes;
+                    antes.precision(10);
+                    for (std::size_t i = 0; i < k; ++i)
+                        antes << (i ? ", " : "") << c.nomes[i] << " = " << c.valores[i];
+                    ADD_FAILURE() << chave << " sugere " << *o.sugestao << " fora de " << o.inferior << " .. "
+                                  << o.superior << "\n  depois de " << antes.str();
+                }
+            }
+        }
+    }
+    for (const auto& [chave, vezes] : fora)
+        std::cout << chave << ": " << vezes << " vezes fora\n";
+}
+
+// The complete geometry proposes the bearing eccentricity fB from d1 and the
+// quality: going back to the teeth (z1 at the upper limit its box shows), the
+// module (24, held within its box) or the helix (45 degrees) changes d1, and
+// the sheet printed after must show the fB a walk forward with those values
+// shows (once it kept the first pass's).
+TEST_F(StepsGoneBack, TeethModuleOrHelixGoneBackToRecomputeTheBearingEccentricity)
+{
+    for (const Roteiro& t : roteirosCGC()) {
+        int comparados = 0;
+        for (uint64_t semente = 1; semente <= 6 && comparados < 3; ++semente) {
+            for (const std::string janela : {"frmZ", "frmmodnorm", "frmAngHelice"}) {
+                std::mt19937_64 rng(semente);
+                const Corrida viva = andaComoOGerador(t, rng, nullptr);
+                if (!viva.parou.empty())
+                    break;
+                const auto passo = static_cast<std::size_t>(
+                    std::find_if(t.passos.begin(), t.passos.end(), [&](const Passo& p) { return p.janela == janela; }) -
+                    t.passos.begin());
+                ASSERT_LT(passo, t.passos.size()) << janela;
+                const std::size_t de = viva.inicios[passo];
+                const Valores novos = janela == "frmZ"         ? Valores{2000, viva.valores[de + 1]}
+                                      : janela == "frmmodnorm" ? Valores{24}
+                                                               : Valores{0, 45, 0};
+                const Corrida volta = voltaAoPasso(t, viva, passo, rng, &novos);
+                if (!volta.parou.empty())
+                    continue;
+                std::mt19937_64 outro(1);
+                const Corrida adiante = andaComoOGerador(t, outro, &volta.valores);
+                ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+                if (adiante.valores != volta.valores)
+                    continue;  // another box holds a value otherwise (counted by the generator)
+                const std::string caso = chaveDe(t) + " " + listaReplay(t, viva.valores) + "\n  voltou a " + janela +
+                                         ": " + listaReplay(t, volta.valores);
+                const std::string fB = valorNaFolha(volta.folha, "fB");
+                EXPECT_FALSE(fB.empty()) << caso;
+                EXPECT_EQ(fB, valorNaFolha(adiante.folha, "fB")) << caso;
+                ++comparados;
+            }
+        }
+        EXPECT_GT(comparados, 0) << chaveDe(t) << ": nenhuma volta chegou ao fim";
+    }
+}

@@ -82,9 +82,9 @@ public:
             milesimos += larguraSummaryAndIdentification(c);
         return milesimos / 1000 * pontos_ * 25.4 / 72;
     }
-    void text(double x, double y, const std::string& s) override
+    void doText(double x, double y, const std::string& s) override
     {
-        test::RecordingPrinter::text(x, y, s);
+        test::RecordingPrinter::doText(x, y, s);
         textos.push_back({x, y, x + textWidth(s), s});
     }
 

@@ -15,8 +15,10 @@
 #include <QtTest/QtTest>
 
 #include <functional>
+#include <limits>
 
 #include "support/Recording.h"
+#include "windows/Watchdog.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/PictureBox.h"
@@ -406,6 +408,30 @@ private slots:
         box.line(-10, 0, 10, 0);
         QCOMPARE(box.image().pixelColor(50, 50).red(), 255);
         QVERIFY(box.image().pixelColor(50, 20).red() == 255 && box.image().pixelColor(50, 20).green() == 255);
+    }
+
+    // An angle far from zero draws, a bounded arc (it once spun for ever in
+    // the event loop's thread); one that is no number is refused, and the
+    // picture says it is not whole until it is cleared.
+    void pictureBoxSaysWhatItCannotDraw()
+    {
+        PictureBox box;
+        box.resize(100, 100);
+        box.setScale(-10, 10, 10, -10);
+        box.clear();
+        box.setColor(0xFF0000);
+        {
+            test::Vigia vigia("PictureBox", "an arc to -1e30 rad");
+            box.arc(0, 0, 5, 0, -1e30);
+        }
+        QCOMPARE(box.aviso(), QString());
+        {
+            test::Vigia vigia("PictureBox", "an arc to an infinite angle");
+            box.arc(0, 0, 5, 0, -std::numeric_limits<double>::infinity());
+        }
+        QCOMPARE(box.aviso(), QString::fromUtf8("Não é possível desenhar esta figura por inteiro."));
+        box.clear();
+        QCOMPARE(box.aviso(), QString());
     }
 };
 

@@ -2,6 +2,10 @@
 // tool tip radius of that wheel at once (reduced with a message, shown in the
 // data box); a value the range check refuses runs no test; other modules test
 // only at OK. The profile frame's "Ok" writes slot 362.
+// With pinion and rack, walked as a user meets it (22 teeth, mn 1, 20
+// degrees, spur, no shift, the tooth heights, usable tips and tip radii as
+// their assistants give them), what the dedendum frame writes for either
+// profile lies within the limits the box shows, and "&OK" takes it.
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,11 +13,14 @@
 
 #include "core/pair/ToolTipRoot.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/RackSetUp.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/RealWindows.h"
+#include "windows/app/ModuleWalks.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/workflow/QtNavigationHost.h"
 
@@ -101,5 +108,80 @@ private slots:
 };
 
 ZARV_WINDOW_TEST(DiamPesLeaving, DiamPesLeavingTest);
+
+class RackRootSuggestionTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init() { env_ = test::modulos::ambienteNovo(); }
+    void cleanup() { env_.reset(); }
+
+    void theDedendumOfTheRackLiesWithinItsLimits_data()
+    {
+        QTest::addColumn<int>("perfil");
+        QTest::newRow("Perfil II") << 1;
+        QTest::newRow("Perfil I") << 0;
+    }
+    void theDedendumOfTheRackLiesWithinItsLimits()
+    {
+        QFETCH(int, perfil);
+        using namespace test::trens;
+        test::modulos::Ambiente a{*env_};
+        a.modulo(11);
+        ativa("frmCGCFuncao");
+        ui::Window* f = test::janela("frmCGCFuncao");
+        QVERIFY(f);
+        test::clica(f->option("optCGCFuncao", 0));
+        test::clica(f->option("optCrema", 1));
+        test::clica(f->button("cmdCGCFuncao"));
+        responde("frmZ", "22");
+        respondeAngulo("frmAngPressao", "20");
+        responde("frmmodnorm", "1");
+        respondeAngulo("frmAngHelice", "0");
+        responde("frmX", "0", "0");
+        a.semMensagens("pair inputs");
+        for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas"}) {
+            sugere(p, 2);
+            a.semMensagens(p);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(workflow::rackSetUp());
+        ativa("frmDiamPes");
+        ui::InputDialog* d = test::dialogo("frmDiamPes");
+        QVERIFY(d);
+        for (int i = 0; i < 2; ++i) {
+            test::focaCampo(d->field(i), "frmDiamPes");
+            const double inferior = ui::InputDialog::num(d->limitText(0));
+            const double superior = ui::InputDialog::num(d->limitText(1));
+            test::clica(d->suggestionButton());
+            test::clica(d->option("optPerfil", perfil));
+            test::clica(d->button("cmdPerf"));
+            a.semMensagens(i == 0 ? "frmDiamPes df1" : "frmDiamPes J");
+            if (i == 1) {
+                // a = (22 + 2000) / 2 = 1011, da1 = 24.354 (the tooth height's
+                // assistant): no clearance at J = (2 a - da1) / 2 - 1000 =
+                // -1.177; the dedendum leaves k mn below it, J = -1.427 (II,
+                // k 0.5) or -1.344 (I, k 0.3333).
+                QCOMPARE(d->limitText(0), QString("-2.020"));
+                QCOMPARE(d->limitText(1), QString("-1.177"));
+                QCOMPARE(d->fieldText(1), perfil == 1 ? QString("-1.427") : QString("-1.344"));
+            }
+            const double v = ui::InputDialog::num(d->fieldText(i));
+            QVERIFY2(!d->fieldText(i).isEmpty() && inferior <= v && v <= superior,
+                     qPrintable(QString("campo %1: %2 fora de %3 .. %4")
+                                    .arg(i)
+                                    .arg(d->fieldText(i), d->limitText(0), d->limitText(1))));
+        }
+        test::clica(d->okButton());
+        test::esvazia();
+        a.semMensagens("frmDiamPes OK");
+        QVERIFY2(!test::janela("frmDiamPes"), "frmDiamPes ficou aberta");
+    }
+};
+
+ZARV_WINDOW_TEST(RackRootSuggestion, RackRootSuggestionTest);
+
 
 #include "tst_DiamPesLeaving.moc"

@@ -5,7 +5,8 @@
 // Enter acts as OK once a refused field is corrected; an empty field at OK is
 // refused with the refusal message (the tool tip radius box only puts the
 // focus into an empty rk2); the limits show when the dialog opens,
-// whatever has the focus.
+// whatever has the focus; the profile shift refuses an empty field left for
+// another field, while a click on "Prévio" (or F9) from it fills it.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +260,7 @@ private slots:
     {
         QFETCH(QString, dialogo);
         QFETCH(QString, modulo);
+        test::aparenciaPadrao();  // the window layout a user meets
         gModulo = modulo.toStdString();
         parReto();
         gDadosProjeto[154] = "0.5";
@@ -301,6 +303,62 @@ private slots:
             QVERIFY2(texto.starts_with("O valor está fora dos limites permitidos"), texto.c_str());
         QCOMPARE(foco(), d->field(0));
         QVERIFY(harness->routerCalls.isEmpty());
+    }
+
+    // The profile shift refuses an empty field left for another field, but a
+    // click on "Prévio" (or F9) from it fills it with the previous value, as
+    // in every other dialog: the one-value modules then run OK, the
+    // two-value ones move on to x2.
+    void previousFillsAnEmptyProfileShift_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<bool>("doisValores");
+        QTest::addColumn<bool>("pelaTecla");
+        for (const char* m : {"Espes", "DimW", "DimM", "cgc", "Jogo", "Ajuste"}) {
+            const bool dois = std::string(m) == "cgc" || std::string(m) == "Jogo" || std::string(m) == "Ajuste";
+            QTest::newRow((std::string(m) + ", click").c_str()) << QString(m) << dois << false;
+            QTest::newRow((std::string(m) + ", F9").c_str()) << QString(m) << dois << true;
+        }
+    }
+    void previousFillsAnEmptyProfileShift()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(bool, doisValores);
+        QFETCH(bool, pelaTecla);
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::aparenciaPadrao();  // the window layout a user meets
+        gModulo = modulo.toStdString();
+        parReto();
+        gDadosProjeto[39] = "0.1";
+        gDadosProjeto[40] = "0.05";
+        InputDialog* d = test::showDialog("frmX");
+        QVERIFY(d);
+        QCOMPARE(d->fieldVisible(1), doisValores);
+        QCOMPARE(foco(), d->field(0));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(d->previousText(), QString("0.100"));
+        if (doisValores) {
+            // Left empty for the other field: refused, the focus kept.
+            test::clica(d->field(1));
+            QCOMPARE(mensagens(), 1);
+            QCOMPARE(foco(), d->field(0));
+            env->messages->shown.clear();
+        }
+        if (pelaTecla)
+            QTest::keyClick(foco(), Qt::Key_F9);
+        else
+            test::clica(d->previousButton());
+        QVERIFY2(mensagens() == 0, env->messages->shown.empty() ? "" : env->messages->shown[0].text.c_str());
+        if (doisValores) {
+            QCOMPARE(d->fieldText(0), QString("0.100"));
+            QCOMPARE(foco(), d->field(1));
+            QCOMPARE(d->previousText(), QString("0.050"));
+            QVERIFY(harness->routerCalls.isEmpty());
+        } else {
+            QCOMPARE(harness->routerCalls.size(), 1);
+            QCOMPARE(gGeo.gDesloc1, 0.1f);
+        }
     }
 };
 

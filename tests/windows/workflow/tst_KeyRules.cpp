@@ -199,23 +199,25 @@ const Diferenca kFalhasConhecidas[] = {
 // ---- What a key did ------------------------------------------------------------
 
 // The message boxes as scripted, each with the limits frame of the dialog in
-// hand at the moment it shows.
+// hand at the moment it shows, and every frame and label the dialog shows then.
 struct CaixaVista {
     std::string texto;
     std::string titulo;
     QString molduras;  // "lower | upper | caption"
+    QStringList quadros;
 };
 
 class CaixasComMolduras : public platform::MessageService {
 public:
     explicit CaixasComMolduras(std::shared_ptr<test::ScriptedMessages> s) : scripted_(std::move(s)) {}
     std::function<QString()> molduras;
+    std::function<QStringList()> quadros;
     std::vector<CaixaVista> vistas;
     int bipes = 0;
     platform::Answer show(const std::string& text, const std::string& title, platform::Icon icon,
                           platform::Buttons buttons) override
     {
-        vistas.push_back({text, title, molduras ? molduras() : QString()});
+        vistas.push_back({text, title, molduras ? molduras() : QString(), quadros ? quadros() : QStringList()});
         if (vistas.size() > 50)
             return platform::Answer::Ok;  // a refusal that re-enters itself: counted, not followed
         return scripted_->show(text, title, icon, buttons);
@@ -231,6 +233,39 @@ QString moldurasDe(InputDialog* d)
     if (!d)
         return {};
     return d->limitText(0) + " | " + d->limitText(1) + " | " + d->frame("fraLimites")->title();
+}
+
+// Every frame caption and every label a dialog shows (limits, symbol, unit,
+// previous value, captions naming a wheel or a side, suggestions), by name.
+QStringList quadrosDe(InputDialog* d)
+{
+    QStringList l;
+    if (!d)
+        return l;
+    for (QWidget* c : d->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(d))
+            continue;
+        const QString nome = c->objectName() + "=";
+        if (auto* r = qobject_cast<QLabel*>(c))
+            l << nome + r->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            l << nome + g->title();
+    }
+    return l;
+}
+
+// The lines of `antes` and `durante` that differ, "-" before and "+" while
+// the message is up.
+QString quadrosDiferentes(const QStringList& antes, const QStringList& durante)
+{
+    QStringList d;
+    for (const QString& t : antes)
+        if (!durante.contains(t))
+            d << "-" + t;
+    for (const QString& t : durante)
+        if (!antes.contains(t))
+            d << "+" + t;
+    return d.join("; ");
 }
 
 int campoComFoco(InputDialog* d)
@@ -605,7 +640,11 @@ class KeyRulesTest : public QObject {
         auto nomeDe = [](QPushButton* bt) { return bt ? bt->objectName() : QString(); };
         const QString nomeOk = nomeDe(d->okButton()), nomeSugestao = nomeDe(d->suggestionButton()),
                       nomeLimpar = nomeDe(d->clearButton()), nomePadrao = nomeDe(padrao);
+        // The frames as the user leaves the field: a message of the key shows them unchanged.
+        const QStringList quadrosAntes = quadrosDe(d);
+        caixas.quadros = [nome] { return quadrosDe(test::dialogo(nome.toUtf8().constData())); };
         pressiona(tecla, d);
+        caixas.quadros = nullptr;
         for (const auto& c : ligacoes)
             QObject::disconnect(c);
         if (QTest::currentTestFailed())
@@ -645,6 +684,8 @@ class KeyRulesTest : public QObject {
                               .arg(QString::fromStdString(c.texto), QString::fromStdString(c.titulo)));
                 if (c.molduras != moldura && agora != k::State::FreshEmpty)
                     falha(QString("while the message is up the frames show \"%1\", not \"%2\"").arg(c.molduras, moldura));
+                if (c.quadros != quadrosAntes)
+                    falha("while the message is up the frames changed: " + quadrosDiferentes(quadrosAntes, c.quadros));
             }
         }
         // What acted.
@@ -898,6 +939,101 @@ private slots:
         QVERIFY(test::temFoco(d->field(0)));
         QCOMPARE(d->fieldText(0), QString());
         QCOMPARE(moldurasDe(d), roda1);
+    }
+
+    // Two-field dialogs: the first field's value below its limits, then Enter
+    // or Tab. The refusal is the one message; while it is up every frame and
+    // label still describes the first field (the centre distance's suggestion
+    // frame named the upper side; the tooth height of a pair whose wheel 2
+    // cannot be worked out said so over wheel 2's empty limits first). Once
+    // the field is emptied and focused, the frames are still its own.
+    void refusalKeepsTheFramesOfTheFieldLeft_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<float>("desloc2");
+        for (const char* n : {"frmDistCentMaxMin", "frmFatorKa"})
+            for (int t : {int(Qt::Key_Return), int(Qt::Key_Tab)})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(n, t == Qt::Key_Tab ? "Tab" : "Enter")))
+                    << QString(n) << t << (QString(n) == "frmFatorKa" ? -5.f : 0.f);
+    }
+    void refusalKeepsTheFramesOfTheFieldLeft()
+    {
+        QFETCH(QString, dialogo);
+        QFETCH(int, tecla);
+        QFETCH(float, desloc2);
+        Cena cena;
+        auto& h = cena.h;
+        auto& caixas = cena.caixas;
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetProgramState();
+        test::aparenciaPadrao();
+        parComum();
+        // A shift of wheel 2 that leaves no tooth: its tooth height has no limits.
+        gGeo.gDesloc2 = desloc2;
+        gModulo = contextos().at(dialogo).modulo;
+        auto* d = dynamic_cast<InputDialog*>(WindowRegistry::instance().show(dialogo));
+        QVERIFY(d && d->isVisible() && d->fieldVisible(1));
+        test::ativaJanela(d);
+        QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
+        const auto t = textoDoEstado(k::State::BelowLower, d->limitText(0), d->limitText(1));
+        QVERIFY2(t, qPrintable(d->limitText(0) + " / " + d->limitText(1)));
+        test::digitaNoFoco(*t);
+        const QStringList antes = quadrosDe(d);
+        caixas->quadros = [d] { return quadrosDe(d); };
+        test::tecla(static_cast<Qt::Key>(tecla));
+        caixas->quadros = nullptr;
+        QStringList mensagens;
+        for (const CaixaVista& c : caixas->vistas)
+            mensagens << QString::fromStdString(c.texto);
+        QVERIFY2(caixas->vistas.size() == 1, qPrintable(mensagens.join(" / ")));
+        QCOMPARE(caixas->vistas.front().titulo, std::string(dialogs::kTituloErro));
+        QVERIFY2(caixas->vistas.front().quadros == antes,
+                 qPrintable(quadrosDiferentes(antes, caixas->vistas.front().quadros)));
+        QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
+        QCOMPARE(d->fieldText(0), QString());
+        QVERIFY2(quadrosDe(d) == antes, qPrintable(quadrosDiferentes(antes, quadrosDe(d))));
+        QVERIFY(h.routerCalls.isEmpty());
+    }
+
+    // The load spectrum: a share of row 1 refused leaves its box empty with
+    // the keyboard, where an empty share is refused too. Esc is "&Limpar":
+    // the table emptied, the first speed focused, no message, each time, as
+    // a click on "&Limpar" does.
+    void spectrumEscFromARefusedShareClears()
+    {
+        Cena cena;
+        auto& caixas = cena.caixas;
+        InputDialog* d = abre("frmccc4");
+        QVERIFY(d);
+        QVERIFY(test::temFoco(d->field(0)));
+        test::digitaNoFoco("1000");
+        test::tecla(Qt::Key_Tab);
+        test::digitaNoFoco("10");
+        test::tecla(Qt::Key_Tab);
+        QVERIFY2(test::temFoco(d->field(2)), qPrintable(test::ondeEstaOFoco()));
+        test::digitaNoFoco("0.4");
+        test::tecla(Qt::Key_Tab);
+        QCOMPARE(caixas->vistas.size(), std::size_t(1));
+        QVERIFY2(test::temFoco(d->field(2)), qPrintable(test::ondeEstaOFoco()));
+        QCOMPARE(d->fieldText(2), QString());
+        for (int vez = 0; vez < 2; ++vez) {
+            test::tecla(Qt::Key_Escape);
+            QVERIFY2(caixas->vistas.size() == 1, caixas->vistas.back().texto.c_str());
+            QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
+            for (int i = 0; i < d->fieldCount(); ++i)
+                QCOMPARE(d->fieldText(i), QString());
+            // Back to the emptied share for the next Esc.
+            if (vez == 0) {
+                test::digitaNoFoco("1000");
+                test::tecla(Qt::Key_Tab);
+                test::digitaNoFoco("10");
+                test::tecla(Qt::Key_Tab);
+                QVERIFY2(test::temFoco(d->field(2)), qPrintable(test::ondeEstaOFoco()));
+                QCOMPARE(caixas->vistas.size(), std::size_t(1));
+            }
+        }
     }
 
     // The load spectrum: a table filled to 100 %, "&Limpar", a speed typed
