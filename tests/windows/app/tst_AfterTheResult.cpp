@@ -703,7 +703,6 @@ const std::vector<AchadoConhecido>& achadosConhecidos()
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "amostra prj-valid", "frmSelecaoRes", "optResFI", "a folha muda: ", "the forces tab recomputes the forces on a torque left by another calculation"},
         {"ccc", "amostra prj-valid", "frmDiagrama", "cmdImprime", "abrir frmSelecPrintCCC muda a folha: ", "the print choice window rebuilds the sheet without some of its lines"},
         {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "a look rewrites the quality grades the sheet prints"},
         {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "the sheet prints the figure as the window shows it after zoom or pan"},
