@@ -676,14 +676,14 @@ struct AchadoConhecido {
 const std::vector<AchadoConhecido>& achadosConhecidos()
 {
     static const std::vector<AchadoConhecido> t = {
-        {"agm", "amostra agm-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
-        {"cgc", "amostra cgc-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
-        {"ccc", "ccc 0 (1 linha) semente 2", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
-        {"jdr", "jdr 4 semente 1", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
-        {"agm", "amostra agm-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
-        {"cgc", "amostra cgc-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
-        {"ccc", "amostra prj-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
-        {"jdr", "amostra jdr-kind2-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "the graph window works the backlash on the values the sheet prints (the elasticity set to at least 0.001)"},
+        {"agm", "amostra agm-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
+        {"cgc", "amostra cgc-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
+        {"ccc", "ccc 0 (1 linha) semente 2", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
+        {"jdr", "jdr 4 semente 1", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
+        {"agm", "amostra agm-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
+        {"cgc", "amostra cgc-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
+        {"ccc", "amostra prj-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
+        {"jdr", "amostra jdr-kind2-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
         {"agm", "amostra agm-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
         {"cgc", "amostra cgc-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
         {"ccc", "amostra prj-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
@@ -700,7 +700,7 @@ const std::vector<AchadoConhecido>& achadosConhecidos()
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "amostra prj-valid", "frmDiagrama", "cmdImprime", "abrir frmSelecPrintCCC muda a folha: ", "the print choice window rebuilds the sheet without some of its lines"},
+        {"ccc", "amostra prj-valid", "frmDiagrama", "cmdImprime", "abrir frmSelecPrintCCC muda a folha: ", "the diagram's print request stays set while its print window is open: the sheet is then the diagram page"},
         {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "a look rewrites the quality grades the sheet prints"},
         {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "the sheet prints the figure as the window shows it after zoom or pan"},
     };
