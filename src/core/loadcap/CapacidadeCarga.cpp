@@ -112,6 +112,39 @@ CapacityStatus calculaPassoVarredura(float potencia, SweepStepResult& r)
                               r.vidaPressaoPit1, r.vidaPressaoPit2);
 }
 
+CapacityStatus calculaPontoDiagrama(float potencia, SweepStepResult& r)
+{
+    // Everything a run may write, put back when the point is worked out.
+    struct Guardados {
+        GeometriaPar geo = gGeo;
+        PerfilReferencia perfil = gPerfilRef;
+        EntradasCapacidade ent = gEntCap;
+        ResultadosCapacidade res = gResCap;
+        ResultadosGerais ger = gResGer;
+        DadosTolerancia tol = gDadosTol;
+        DadosAjuste ajuste = gDadosAjuste;
+        DadosDesenho des = gDadosDes;
+        AuxiliaresCalculo aux = gAux;
+        EstadoPrograma estado = gEstado;
+        RegistroProjeto slots = gDadosProjeto;
+        ~Guardados()
+        {
+            gGeo = geo;
+            gPerfilRef = perfil;
+            gEntCap = ent;
+            gResCap = res;
+            gResGer = ger;
+            gDadosTol = tol;
+            gDadosAjuste = ajuste;
+            gDadosDes = des;
+            gAux = aux;
+            gEstado = estado;
+            gDadosProjeto = slots;
+        }
+    } const guardados;
+    return calculaPassoVarredura(potencia, r);
+}
+
 namespace loadcap {
 
 CapacityStatus calculaPassoVarredura(float potencia, ValoresSemCarga& fixos, SweepStepResult& r)

@@ -47,6 +47,10 @@ struct SweepStepResult {
 CapacityStatus calculaCapacidadeCompleta(float potencia);
 // Sweep step at the power P (kW); the results go into r.
 CapacityStatus calculaPassoVarredura(float potencia, SweepStepResult& r);
+// A point of a diagram at the power P (kW): a sweep step whose results go
+// into r alone; the program-wide values of the calculation (forces, factors,
+// elasticity, limits and the file's slots) stay as the last run left them.
+CapacityStatus calculaPontoDiagrama(float potencia, SweepStepResult& r);
 
 // Shows the message of a failed calculation (title "Atenção"). For the
 // window side, after the calculation has returned.

@@ -150,7 +150,7 @@ void curva(Caneta& c, const Pagina& pg, const std::vector<float>& abscissa, cons
         if (pg.roda == 2)
             pot /= static_cast<double>(gGeo.gRelacao);
         SweepStepResult r;
-        if (!calculaPassoVarredura(static_cast<float>(pot), r).ok)
+        if (!calculaPontoDiagrama(static_cast<float>(pot), r).ok)
             continue;
         const double vidas[3][2] = {{r.vidaFlexao1, r.vidaFlexao2},
                                     {r.vidaPressao1, r.vidaPressao2},

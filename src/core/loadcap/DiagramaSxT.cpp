@@ -192,7 +192,7 @@ CapacityStatus sDesenhaDiagramaSxT(DrawingSurface& s, DiagramaTextos& t, const D
     if (!vida) {
         float pot = static_cast<float>(r.gTorque1 * e.gRotacaoMotora / 9549);
         SweepStepResult op;
-        const CapacityStatus st = calculaPassoVarredura(pot, op);
+        const CapacityStatus st = calculaPontoDiagrama(pot, op);
         if (!st.ok) return st;
         s.setLineStyle(LineStyle::Solid);
         s.setColor(kVermelho);

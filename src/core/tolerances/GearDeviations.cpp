@@ -1,6 +1,7 @@
 #include "core/tolerances/GearDeviations.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/math/ToleranceSeries.h"
 #include "core/numeric/NumberText.h"
@@ -251,7 +252,11 @@ void sCalculaDesvio(int indice, int q)
 
     if (indice >= 0 && indice <= 12) {
         calculaRoda(indice, r1, q, kRoda1);
-        if (indice == 0) gDadosProjeto[283] = num::generalText(static_cast<int>(t.gFamiliaG));
+        // The family the file holds is not written again: an empty slot reads
+        // as family 0, so looking at the deviations never marks the file changed.
+        const std::string familia = num::generalText(static_cast<int>(t.gFamiliaG));
+        if (indice == 0 && gDadosProjeto[283] != familia && !(gDadosProjeto[283].empty() && t.gFamiliaG == 0))
+            gDadosProjeto[283] = familia;
     } else if (indice == 13) {
         sTolDesvio13(m, t.gClasseDiametro1, t.gClasseDiametro2, q, t.gDesvioCompostoRadial1, t.gDesvioCompostoRadial2);
     } else if (indice == 14) {

@@ -173,3 +173,33 @@ TEST(DiagramaImpresso, ATorqueOnTheFirstGridLineIsDrawn)
         EXPECT_EQ(contemDiagramaJanela(p.log, c.marca), 1u) << c.linha;
     }
 }
+
+// The diagrams work their operating points and life glyphs at powers of
+// their own: looking at a diagram or printing it leaves the forces, the
+// factors and the elasticity of the calculation (and the file's slot of it)
+// as the calculation gave them.
+TEST(DiagramaImpresso, DrawingAndPrintingLeaveTheCalculationAsItWas)
+{
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        test::TestEnvironment env;
+        test::montaParHelicoidalAco();
+        gEntCap.gFatorExtensao = 89;
+        ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+        ASSERT_TRUE(sCalculaCurvaVida().ok);
+        const float ft = gResCap.gForcaTangencial, fr = gResCap.gForcaRadial, sf = gResCap.gSegFlexao1;
+        const float el = gDadosAjuste.gElasticidade;
+        const std::string slot79 = std::string(gDadosProjeto[79]);
+        gResCap.gTipoDiagrama = static_cast<uint8_t>(tipo);
+        test::RecordingSurface tela;
+        DiagramaTextos t;
+        ASSERT_TRUE(sDesenhaDiagramaSxT(tela, t).ok);
+        gEstado.gImprimeDiagrama = -1;
+        test::RecordingPrinter p;
+        sImprimeDiagramaST(p, {});
+        EXPECT_EQ(gResCap.gForcaTangencial, ft) << "diagram " << tipo;
+        EXPECT_EQ(gResCap.gForcaRadial, fr) << "diagram " << tipo;
+        EXPECT_EQ(gResCap.gSegFlexao1, sf) << "diagram " << tipo;
+        EXPECT_EQ(gDadosAjuste.gElasticidade, el) << "diagram " << tipo;
+        EXPECT_EQ(std::string(gDadosProjeto[79]), slot79) << "diagram " << tipo;
+    }
+}
