@@ -699,6 +699,7 @@ const std::vector<AchadoConhecido>& achadosConhecidos()
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmGraficoJn", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
+        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "amostra prj-valid", "frmDiagrama", "cmdImprime", "abrir frmSelecPrintCCC muda a folha: ", "the diagram's print request stays set while its print window is open: the sheet is then the diagram page"},
         {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "a look rewrites the quality grades the sheet prints"},
