@@ -3592,30 +3592,32 @@ struct VoltaConhecida {
 };
 const VoltaConhecida kVoltasConhecidas[] = {
     // The tolerance results (thickness tolerances, span and ball
-    // dimensions, the backlash chain jn1 to jn7) are worked out only where
-    // the tolerance window or a box asks them; a run gone back keeps those of
-    // the pass before, so the sheet's lower diameters and jn s / jn i differ
-    // from a walk forward's, and from the reopened file's.
+    // dimensions, the backlash chain jn1 to jn7, gDadosAjuste.gJogoMax and
+    // gPadraoLimite) are worked out only where the tolerance window or a box
+    // asks them; a run gone back keeps those of the pass before, so the
+    // sheet's lower diameters and jn s / jn i differ from a walk forward's,
+    // and from the reopened file's.
     {"cgc", "o vivo depois de voltar difere da caminhada adiante", "resultados de tolerância da passada anterior"},
     {"cgc", "reaberto difere do vivo", "resultados de tolerância da passada anterior"},
-    // Boxes after the step gone back (the root diameters above all) show
-    // other limits than in a walk forward: the value typed before is held
-    // otherwise, and a file so written may be refused on opening. One cause
-    // seen: a wheel of 2000 teeth is worked as the rack by the root limits,
-    // against the virtual centre distance (gGeo.gImagAux1) the calculation
-    // of the pass before left (0 in a fresh program and on opening), e.g.
-    // {"cgc", 1, {0, 0, 3, 3, 2, 0, 4, 1194, 2000, 0, 45, 12, 2, 0, 1, 5.152,
-    // 0.704, 0.712, 14420.237, 24065.088, 0, 0, 1, 0, 14386.365, 24026.91,
-    // 93.348, 65.61, 2.4, 9}} back to the pressure angle {2, 12}: df2 24026.91
-    // taken live, 23953.91 at most forward and on opening. Where the radius
-    // box's OK then lowers another tip radius, the calculation after it
-    // differs too (results of the pass before kept where forward has none).
-    // The helix box's rack-teeth option (straight after a pass at 0 degrees,
-    // kept when the angle is changed) is no value of the walk: a walk forward
-    // takes the inclined teeth (gGeo.gDentesCremalheiraRetos, record 340).
-    {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos diâmetros de pé depois de voltar"},
-    {"cgc", "um passo reaberto depois de voltar", "limites dos diâmetros de pé depois de voltar"},
-    {"cgc", "o arquivo salvo não abre", "diâmetros de pé tomados dentro de limites de uma passada anterior"},
+    // In the pair system the helix box hides the rack's teeth and keeps the
+    // choice in force: straight after a pass at 0 degrees, so going back to
+    // another angle keeps gGeo.gDentesCremalheiraRetos -1 (gRackInclinado 0)
+    // where a walk forward has the inclined teeth, e.g. {"cgc", 3, {0, 1, 1,
+    // 3, 2, 0, 4, 1567, 0, 20, 0.2, 0, 0, 1, 5, ...}} back to the helix at 45.
+    // Boxes after the step gone back still show other limits than forward
+    // (the root box after going back to the module or the tip radii), and a
+    // file so written may be refused on opening, e.g.
+    // {"cgc", 1, {0, 0, 3, 3, 0, 0, 4, 3, 750, 2, 32.75626, 32, 0, 0, 1, 0.48,
+    // 0.566, -0.3, 133.81, 23980.691, 48.031, 0, 0, 0, 129.986, 23955.047,
+    // 70.1, 50.195, 6.4, 3}} back to the module at 1: "o registro 22
+    // ("5.094") deve estar entre 1.487 e 4.563"; {"cgc", 3, {0, 0, 0, 3, 1, 1,
+    // 4, 2000, 2000, 0, 45, 12, 0, 0, 0, 1, 0.573, 0.715, 24007.77,
+    // 24012.359, 0, 0.298, 1, 1, 23974.039, 23975.447, 10.05, 14.461, 2.4,
+    // 12}} back to the tip radii, 2.038 for wheel 1: "o registro 20
+    // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA_CGC=12 prints all.
+    {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
+    {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
+    {"cgc", "o arquivo salvo não abre", "valores tomados dentro de limites de uma passada anterior"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
