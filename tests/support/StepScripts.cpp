@@ -162,6 +162,17 @@ Oferta escolha(int de, int ate)
     return o;
 }
 
+// The rack's teeth in the helix box (-1 straight, 0 inclined, as slot 340
+// keeps them), the one in force checked; an angle of 0 gives straight teeth
+// whatever was chosen, as the box's OK takes them.
+Oferta ofertaDentesCremalheira()
+{
+    Oferta o = escolha(-1, 0);
+    o.sugestao = gGeo.gDentesCremalheiraRetos != 0 ? -1 : 0;
+    return o;
+}
+bool dentesInclinados(double escolhidos, float angulo) { return escolhidos == 0 && angulo != 0; }
+
 // An angle step (v the values so far): value 0 its format (0 decimal
 // degrees, 1 degrees-minutes-seconds, 2 radians), value 1 the angle in
 // degrees, typed in the chosen format. The box compares the typed text with
@@ -286,18 +297,26 @@ dialogs::HelixCase casoHelice()
     return {gModulo, gDadosJogo.gTipoTrem, gOpcoes.gOpcaoAngulos, gEstado.gEditaMembro2 != 0};
 }
 
-// The helix angle: format, angle, hand (0 right, 1 left). The suggestion is
-// the nearest standard angle of the shaper window where the module offers the
-// standard list.
+// Whether the helix box shows the rack's teeth of the complete geometry's
+// rack system (frame "Dentes da cremalheira"), after the hand.
+bool dentesDaCremalheiraCGC() { return gModulo == "cgc" && gPastas.gSetupCGC[7] == "1"; }
+
+// The helix angle: format, angle, hand (0 right, 1 left), and on the rack of
+// the complete geometry the rack's teeth. The suggestion is the nearest
+// standard angle of the shaper window where the module offers the standard
+// list.
 Passo anguloHelice()
 {
     Passo p;
     p.janela = "frmAngHelice";
-    p.nomes = {"formato beta", "beta", "mão"};
-    p.quantos = [] { return gPastas.gSetup[9] == "1" ? 2 : 3; };  // herringbone: no hand
+    p.nomes = {"formato beta", "beta", "mão", "dentes retos"};
+    // Herringbone teeth: no hand.
+    p.quantos = [] { return (gPastas.gSetup[9] == "1" ? 2 : 3) + (dentesDaCremalheiraCGC() ? 1 : 0); };
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0)
             return escolha(0, 2);
+        if (i == 3)
+            return ofertaDentesCremalheira();
         if (i == 2)
             return escolha(0, 1);
         const dialogs::HelixCase c = casoHelice();
@@ -315,7 +334,8 @@ Passo anguloHelice()
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
         const float angulo = anguloDigitado(formato, v[1]).value_or(gGeo.gAnguloHelice);
-        const bool crema = gGeo.gDentesCremalheiraRetos == 0 && angulo != 0;
+        // Where the box hides the rack's teeth they stay as they are.
+        const bool crema = dentesInclinados(v.size() > 3 ? v[3] : gGeo.gDentesCremalheiraRetos, angulo);
         const bool direita = v.size() < 3 || v[2] == 0;
         dialogs::sOkAnguloHelice({angulo, formato, crema, direita});
     };
@@ -1393,6 +1413,8 @@ Passo raioCrista(bool protuberanciaDoRegistro) { return roteiros::raioCrista(pro
 Passo entradasHob() { return roteiros::entradasHob(); }
 Passo comSeletor(Passo p, std::function<void()> seleciona) { return roteiros::comSeletor(std::move(p), std::move(seleciona)); }
 Oferta escolha(int de, int ate) { return roteiros::escolha(de, ate); }
+Oferta ofertaDentesCremalheira() { return roteiros::ofertaDentesCremalheira(); }
+bool dentesInclinados(double escolhidos, float angulo) { return roteiros::dentesInclinados(escolhidos, angulo); }
 Passo espessura() { return roteiros::espessura(); }
 Passo diametroFlanco() { return roteiros::diametroFlanco(); }
 Passo afastamento() { return roteiros::afastamento(); }

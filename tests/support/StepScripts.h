@@ -227,6 +227,10 @@ Passo comSeletor(Passo p, std::function<void()> seleciona);
 Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
 Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
 Oferta escolha(int de, int ate);
+// The rack's teeth of the helix box (-1 straight, 0 inclined), and whether
+// its OK takes inclined teeth for that choice at the angle typed.
+Oferta ofertaDentesCremalheira();
+bool dentesInclinados(double escolhidos, float angulo);
 Passo anguloChanfro();
 Passo anguloFlancoCaracol();
 // The degrees an angle box admits typed in the format v[0] holds (its limits

@@ -616,13 +616,13 @@ Passo anguloHeliceCremalheira()
     p.quantos = [] { return gPastas.gSetup[9] == "1" ? 3 : 4; };
     p.oferta = [oferta](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 2)
-            return lista(-1, 0, gGeo.gDentesCremalheiraRetos != 0 ? -1 : 0);
+            return comuns::ofertaDentesCremalheira();
         return oferta(i == 3 ? 2 : i, v);
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
         const float angulo = comuns::anguloDigitado(formato, v[1]).value_or(gGeo.gAnguloHelice);
-        const bool inclinados = v[2] == 0 && angulo != 0;
+        const bool inclinados = comuns::dentesInclinados(v[2], angulo);
         const bool direita = v.size() < 4 || v[3] == 0;
         dialogs::sOkAnguloHelice({angulo, formato, inclinados, direita});
     };

@@ -87,7 +87,12 @@ void sCalculaDiamPe(double d, double z, double rho, double sn, double daMate)
     gAux.gLimiteCalc1 = static_cast<float>(
         d - 2 * (rho + (math::kPi * mn - sn) / (2 * std::tan(alfa) * std::cos(beta)) -
                  rho / (std::cos(beta) * std::sin(alfa))));
-    const double a = cremalheira ? g.gImagAux1 : g.gDistCentros;
+    // The root leaving no clearance to the mate's tip, at the pair's centre
+    // distance: the virtual one (gImagAux1) is what the calculation of the
+    // pass before left (none in a fresh program or on opening), so a wheel of
+    // 2000 teeth took other limits after going back to a step than forward.
+    // The rack of the rack and pinion reads only the cut above.
+    const double a = g.gDistCentros;
     gAux.gLimiteCalc2 = static_cast<float>(fMaximo(2 * a - daMate, static_cast<double>(gAux.gLimiteCalc1)));
 }
 

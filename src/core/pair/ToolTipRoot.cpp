@@ -208,14 +208,6 @@ RootLimits rootDiameterLimits(int wheel)
     sCalculaDiamPe(d2, g.gNumDentes2, f.gRaioCrista2, g.gEspessura2, g.gDiamCabeca1);
     r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
     r.upper = gAux.gLimiteCalc2;
-    // The rack of "ccc" and "cgc" lies in the pair's own plane: the line that
-    // leaves no clearance to the pinion's tip is 2 a - da1 from the pair's
-    // centre distance, as the default and the dedendum "&Assistente" offers
-    // are. The library's rack branch measures it from the virtual pair
-    // without backlash (the gear trains' rack and pinion), nearer by the
-    // thickness allowances, so the offers lay above the upper limit.
-    if (rackSetUp())
-        r.upper = static_cast<float>(fMaximo(2 * a - g.gDiamCabeca1, static_cast<double>(gAux.gLimiteCalc1)));
     withinTheWheel(r, g.gDiamCabeca2, g.gDiamUtilCab2);
     if (rackSetUp()) {
         const double half = g.gNumDentes2 * mn / std::cos(helixOfWheel2()) / 2;

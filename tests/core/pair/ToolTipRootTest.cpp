@@ -182,3 +182,35 @@ TEST(ToolTipRoot, RootLimitsStayAboveZeroAndBelowTheWheelsTip)
         EXPECT_NEAR(r.upper, c.upper, 2e-4) << c.nome;
     }
 }
+
+// A wheel of 2000 teeth in a pair of "cgc" is worked out in the pair's own
+// plane, whatever virtual centre distance a calculation before left (none in
+// a fresh program or on opening; that of the pass before after going back to
+// a step). Spur, 20 degrees, mn 1, z1 20, z2 2000, a 1010, tip radii 0,
+// thicknesses pi/2: the deepest cut 2000 - 4.31573 = 1995.68427, the root
+// leaving no clearance to da1 22 is 2020 - 22 = 1998, below the tip 2002.
+TEST(ToolTipRoot, RootLimitsOfAWheelOf2000TeethFromThePairsCentreDistance)
+{
+    for (const float deixado : {0.0f, 1015.0f, 900.0f}) {
+        test::TestEnvironment env;
+        gModulo = "cgc";
+        auto& g = gGeo;
+        g.gModuloNormal = 1;
+        g.gAnguloPressao = g.gAnguloPressaoT = static_cast<float>(20 * 3.14159265358979 / 180);
+        g.gAnguloHelice = g.gAnguloHelice2 = 0;
+        g.gNumDentes1 = 20;
+        g.gNumDentes2 = 2000;
+        g.gRaioRef1 = 10;
+        g.gRaioRef2 = 1000;
+        g.gDistCentros = 1010;
+        g.gImagAux1 = deixado;
+        g.gEspessura1 = g.gEspessura2 = static_cast<float>(3.141592654 / 2);
+        g.gDiamCabeca1 = 22;
+        g.gDiamCabeca2 = 2002;
+        gPerfilRef.gKa1 = gPerfilRef.gKa2 = 1;
+        gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0;
+        const RootLimits r = rootDiameterLimits(1);
+        EXPECT_NEAR(r.lower, 1995.68427, 2e-3) << "aI deixado " << deixado;
+        EXPECT_NEAR(r.upper, 1998.0, 2e-3) << "aI deixado " << deixado;
+    }
+}

@@ -87,9 +87,6 @@ const std::vector<PendenteGerado> kSemReplayGerado = {
                                 "thickness step's r. max moved (the root box of the steps of then)", true},
     {"jdr/2/", "frmccc2.u", "the file keeps no typed ratio: the teeth step rewrites it as z2/z1, below the box's 1.000001"},
     {"cgc/1/", "frmDiamPes.df2", "the roots of the steps of then (kAdmitidos of the seeds)", true},
-    {"cgc/", "frmDiamPes.df2", "leaving the root fields reduces a tip radius that does not cut the field's default "
-                               "root; the file keeps the reduced radius only, so the replay's root box (of the rack: "
-                               "its root line) follows a radius the box did not yet have"},
     {"ccc/0/", "frmDistCent.a", "the ratio typed is not kept (the teeth step rewrites record 87 as z2 / z1): the "
                                 "opening holds the distance to the widest box of the ratios whose teeth step offers "
                                 "the file's teeth, the replay takes the record's ratio"},

@@ -108,6 +108,28 @@ const std::vector<Forma>& formasRaios()
     }();
     return f;
 }
+// The rack's teeth (slot 340) as the helix box shows them, on the rack of
+// "ccc" and of "cgc": straight for any number but 0 (its option reads the
+// flag as not 0).
+Forma formaDentesRetos()
+{
+    return {"frmAngHelice", "dentes retos", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
+                const double x = numeroDe(a, 340);
+                if (!std::isfinite(x))
+                    return std::nullopt;
+                return x != 0 ? -1.0 : 0.0;
+            }};
+}
+// "cgc": its tip radii, and on its rack the rack's teeth.
+const std::vector<Forma>& formasCGC()
+{
+    static const std::vector<Forma> f = [] {
+        std::vector<Forma> v = formasRaios();
+        v.push_back(formaDentesRetos());
+        return v;
+    }();
+    return f;
+}
 const std::vector<Forma>& formasCCC()
 {
     static const std::vector<Forma> f = [] {
@@ -169,14 +191,7 @@ const std::vector<Forma>& formasCCC()
         // its record by its text.
         v.push_back({"frmccc6", "núcleo 1", [](const ProjectSlots&) { return 75; }, nullptr});
         v.push_back({"frmccc6", "núcleo 2", [](const ProjectSlots&) { return 76; }, nullptr});
-        // The rack's teeth (slot 340) as the helix box shows them: straight
-        // for any number but 0 (its option reads the flag as not 0).
-        v.push_back({"frmAngHelice", "dentes retos", nullptr, [](const ProjectSlots& a) -> std::optional<double> {
-                         const double x = numeroDe(a, 340);
-                         if (!std::isfinite(x))
-                             return std::nullopt;
-                         return x != 0 ? -1.0 : 0.0;
-                     }});
+        v.push_back(formaDentesRetos());
         // The tip radii as their box took them (formasRaios).
         const std::vector<Forma>& raios = formasRaios();
         v.insert(v.end(), raios.begin(), raios.end());
@@ -276,7 +291,7 @@ const Forma* formaDe(const Roteiro& t, const std::string& janela, const std::str
             if (nome == f.nome)
                 return &f;
     const std::vector<Forma>* formas = t.modulo == "ccc"                        ? &formasCCC()
-                                       : t.modulo == "cgc"                      ? &formasRaios()
+                                       : t.modulo == "cgc"                      ? &formasCGC()
                                        : t.modulo == "agm"                      ? &formasAGM()
                                        : t.modulo == "jdr" && t.opcao == 6      ? &formasJDRPar()
                                        : t.modulo == "jdr"                      ? &formasJDR()

@@ -1571,8 +1571,8 @@ TEST_F(RoundTripGenerator, WalkEndsWhereTheBoxCannotCalculateTheGeometry)
         bool avisa;
     };
     const Caso casos[] = {
-        {&cgc[0], {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 0, -1.288, 0}, "frmFatorKa.ka1", true},
-        {&cgc[0], {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 0, -0.5, 0}, "frmFatorKa.ka1", false},
+        {&cgc[0], {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 0, 0, -1.288, 0}, "frmFatorKa.ka1", true},
+        {&cgc[0], {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 0, 0, -0.5, 0}, "frmFatorKa.ka1", false},
         {&jdr[0], {2, 1, 70, 16520, 0, 45, 0, 0, 0, 14, 1, 0, 0, 0, 0.773, 0.772}, "frmDiamUtilCab.dNa1", true},
         {&jdr[0], {2, 1, 70, 16520, 0, 45, 0, 0, 0, 14, 1, 0, 0, 0, 0.5, 0.772}, "frmDiamUtilCab.dNa1", false},
     };
@@ -1612,22 +1612,22 @@ TEST_F(RoundTripGenerator, CompleteGeometryRackHeightsReopenAsTyped)
     };
     const Caso casos[] = {
         {"módulo 12, altura útil 22.111",
-         {1, 0, 2, 2, 0, 0, 4, 3, 0, 20, 12, 0, 0, 1, 0.693, 0, 0.657, 1.852, 65.473, 22.111, 0.391, 8.612, 1, 0, 8.14, -10.906, 24.903, 14.85, 81, 3},
+         {1, 0, 2, 2, 0, 0, 4, 3, 0, 20, 12, 0, 0, 1, 0, 0.693, 0, 0.657, 1.852, 65.473, 22.111, 0.391, 8.612, 1, 0, 8.14, -10.906, 24.903, 14.85, 81, 3},
          "22.111", "-10.906"},
         {"módulo 1, 721 dentes (a distância de funcionamento do passo dos deslocamentos)",
-         {1, 0, 3, 3, 0, 1, 4, 721, 0, 20, 1, 0, 0, 0, 2.377, 0, 1.198, 0.974, 728.15, 0.974, 0.549, 0.49, 0, 1, 723.442, -1.462, 3.201, 1.471, 0.2, 5},
+         {1, 0, 3, 3, 0, 1, 4, 721, 0, 20, 1, 0, 0, 0, 0, 2.377, 0, 1.198, 0.974, 728.15, 0.974, 0.549, 0.49, 0, 1, 723.442, -1.462, 3.201, 1.471, 0.2, 5},
          "0.974", "-1.462"},
         {"módulo 11.637, linha de pé -42.706",
-         {1, 0, 0, 3, 2, 1, 4, 1517, 0, 12, 11.637, 0, 0, 1, -3, 0, 3.36, 1, 17661.677, 10.456, 7.996, 0.787, 1, 0, 17553.025, -42.706, -0.562, 22.28, 2.3, 3},
+         {1, 0, 0, 3, 2, 1, 4, 1517, 0, 12, 11.637, 0, 0, 1, 0, -3, 0, 3.36, 1, 17661.677, 10.456, 7.996, 0.787, 1, 0, 17553.025, -42.706, -0.562, 22.28, 2.3, 3},
          "10.456", "-42.706"},
         {"módulo 12, hélice 45°, linha de pé -24.167",
-         {1, 0, 0, 2, 2, 0, 4, 156, 0, 18.92357, 12, 0, 45, 1, -0.057, 0, 1.681, 1, 2686.384, 11.998, 0, 2.4, 0, 0, 2622.042, -24.167, 18.381, 14.849, 2.4, 7},
+         {1, 0, 0, 2, 2, 0, 4, 156, 0, 18.92357, 12, 0, 45, 1, 0, -0.057, 0, 1.681, 1, 2686.384, 11.998, 0, 2.4, 0, 0, 2622.042, -24.167, 18.381, 14.849, 2.4, 7},
          "11.998", "-24.167"},
         {"módulo 12, 2000 dentes, linha de pé -22.072",
-         {1, 0, 3, 3, 0, 0, 4, 2000, 0, 20, 12, 0, 3.08846, 1, -3, 0, 1.572, 1, 23998.193, 12, 4.375, 1.738, 0, 1, 23924.795, -22.072, -8.506, 17.7, 479.931, 12},
+         {1, 0, 3, 3, 0, 0, 4, 2000, 0, 20, 12, 0, 3.08846, 1, 0, -3, 0, 1.572, 1, 23998.193, 12, 4.375, 1.738, 0, 1, 23924.795, -22.072, -8.506, 17.7, 479.931, 12},
          "12.000", "-22.072"},
         {"raio da ferramenta 0 no pinhão (a geração do pé o toma por 0.001): uma só geometria ao abrir",
-         {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 1, -1.288, 0, 0.849, 0.715, 25.464, 8.58, 0, 0, 0, 1, 0.001, -13.198, -12.194, 18.981, 2.4, 9},
+         {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 1, 0, -1.288, 0, 0.849, 0.715, 25.464, 8.58, 0, 0, 0, 1, 0.001, -13.198, -12.194, 18.981, 2.4, 9},
          "8.580", "-13.198"},
     };
     for (const Caso& c : casos) {
@@ -3635,30 +3635,32 @@ struct VoltaConhecida {
 };
 const VoltaConhecida kVoltasConhecidas[] = {
     // The tolerance results (thickness tolerances, span and ball
-    // dimensions, the backlash chain jn1 to jn7) are worked out only where
-    // the tolerance window or a box asks them; a run gone back keeps those of
-    // the pass before, so the sheet's lower diameters and jn s / jn i differ
-    // from a walk forward's, and from the reopened file's.
+    // dimensions, the backlash chain jn1 to jn7, gDadosAjuste.gJogoMax and
+    // gPadraoLimite) are worked out only where the tolerance window or a box
+    // asks them; a run gone back keeps those of the pass before, so the
+    // sheet's lower diameters and jn s / jn i differ from a walk forward's,
+    // and from the reopened file's.
     {"cgc", "o vivo depois de voltar difere da caminhada adiante", "resultados de tolerância da passada anterior"},
     {"cgc", "reaberto difere do vivo", "resultados de tolerância da passada anterior"},
-    // Boxes after the step gone back (the root diameters above all) show
-    // other limits than in a walk forward: the value typed before is held
-    // otherwise, and a file so written may be refused on opening. One cause
-    // seen: a wheel of 2000 teeth is worked as the rack by the root limits,
-    // against the virtual centre distance (gGeo.gImagAux1) the calculation
-    // of the pass before left (0 in a fresh program and on opening), e.g.
-    // {"cgc", 1, {0, 0, 3, 3, 2, 0, 4, 1194, 2000, 0, 45, 12, 2, 0, 1, 5.152,
-    // 0.704, 0.712, 14420.237, 24065.088, 0, 0, 1, 0, 14386.365, 24026.91,
-    // 93.348, 65.61, 2.4, 9}} back to the pressure angle {2, 12}: df2 24026.91
-    // taken live, 23953.91 at most forward and on opening. Where the radius
-    // box's OK then lowers another tip radius, the calculation after it
-    // differs too (results of the pass before kept where forward has none).
-    // The helix box's rack-teeth option (straight after a pass at 0 degrees,
-    // kept when the angle is changed) is no value of the walk: a walk forward
-    // takes the inclined teeth (gGeo.gDentesCremalheiraRetos, record 340).
-    {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos diâmetros de pé depois de voltar"},
-    {"cgc", "um passo reaberto depois de voltar", "limites dos diâmetros de pé depois de voltar"},
-    {"cgc", "o arquivo salvo não abre", "diâmetros de pé tomados dentro de limites de uma passada anterior"},
+    // In the pair system the helix box hides the rack's teeth and keeps the
+    // choice in force: straight after a pass at 0 degrees, so going back to
+    // another angle keeps gGeo.gDentesCremalheiraRetos -1 (gRackInclinado 0)
+    // where a walk forward has the inclined teeth, e.g. {"cgc", 3, {0, 1, 1,
+    // 3, 2, 0, 4, 1567, 0, 20, 0.2, 0, 0, 1, 5, ...}} back to the helix at 45.
+    // Boxes after the step gone back still show other limits than forward
+    // (the root box after going back to the module or the tip radii), and a
+    // file so written may be refused on opening, e.g.
+    // {"cgc", 1, {0, 0, 3, 3, 0, 0, 4, 3, 750, 2, 32.75626, 32, 0, 0, 1, 0.48,
+    // 0.566, -0.3, 133.81, 23980.691, 48.031, 0, 0, 0, 129.986, 23955.047,
+    // 70.1, 50.195, 6.4, 3}} back to the module at 1: "o registro 22
+    // ("5.094") deve estar entre 1.487 e 4.563"; {"cgc", 3, {0, 0, 0, 3, 1, 1,
+    // 4, 2000, 2000, 0, 45, 12, 0, 0, 0, 1, 0.573, 0.715, 24007.77,
+    // 24012.359, 0, 0.298, 1, 1, 23974.039, 23975.447, 10.05, 14.461, 2.4,
+    // 12}} back to the tip radii, 2.038 for wheel 1: "o registro 20
+    // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA_CGC=12 prints all.
+    {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
+    {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
+    {"cgc", "o arquivo salvo não abre", "valores tomados dentro de limites de uma passada anterior"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {

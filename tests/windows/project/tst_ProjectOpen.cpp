@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(roteiros.size(), std::size_t(5));
         const rt::Roteiro& t = roteiros[4];
         QCOMPARE(QString::fromStdString(t.variante), QString("cremalheira"));
-        const std::vector<double> valores = {1, 0, 2, 2, 0, 0, 4, 3, 0, 20, 12, 0, 0, 1, 0.693, 0, 0.657, 1.852, 65.473,
+        const std::vector<double> valores = {1, 0, 2, 2, 0, 0, 4, 3, 0, 20, 12, 0, 0, 1, 0, 0.693, 0, 0.657, 1.852, 65.473,
                                              22.111, 0.391, 8.612, 1, 0, 8.14, -10.906, 24.903, 14.85, 81, 3};
         resetProgramState();
         t.inicia();
