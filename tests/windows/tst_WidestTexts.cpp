@@ -1620,8 +1620,8 @@ const NaoCabe kNaoCabem[] = {
     // the root form diameters (14 and 15) of the pairs checked.
     {"frmResultGeo", "frmCGC: lblCxDados(10) text \"34049.605\" wider than the control", "as frmRecobrim's row 7"},
     {"frmResultGeo", "frmCGC: lblCxDados(11) text \"34049.582\" wider than the control", "as frmRecobrim's row 7"},
-    {"frmResultGeo", "frmCGC: lblCxDados(14) text \"34049.605\" wider than the control", "as frmRecobrim's row 7"},
-    {"frmResultGeo", "frmCGC: lblCxDados(15) text \"34049.582\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(14) text \"33976.324\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(15) text \"33976.301\" wider than the control", "as frmRecobrim's row 7"},
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(10) text \"10523.240\" wider than the control",
      "as frmRecobrim's row 7: five integer digits already at 142 teeth of 70 mm"},
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(11) text \"10523.100\" wider than the control",

@@ -66,7 +66,6 @@ void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList
     const int colunas = grid->columnCount();
     std::vector<int> larguras(static_cast<size_t>(colunas));
     std::vector<int> proporcao(static_cast<size_t>(colunas), 0);
-    int soma = 0;
     for (int c = 0; c < colunas; ++c) {
         const QTableWidgetItem* h = grid->horizontalHeaderItem(c);
         const int cabeca = h && !h->text().isEmpty() ? grid->horizontalHeader()->sectionSizeHint(c) : 0;
@@ -74,7 +73,6 @@ void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList
         larguras[static_cast<size_t>(c)] = std::max(cabeca, valor);
         if (c < shares.size())
             proporcao[static_cast<size_t>(c)] = titulo.horizontalAdvance(shares[c]);
-        soma += larguras[static_cast<size_t>(c)];
     }
     const int barra = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
     // The viewport's width without scroll bars (the frame and a row header
