@@ -3827,7 +3827,10 @@ std::string valorNaFolha(const std::string& folha, const std::string& notacao)
 // dialog shows for that field, both as the shown texts round them. A field
 // found outside is reported once, with the values typed before it in its
 // first case, unless it stands in kSugestoesForaConhecidas.
-TEST_F(RoundTripGenerator, EverySuggestionLiesWithinItsShownLimits)
+// Its own suite, so CTest runs it beside the round trips.
+class SuggestionsWithinLimits : public RoundTripGenerator {};
+
+TEST_F(SuggestionsWithinLimits, EverySuggestionLiesWithinItsShownLimits)
 {
     struct Familia {
         const char* nome;
