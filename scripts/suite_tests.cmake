@@ -44,9 +44,13 @@ foreach(line IN LISTS lines)
     set(timeout 300)
     if(suite IN_LIST long_suites)
       set(cost ${long_cost_${suite}})
-      # A hang guard far above a long suite's time under the sanitizers on
-      # a busy machine of two cores.
+      # A hang guard far above a long suite's time on a busy machine of two
+      # cores; under the sanitizers (SHARDS) the round trips alone take some
+      # twelve minutes of one core.
       set(timeout 900)
+      if(SHARDS)
+        set(timeout 1800)
+      endif()
       list(APPEND found ${suite})
     endif()
     if(SHARDS AND NOT suite IN_LIST long_suites)
