@@ -6,6 +6,7 @@
 #include "core/loadcap/NiveisCarga.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
+#include "core/state/KeptRecords.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::loadcap {
@@ -20,16 +21,14 @@ bool dentro(float v, const LimitesCaixa& l) { return l.inferior <= v && v <= l.s
 // are put back when it ends.
 float parcelaProvisoria(const Espectro& e)
 {
-    const EntradasCapacidade guardado = gEntCap;
+    const KeptRecords guardado(gEntCap);
     for (std::size_t i = 0; i < 6; ++i) {
         gEntCap.gRotacoes[i] = e[i].rotacao;
         gEntCap.gPotencia[i] = e[i].potencia;
         gEntCap.gUtilizacao[i] = e[i].utilizacao;
     }
     sEspectroCarga();
-    const float parcela = gEntCap.gParcelaPercentual;
-    gEntCap = guardado;
-    return parcela;
+    return gEntCap.gParcelaPercentual;
 }
 
 } // namespace

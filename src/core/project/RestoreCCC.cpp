@@ -43,6 +43,7 @@
 #include "core/loadcap/TensoesLimite.h"
 #include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/numeric/NumberText.h"
+#include "core/state/KeptRecords.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
 #include "core/workflow/DialogFrame.h"
@@ -184,12 +185,11 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
     // with both ticked give the radius each would take (kept apart from
     // the steps replayed below).
     {
-        const ProjectSlots registros = gDadosProjeto;
+        const KeptRecords registros(gDadosProjeto);
         dialogs::ProvisionalState separado;
         dialogs::sOkRaiosCrista(valor(154), valor(155), true, true, maior[0], maior[1]);
         sOkPesComTesteDosRaios(valor(50), valor(51), {gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2});
         c.raioMaior = fOkEspessurasCCC(static_cast<float>(valor(169)), static_cast<float>(valor(170)));
-        gDadosProjeto = registros;
     }
     // The roots' step after the radius OK. Its box reads the radius and the
     // thickness in force: the radius typed or, one the thickness moved since

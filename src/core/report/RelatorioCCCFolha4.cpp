@@ -8,6 +8,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/report/RelatorioCCC.h"
+#include "core/state/KeptRecords.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/InvolutePattern.h"
@@ -391,15 +392,7 @@ void sImprimeDesvios(Relatorio& r)
     // that filling works in the tolerance record and the project record. The
     // sheet works on them for its own rows and charts and leaves both as the
     // calculation left them, whatever happens while it prints.
-    struct Restaura {
-        const DadosTolerancia tol = gDadosTol;
-        const RegistroProjeto projeto = gDadosProjeto;
-        ~Restaura()
-        {
-            gDadosTol = tol;
-            gDadosProjeto = projeto;
-        }
-    } restaura;
+    const KeptRecords restaura(gDadosTol, gDadosProjeto);
     sImprimeCabecalho(r);
     tabelaDesvios(r);
     graficosPadroes(r);

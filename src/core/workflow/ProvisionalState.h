@@ -4,30 +4,17 @@
 // the calculation records back as they were when the scope ends: opening a
 // dialog or moving between its fields never changes calculation data; only
 // its OK does, by running the same calculations outside such a scope.
+#include "core/state/KeptRecords.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::dialogs {
 
 class ProvisionalState {
 public:
-    ProvisionalState() : geo_(gGeo), perfil_(gPerfilRef), tol_(gDadosTol), aux_(gAux), des_(gDadosDes) {}
-    ~ProvisionalState()
-    {
-        gGeo = geo_;
-        gPerfilRef = perfil_;
-        gDadosTol = tol_;
-        gAux = aux_;
-        gDadosDes = des_;
-    }
-    ProvisionalState(const ProvisionalState&) = delete;
-    ProvisionalState& operator=(const ProvisionalState&) = delete;
+    ProvisionalState() : kept_(gGeo, gPerfilRef, gDadosTol, gAux, gDadosDes) {}
 
 private:
-    GeometriaPar geo_;
-    PerfilReferencia perfil_;
-    DadosTolerancia tol_;
-    AuxiliaresCalculo aux_;
-    DadosDesenho des_;
+    KeptRecords<GeometriaPar, PerfilReferencia, DadosTolerancia, AuxiliaresCalculo, DadosDesenho> kept_;
 };
 
 // Runs f inside a provisional scope and returns its result.
