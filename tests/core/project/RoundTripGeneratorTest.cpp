@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -3598,6 +3599,21 @@ bool sugestaoForaConhecida(const std::string& caso, const std::string& campo, ui
     return false;
 }
 
+// Every module's step scripts, by family.
+struct Familia {
+    const char* nome;
+    std::vector<Roteiro> (*roteiros)();
+};
+const Familia kFamilias[] = {
+    {"Diametros", roteirosDiametros}, {"Angulos", roteirosAngulos}, {"DeslPerfil", roteirosDeslPerfil},
+    {"Recobrim", roteirosRecobrim}, {"DistCen", roteirosDistCen}, {"dce", roteirosDCE},
+    {"Ajuste", roteirosAjuste}, {"Jogo", roteirosJogo}, {"cgc", roteirosCGCPorSistema},
+    {"ccc", roteirosCCC}, {"agm", roteirosAGM}, {"jdr", roteirosJDR}, {"jdr-par", roteirosJDRPar},
+    {"jdr-sistemas", roteirosJDRSistemas}, {"Tempo", roteirosTempo}, {"tol", roteirosTol},
+    {"Espes", roteirosEspes}, {"DimW", roteirosDimW}, {"DimM", roteirosDimM}, {"Inv", roteirosInv},
+    {"Des", roteirosDes},
+};
+
 // The moves users make after a first pass: back through the data box to a
 // step, another value typed there from the limits its dialog then shows, on
 // as the data box leads to the result; then Save, and in the opened file the
@@ -3658,10 +3674,55 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 4, 2000, 2000, 0, 45, 12, 0, 0, 0, 1, 0.573, 0.715, 24007.77,
     // 24012.359, 0, 0.298, 1, 1, 23974.039, 23975.447, 10.05, 14.461, 2.4,
     // 12}} back to the tip radii, 2.038 for wheel 1: "o registro 20
-    // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA_CGC=12 prints all.
+    // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA=12 prints all.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
     {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
     {"cgc", "o arquivo salvo não abre", "valores tomados dentro de limites de uma passada anterior"},
+    // Found by the walks of the other modules and by the answers by
+    // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
+    // the cases with their inputs).
+    {"Ajuste", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Ajuste", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Angulos", "reaberto difere do vivo", "não investigado"},
+    {"Angulos", "a caminhada por Prévio", "gAnguloPressaoT deixado pela passada anterior; hélice guardada da opção 7"},
+    {"Des", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Des", "reaberto difere do vivo", "não investigado"},
+    {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"Des", "Prévio dá outros valores", "não investigado"},
+    {"DeslPerfil", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"DeslPerfil", "reaberto difere do vivo", "não investigado"},
+    {"DeslPerfil", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"Diametros", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Diametros", "reaberto difere do vivo", "não investigado"},
+    // The centre distance's slot keeps the single's text (seven digits):
+    // 46489.122 comes back as 46489.12.
+    {"Diametros", "a caminhada por Prévio para", "o registro guarda o texto do single"},
+    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"DimM", "reaberto difere do vivo", "não investigado"},
+    {"DistCen", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"DistCen", "reaberto difere do vivo", "não investigado"},
+    {"DistCen", "um passo reaberto depois de voltar", "não investigado"},
+    {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Inv", "reaberto difere do vivo", "não investigado"},
+    {"Inv", "Prévio dá outros valores", "não investigado"},
+    {"Jogo", "o arquivo salvo não abre", "não investigado"},
+    {"agm", "a caminhada por Prévio", "não investigado"},
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"ccc", "reaberto difere do vivo", "não investigado"},
+    {"ccc", "a caminhada adiante segura os valores de outro modo", "não investigado"},
+    {"ccc", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"ccc", "Prévio dá outros valores", "não investigado"},
+    // The shaving cutter's helix offers the wheel's as its previous value.
+    {"dce", "a caminhada por Prévio para", "a hélice da ferramenta mostra a da roda como prévio"},
+    {"dce", "Prévio dá outros valores", "não investigado"},
+    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"jdr", "reaberto difere do vivo", "não investigado"},
+    {"jdr", "a caminhada adiante segura os valores de outro modo", "não investigado"},
+    {"jdr", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"jdr", "o arquivo salvo não abre", "não investigado"},
+    {"cgc", "a caminhada por Prévio", "não investigado"},
+    {"cgc", "Prévio dá outros valores", "não investigado"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
@@ -3732,6 +3793,26 @@ protected:
                   junta(m));
     }
 
+    // The run `viva` answered again from step `passo` on by "Pré&vio" must
+    // be the run `viva`.
+    void confereOPrevio(const Roteiro& t, const Corrida& viva, std::size_t passo)
+    {
+        const Corrida p = respondePorPrevio(t, viva, passo);
+        const std::string caso = chaveDe(t) + " " + listaReplay(t, viva.valores) + "\n  respondido por Prévio do passo " +
+                                 std::to_string(passo + 1) + " (" + t.passos[passo].janela + ")";
+        if (!p.parou.empty()) {
+            falha(t, caso, "a caminhada por Prévio para", p.parou);
+            return;
+        }
+        if (p.valores != viva.valores) {
+            falha(t, caso, "Prévio dá outros valores que os digitados", listaReplay(t, p.valores));
+            return;
+        }
+        const std::vector<std::string> d = diferencasDaVolta(t, viva, p);
+        if (!d.empty())
+            falha(t, caso, "a caminhada por Prévio difere da primeira", junta(d));
+    }
+
     void voltaAosPassos(const std::vector<Roteiro>& roteiros, uint64_t sementes)
     {
         std::map<std::string, int> casos, paradas;
@@ -3747,6 +3828,7 @@ protected:
                     continue;
                 const std::vector<std::size_t> caixa = passosDaCaixa(t);
                 ASSERT_FALSE(caixa.empty()) << chave << ": nenhum passo da caixa de dados";
+                confereOPrevio(t, viva, caixa.front());
                 // Each case goes back to another step, in turn; the opened
                 // file to the step half the box further on.
                 const std::size_t k1 = caixa[(semente - 1) % caixa.size()];
@@ -3790,10 +3872,32 @@ protected:
 
 } // namespace
 
-// ZARV_VOLTA_CGC=n runs n cases of each function locally.
-TEST_F(StepsGoneBack, CgcGoneBackEqualsAWalkForward)
+namespace {
+
+// ZARV_VOLTA=n runs n cases of each option of a module locally.
+uint64_t casosDaVolta(uint64_t padrao)
 {
-    voltaAosPassos(roteirosCGC(), getenv("ZARV_VOLTA_CGC") ? std::strtoull(getenv("ZARV_VOLTA_CGC"), nullptr, 10) : 6);
+    const char* v = std::getenv("ZARV_VOLTA");
+    return v ? std::strtoull(v, nullptr, 10) : padrao;
+}
+
+} // namespace
+
+TEST_F(StepsGoneBack, CgcGoneBackEqualsAWalkForward) { voltaAosPassos(roteirosCGC(), casosDaVolta(6)); }
+
+// Every other module the same way, a case or two of each option (the
+// complete geometry by its functions above).
+TEST_F(StepsGoneBack, EveryOtherModuleGoneBackEqualsAWalkForward)
+{
+    const char* so = std::getenv("ZARV_VOLTA_FAMILIA");
+    for (const Familia& f : kFamilias) {
+        if (std::string(f.nome) == "cgc" || (so && std::string(so) != f.nome))
+            continue;
+        const auto inicio = std::chrono::steady_clock::now();
+        voltaAosPassos(f.roteiros(), casosDaVolta(2));
+        std::cout << f.nome << ": "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() << " s\n";
+    }
 }
 
 namespace {
@@ -3832,22 +3936,9 @@ class SuggestionsWithinLimits : public RoundTripGenerator {};
 
 TEST_F(SuggestionsWithinLimits, EverySuggestionLiesWithinItsShownLimits)
 {
-    struct Familia {
-        const char* nome;
-        std::vector<Roteiro> (*roteiros)();
-    };
-    const Familia familias[] = {
-        {"Diametros", roteirosDiametros}, {"Angulos", roteirosAngulos}, {"DeslPerfil", roteirosDeslPerfil},
-        {"Recobrim", roteirosRecobrim}, {"DistCen", roteirosDistCen}, {"dce", roteirosDCE},
-        {"Ajuste", roteirosAjuste}, {"Jogo", roteirosJogo}, {"cgc", roteirosCGCPorSistema},
-        {"ccc", roteirosCCC}, {"agm", roteirosAGM}, {"jdr", roteirosJDR}, {"jdr-par", roteirosJDRPar},
-        {"jdr-sistemas", roteirosJDRSistemas}, {"Tempo", roteirosTempo}, {"tol", roteirosTol},
-        {"Espes", roteirosEspes}, {"DimW", roteirosDimW}, {"DimM", roteirosDimM}, {"Inv", roteirosInv},
-        {"Des", roteirosDes},
-    };
     const uint64_t sementes = casosLocais(12);
     std::map<std::string, int> fora;
-    for (const Familia& f : familias) {
+    for (const Familia& f : kFamilias) {
         for (const Roteiro& t : f.roteiros()) {
             if (!opcaoEscolhida(t))
                 continue;
