@@ -3677,7 +3677,20 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA=12 prints all.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
     {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
-    {"cgc", "o arquivo salvo não abre", "valores tomados dentro de limites de uma passada anterior"},
+    // Traced: the radius box's upper limit is the larger of the largest
+    // radius and the radius its record (154, 155) holds, as the box is
+    // meant to take back a "r. máx" the thickness step worked out; gone back
+    // to the module (32 to 1 in the case above) it still offers the 48.031
+    // of the pass before where a walk forward offers 1.517, the root box's
+    // limits follow that radius (df1 up to 5.094), and the opening, which
+    // holds a radius above the box to the one the file's thicknesses give,
+    // refuses the root. Likewise with "r. máx" ticked after going back to
+    // the teeth, e.g. {"cgc", 0, {1, 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1,
+    // 2, 33.01411, 1, -1, 0, -3, -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1,
+    // 2094.446, -2.982, 1.109, -0.407, 4.111, 3}} back to z1 = 3: the file
+    // opens with a geometry that does not complete (the contact ratio
+    // printed 0.000 where the live sheet has 0.826).
+    {"cgc", "o arquivo salvo não abre", "o raio do registro de uma passada anterior alarga a caixa de raios"},
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
@@ -3706,7 +3719,14 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Inv", "reaberto difere do vivo", "não investigado"},
     {"Inv", "Prévio dá outros valores", "não investigado"},
-    {"Jogo", "o arquivo salvo não abre", "não investigado"},
+    // The eccentricity box widens its limits to the eccentricity in force
+    // (typed on the pass before): {"Jogo", 0, {1523, 2000, 4.232, 2,
+    // 45.00001, 0, 2, 20, 0.838, 0, 10440.394, 10546.149, 211.6, 7396.663,
+    // 12, 0.025, 0.14, -0.1, -25, 1, 150, 150, 0, 0, 2, 9.229, 9.229, 4.048,
+    // 5.916}} back to the module at 3.622 keeps 0.14 where a walk forward
+    // offers up to 0.133, and the opening refuses it: 'o registro 15
+    // ("0.14") deve estar entre 0.019 e 0.133'.
+    {"Jogo", "o arquivo salvo não abre", "a excentricidade em vigor alarga os limites da sua caixa"},
     {"agm", "a caminhada por Prévio", "não investigado"},
     {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"ccc", "reaberto difere do vivo", "não investigado"},
@@ -4002,6 +4022,48 @@ TEST_F(StepsGoneBack, TeethModuleOrHelixGoneBackToRecomputeTheBearingEccentricit
                 EXPECT_EQ(fB, valorNaFolha(adiante.folha, "fB")) << caso;
                 ++comparados;
             }
+        }
+        EXPECT_GT(comparados, 0) << chaveDe(t) << ": nenhuma volta chegou ao fim";
+    }
+}
+
+// The service backlash follows the thickness tolerance series, which the
+// grade proposes: going back to the grade (from 5 or below to 12, or from
+// above to 3) the sheet printed after must show the series and the backlash
+// lines a walk forward with those values shows (once the series the first
+// pass's grade proposed stayed, as if chosen).
+TEST_F(StepsGoneBack, QualityGoneBackToProposeItsOwnToleranceSeries)
+{
+    for (const Roteiro& t : roteirosCGC()) {
+        int comparados = 0;
+        for (uint64_t semente = 1; semente <= 8 && comparados < 2; ++semente) {
+            std::mt19937_64 rng(semente);
+            const Corrida viva = andaComoOGerador(t, rng, nullptr);
+            if (!viva.parou.empty())
+                continue;
+            const auto passo = static_cast<std::size_t>(
+                std::find_if(t.passos.begin(), t.passos.end(), [](const Passo& p) { return p.janela == "frmQualidade"; }) -
+                t.passos.begin());
+            ASSERT_LT(passo, t.passos.size());
+            const Valores novos{viva.valores[viva.inicios[passo]] <= 5 ? 12.0 : 3.0};
+            const Corrida volta = voltaAoPasso(t, viva, passo, rng, &novos);
+            if (!volta.parou.empty())
+                continue;
+            const int serie1 = gDadosTol.gClasseTolerancia1, serie2 = gDadosTol.gClasseTolerancia2;
+            std::mt19937_64 outro(1);
+            const Corrida adiante = andaComoOGerador(t, outro, &volta.valores);
+            ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+            ASSERT_EQ(adiante.valores, volta.valores);
+            const std::string caso = chaveDe(t) + " " + listaReplay(t, viva.valores) + "\n  voltou à qualidade: " +
+                                     listaReplay(t, volta.valores);
+            for (const char* notacao : {"jn s", "jn i"}) {
+                const std::string jn = valorNaFolha(volta.folha, notacao);
+                EXPECT_FALSE(jn.empty()) << caso << "\n  " << notacao;
+                EXPECT_EQ(jn, valorNaFolha(adiante.folha, notacao)) << caso << "\n  " << notacao;
+            }
+            EXPECT_EQ(serie1, gDadosTol.gClasseTolerancia1) << caso;
+            EXPECT_EQ(serie2, gDadosTol.gClasseTolerancia2) << caso;
+            ++comparados;
         }
         EXPECT_GT(comparados, 0) << chaveDe(t) << ": nenhuma volta chegou ao fim";
     }
