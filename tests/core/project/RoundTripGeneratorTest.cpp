@@ -3651,14 +3651,20 @@ struct VoltaConhecida {
     const char* motivo;
 };
 const VoltaConhecida kVoltasConhecidas[] = {
-    // The tolerance results (thickness tolerances, span and ball
-    // dimensions, the backlash chain jn1 to jn7, gDadosAjuste.gJogoMax and
-    // gPadraoLimite) are worked out only where the tolerance window or a box
-    // asks them; a run gone back keeps those of the pass before, so the
-    // sheet's lower diameters and jn s / jn i differ from a walk forward's,
-    // and from the reopened file's.
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "resultados de tolerância da passada anterior"},
-    {"cgc", "reaberto difere do vivo", "resultados de tolerância da passada anterior"},
+    // Going back to the quality no longer keeps the tolerance series of the
+    // grade before (QualityGoneBackToProposeItsOwnToleranceSeries). What
+    // remains differs otherwise: after going back to the pressure angle or
+    // the thicknesses the geometry of one of the two runs does not complete
+    // (gRecalculaGeometria, the chamfer diameters and the contact ratio 0 on
+    // one side), and after going back to the module in an opened file the
+    // walk forward leaves every tolerance result at 0 where the live run has
+    // them, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1, 4, 725, 2000, 0, 36.6494, 0.2,
+    // 2, -0.00002, 1, 3, -2.269, -0.3, 0.108, 146.08, 399.092, 0, 0, 0, 1,
+    // 145.702, 399.091, 1.151, -0.305, 10, 12}} back to the root diameters,
+    // then opened and back to the module at 10.703 ("da i" 7817.471 forward,
+    // 7817.231 live).
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "geometria que não se completa de um dos lados"},
+    {"cgc", "reaberto difere do vivo", "geometria que não se completa de um dos lados"},
     // In the pair system the helix box hides the rack's teeth and keeps the
     // choice in force: straight after a pass at 0 degrees, so going back to
     // another angle keeps gGeo.gDentesCremalheiraRetos -1 (gRackInclinado 0)
@@ -3741,8 +3747,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"jdr", "a caminhada adiante segura os valores de outro modo", "não investigado"},
     {"jdr", "a caminhada por Prévio difere da primeira", "não investigado"},
     {"jdr", "o arquivo salvo não abre", "não investigado"},
-    {"cgc", "a caminhada por Prévio", "não investigado"},
-    {"cgc", "Prévio dá outros valores", "não investigado"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
