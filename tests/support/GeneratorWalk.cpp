@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/numeric/NumberText.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
@@ -48,8 +49,10 @@ void calculaEImprime(const Roteiro& t, Corrida& c)
 
 namespace {
 
-// The value given for field i of step j (value k of the walk), if any.
-using ValorDado = std::function<std::optional<double>(std::size_t passo, int campo, std::size_t k)>;
+// The value given for field i of step j (value k of the walk, offered as
+// `o`), if any.
+using ValorDado =
+    std::function<std::optional<double>(std::size_t passo, int campo, std::size_t k, const Oferta& o)>;
 
 // Steps `desde` on of `t`, in the program as it stands, appended to `c`:
 // each value given by `dado` (held within its new limits) or drawn; a
@@ -94,7 +97,7 @@ bool andaPassos(const Roteiro& t, std::size_t desde, Corrida& c, std::mt19937_64
                     return false;
                 }
                 const std::size_t k = c.valores.size();
-                const std::optional<double> d = dado(j, i, k);
+                const std::optional<double> d = dado(j, i, k, *o);
                 if (i == 0)
                     primeiroDado = d.has_value();
                 // The dialog could not work out the field's limits and says
@@ -187,7 +190,7 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
     Corrida c;
     resetProgramState();
     t.inicia();
-    const ValorDado dado = [fixos](std::size_t, int, std::size_t k) -> std::optional<double> {
+    const ValorDado dado = [fixos](std::size_t, int, std::size_t k, const Oferta&) -> std::optional<double> {
         if (fixos && k < fixos->size())
             return (*fixos)[k];
         return std::nullopt;
@@ -199,36 +202,108 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
 
 bool passoDaCaixa(const Roteiro& t, std::size_t passo) { return passoDoRoteador(t, passo) >= 1; }
 
-Corrida voltaAoPasso(const Roteiro& t, const Corrida& feita, std::size_t passo, std::mt19937_64& rng,
-                     const Valores* novos)
+namespace {
+
+// The run `feita` up to step `passo`, the steps the data box leaves as they
+// were.
+Corrida ateOPasso(const Corrida& feita, std::size_t passo)
 {
     Corrida c;
-    if (passo >= feita.inicios.size())
-        return c;
     const std::size_t de = feita.inicios[passo];
-    const std::size_t ate = passo + 1 < feita.inicios.size() ? feita.inicios[passo + 1] : feita.valores.size();
     c.valores.assign(feita.valores.begin(), feita.valores.begin() + static_cast<std::ptrdiff_t>(de));
     c.ofertas.assign(feita.ofertas.begin(), feita.ofertas.begin() + static_cast<std::ptrdiff_t>(de));
     c.nomes.assign(feita.nomes.begin(), feita.nomes.begin() + static_cast<std::ptrdiff_t>(de));
     c.inicios.assign(feita.inicios.begin(), feita.inicios.begin() + static_cast<std::ptrdiff_t>(passo));
+    return c;
+}
+
+// Value i of step j as typed in `feita`, if that step had it.
+std::optional<double> digitadoEm(const Corrida& feita, std::size_t j, int i)
+{
+    if (j >= feita.inicios.size())
+        return std::nullopt;
+    const std::size_t k = feita.inicios[j] + static_cast<std::size_t>(i);
+    const std::size_t fim = j + 1 < feita.inicios.size() ? feita.inicios[j + 1] : feita.valores.size();
+    if (k >= fim)
+        return std::nullopt;
+    return feita.valores[k];
+}
+
+} // namespace
+
+Corrida voltaAoPasso(const Roteiro& t, const Corrida& feita, std::size_t passo, std::mt19937_64& rng,
+                     const Valores* novos)
+{
+    if (passo >= feita.inicios.size())
+        return {};
+    Corrida c = ateOPasso(feita, passo);
+    const std::size_t de = feita.inicios[passo];
+    const std::size_t ate = passo + 1 < feita.inicios.size() ? feita.inicios[passo + 1] : feita.valores.size();
     const Valores anteriores(feita.valores.begin() + static_cast<std::ptrdiff_t>(de),
                              feita.valores.begin() + static_cast<std::ptrdiff_t>(ate));
     // The later steps show what was typed there before; a step that now asks
     // more fields than it did has them drawn.
-    const ValorDado dado = [&feita, passo, novos](std::size_t j, int i, std::size_t) -> std::optional<double> {
+    const ValorDado dado = [&feita, passo, novos](std::size_t j, int i, std::size_t,
+                                                  const Oferta&) -> std::optional<double> {
         if (j == passo && novos && static_cast<std::size_t>(i) < novos->size())
             return (*novos)[static_cast<std::size_t>(i)];
-        if (j <= passo || j >= feita.inicios.size())
+        if (j <= passo)
             return std::nullopt;
-        const std::size_t k = feita.inicios[j] + static_cast<std::size_t>(i);
-        const std::size_t fim = j + 1 < feita.inicios.size() ? feita.inicios[j + 1] : feita.valores.size();
-        if (k >= fim)
-            return std::nullopt;
-        return feita.valores[k];
+        return digitadoEm(feita, j, i);
     };
     clicaNaCaixa(t, passo);
     if (andaPassos(t, passo, c, rng, dado, {}, novos ? nullptr : &anteriores))
         termina(t, c);
+    return c;
+}
+
+Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t passo)
+{
+    if (passo >= feita.inicios.size())
+        return {};
+    Corrida c = ateOPasso(feita, passo);
+    // "Pré&vio" fills the dialog's typed fields in turn (a choice is no field
+    // of it): the n-th previous value the step offers goes to its n-th typed
+    // value, as the field shows it.
+    Previos previos;
+    std::size_t digitados = 0;
+    std::string desencontro;  // the first previous value that is not the one typed
+    const ValorDado dado = [&](std::size_t j, int i, std::size_t, const Oferta& o) -> std::optional<double> {
+        if (i == 0) {
+            previos = t.passos[j].previo ? t.passos[j].previo() : Previos{};
+            digitados = 0;
+        }
+        if (!o.escolha) {
+            const std::size_t n = digitados++;
+            const std::optional<double> antes = digitadoEm(feita, j, i);
+            if (n < previos.size() && previos[n]) {
+                // The value typed before, where the button shows it; else
+                // the value it shows.
+                const Passo& p = t.passos[j];
+                const std::string& texto = *previos[n];
+                const Valores vs(c.valores.begin() + static_cast<std::ptrdiff_t>(c.inicios.back()), c.valores.end());
+                const double v = num::parseNumber(texto);
+                if (antes && (p.ePrevio ? p.ePrevio(texto, *antes, vs)
+                                        : v == num::parseNumber(num::generalText(*antes))))
+                    return antes;
+                if (desencontro.empty()) {
+                    std::ostringstream m;
+                    m.precision(10);
+                    m << p.janela << "." << p.nomes[static_cast<std::size_t>(i)] << ": Prévio mostra \"" << texto
+                      << "\" onde foi digitado " << (antes ? *antes : std::nan(""));
+                    desencontro = m.str();
+                }
+                return std::isfinite(v) ? std::optional<double>(v) : antes;
+            }
+        }
+        return digitadoEm(feita, j, i);
+    };
+    clicaNaCaixa(t, passo);
+    std::mt19937_64 rng(1);
+    if (andaPassos(t, passo, c, rng, dado, {}))
+        termina(t, c);
+    if (c.parou.empty() && !desencontro.empty())
+        c.parou = desencontro;
     return c;
 }
 

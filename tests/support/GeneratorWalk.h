@@ -65,6 +65,15 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
 Corrida voltaAoPasso(const Roteiro& t, const Corrida& feita, std::size_t passo, std::mt19937_64& rng,
                      const Valores* novos = nullptr);
 
+// The user, after a walk `feita` reached its end, goes back to step `passo`
+// through the data box and answers it and every step after by "Pré&vio":
+// each typed field the button offers a previous value for takes it (held
+// within its limits), every other value the one typed there before; then the
+// result window, the report and the program-wide values. A run answered so
+// is the run `feita`; `parou` names the first previous value shown otherwise
+// than typed.
+Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t passo);
+
 // Whether step `passo` of `t` is one the module's data box goes back to (its
 // window a step of the module's router after the first window).
 bool passoDaCaixa(const Roteiro& t, std::size_t passo);

@@ -226,6 +226,15 @@ std::optional<float> anguloDigitado(int formato, double graus)
     return dialogs::storedAngle(formato, texto, texto);
 }
 
+// Whether a previous angle text keeps the angle of `graus` degrees typed in
+// the format chosen first in the step.
+bool anguloEPrevio(const std::string& texto, double graus, const Valores& antes)
+{
+    const int formato = antes.empty() ? 0 : static_cast<int>(antes[0]);
+    const std::optional<float> previo = dialogs::storedAngle(formato, texto, texto);
+    return previo && previo == anguloDigitado(formato, graus);
+}
+
 // ---- the dialogs ------------------------------------------------------------------
 
 Passo numeroDentes()
@@ -344,6 +353,7 @@ Passo anguloHelice()
                                                                   gEstado.gEditaMembro2 != 0, gDadosJogo.gVariadorAngHelice);
         return Previos{dialogs::previousAngleText(s.value, s.format)};
     };
+    p.ePrevio = anguloEPrevio;
     return p;
 }
 
@@ -374,6 +384,7 @@ Passo anguloPressao()
         const dialogs::AngleSlots s = dialogs::pressureAngleSlots(variador);
         return Previos{dialogs::previousAngleText(s.value, s.format)};
     };
+    p.ePrevio = anguloEPrevio;
     return p;
 }
 

@@ -95,6 +95,10 @@ struct Passo {
     // The previous value "Pré&vio" offers for each field, as the dialog works
     // it out when it shows (none: the button is off); none by default.
     std::function<Previos()> previo;
+    // Whether the text "Pré&vio" shows stands for the value `v` typed into a
+    // field, given the step's values before it (an angle: the same angle
+    // kept, in the format chosen); none: the text read as a number is `v`.
+    std::function<bool(const std::string& texto, double v, const Valores& antes)> ePrevio;
     // The value typed into field i that OK keeps in its record as `guardado`,
     // where OK keeps another than the one typed (the tip radius box keeps a
     // radius of 0 as 1E-05); none: the record holds the value typed.

@@ -9,6 +9,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
+#include "core/tolerances/DimensionTolerances.h"
 #include "core/tolerances/GearDeviations.h"
 
 namespace zarv::dialogs {
@@ -74,6 +75,26 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
     return FimQualidade::ResultadoGeometria;
 }
 
+// The thickness tolerance series of each wheel follows the grade where it is
+// the one the grade before proposed (the tolerance results take the proposed
+// series as chosen): a grade typed anew proposes its own, as on a first pass.
+// A series chosen otherwise stays.
+void sSerieSegueQualidade(int antes, int grau)
+{
+    if (antes == grau || antes < 3 || antes > 12)
+        return;
+    const int proposta = 21 + fSerieTsnPadrao(antes);
+    auto& t = gDadosTol;
+    if (t.gClasseTolerancia1 == proposta) {
+        t.gClasseTolerancia1 = 0;
+        gDadosProjeto[286] = std::string();
+    }
+    if (t.gClasseTolerancia2 == proposta) {
+        t.gClasseTolerancia2 = 0;
+        gDadosProjeto[287] = std::string();
+    }
+}
+
 } // namespace
 
 void sDefineGrupoEnsaio()
@@ -86,6 +107,8 @@ void sDefineGrupoEnsaio()
 QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaGeometria)
 {
     QualidadeSaida s;
+    if (!previo)
+        sSerieSegueQualidade(gDadosTol.gQualidade, grau);
     gDadosTol.gQualidade = static_cast<int16_t>(grau);
     if (!previo) {
         gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(grau);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -3598,6 +3599,21 @@ bool sugestaoForaConhecida(const std::string& caso, const std::string& campo, ui
     return false;
 }
 
+// Every module's step scripts, by family.
+struct Familia {
+    const char* nome;
+    std::vector<Roteiro> (*roteiros)();
+};
+const Familia kFamilias[] = {
+    {"Diametros", roteirosDiametros}, {"Angulos", roteirosAngulos}, {"DeslPerfil", roteirosDeslPerfil},
+    {"Recobrim", roteirosRecobrim}, {"DistCen", roteirosDistCen}, {"dce", roteirosDCE},
+    {"Ajuste", roteirosAjuste}, {"Jogo", roteirosJogo}, {"cgc", roteirosCGCPorSistema},
+    {"ccc", roteirosCCC}, {"agm", roteirosAGM}, {"jdr", roteirosJDR}, {"jdr-par", roteirosJDRPar},
+    {"jdr-sistemas", roteirosJDRSistemas}, {"Tempo", roteirosTempo}, {"tol", roteirosTol},
+    {"Espes", roteirosEspes}, {"DimW", roteirosDimW}, {"DimM", roteirosDimM}, {"Inv", roteirosInv},
+    {"Des", roteirosDes},
+};
+
 // The moves users make after a first pass: back through the data box to a
 // step, another value typed there from the limits its dialog then shows, on
 // as the data box leads to the result; then Save, and in the opened file the
@@ -3635,14 +3651,20 @@ struct VoltaConhecida {
     const char* motivo;
 };
 const VoltaConhecida kVoltasConhecidas[] = {
-    // The tolerance results (thickness tolerances, span and ball
-    // dimensions, the backlash chain jn1 to jn7, gDadosAjuste.gJogoMax and
-    // gPadraoLimite) are worked out only where the tolerance window or a box
-    // asks them; a run gone back keeps those of the pass before, so the
-    // sheet's lower diameters and jn s / jn i differ from a walk forward's,
-    // and from the reopened file's.
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "resultados de tolerância da passada anterior"},
-    {"cgc", "reaberto difere do vivo", "resultados de tolerância da passada anterior"},
+    // Going back to the quality no longer keeps the tolerance series of the
+    // grade before (QualityGoneBackToProposeItsOwnToleranceSeries). What
+    // remains differs otherwise: after going back to the pressure angle or
+    // the thicknesses the geometry of one of the two runs does not complete
+    // (gRecalculaGeometria, the chamfer diameters and the contact ratio 0 on
+    // one side), and after going back to the module in an opened file the
+    // walk forward leaves every tolerance result at 0 where the live run has
+    // them, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1, 4, 725, 2000, 0, 36.6494, 0.2,
+    // 2, -0.00002, 1, 3, -2.269, -0.3, 0.108, 146.08, 399.092, 0, 0, 0, 1,
+    // 145.702, 399.091, 1.151, -0.305, 10, 12}} back to the root diameters,
+    // then opened and back to the module at 10.703 ("da i" 7817.471 forward,
+    // 7817.231 live).
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "geometria que não se completa de um dos lados"},
+    {"cgc", "reaberto difere do vivo", "geometria que não se completa de um dos lados"},
     // In the pair system the helix box hides the rack's teeth and keeps the
     // choice in force: straight after a pass at 0 degrees, so going back to
     // another angle keeps gGeo.gDentesCremalheiraRetos -1 (gRackInclinado 0)
@@ -3658,10 +3680,73 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 4, 2000, 2000, 0, 45, 12, 0, 0, 0, 1, 0.573, 0.715, 24007.77,
     // 24012.359, 0, 0.298, 1, 1, 23974.039, 23975.447, 10.05, 14.461, 2.4,
     // 12}} back to the tip radii, 2.038 for wheel 1: "o registro 20
-    // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA_CGC=12 prints all.
+    // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA=12 prints all.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
     {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
-    {"cgc", "o arquivo salvo não abre", "valores tomados dentro de limites de uma passada anterior"},
+    // Traced: the radius box's upper limit is the larger of the largest
+    // radius and the radius its record (154, 155) holds, as the box is
+    // meant to take back a "r. máx" the thickness step worked out; gone back
+    // to the module (32 to 1 in the case above) it still offers the 48.031
+    // of the pass before where a walk forward offers 1.517, the root box's
+    // limits follow that radius (df1 up to 5.094), and the opening, which
+    // holds a radius above the box to the one the file's thicknesses give,
+    // refuses the root. Likewise with "r. máx" ticked after going back to
+    // the teeth, e.g. {"cgc", 0, {1, 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1,
+    // 2, 33.01411, 1, -1, 0, -3, -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1,
+    // 2094.446, -2.982, 1.109, -0.407, 4.111, 3}} back to z1 = 3: the file
+    // opens with a geometry that does not complete (the contact ratio
+    // printed 0.000 where the live sheet has 0.826).
+    {"cgc", "o arquivo salvo não abre", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    // Found by the walks of the other modules and by the answers by
+    // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
+    // the cases with their inputs).
+    {"Ajuste", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Ajuste", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Angulos", "reaberto difere do vivo", "não investigado"},
+    {"Angulos", "a caminhada por Prévio", "gAnguloPressaoT deixado pela passada anterior; hélice guardada da opção 7"},
+    {"Des", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Des", "reaberto difere do vivo", "não investigado"},
+    {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"Des", "Prévio dá outros valores", "não investigado"},
+    {"DeslPerfil", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"DeslPerfil", "reaberto difere do vivo", "não investigado"},
+    {"DeslPerfil", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"Diametros", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Diametros", "reaberto difere do vivo", "não investigado"},
+    // The centre distance's slot keeps the single's text (seven digits):
+    // 46489.122 comes back as 46489.12.
+    {"Diametros", "a caminhada por Prévio para", "o registro guarda o texto do single"},
+    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"DimM", "reaberto difere do vivo", "não investigado"},
+    {"DistCen", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"DistCen", "reaberto difere do vivo", "não investigado"},
+    {"DistCen", "um passo reaberto depois de voltar", "não investigado"},
+    {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"Inv", "reaberto difere do vivo", "não investigado"},
+    {"Inv", "Prévio dá outros valores", "não investigado"},
+    // The eccentricity box widens its limits to the eccentricity in force
+    // (typed on the pass before): {"Jogo", 0, {1523, 2000, 4.232, 2,
+    // 45.00001, 0, 2, 20, 0.838, 0, 10440.394, 10546.149, 211.6, 7396.663,
+    // 12, 0.025, 0.14, -0.1, -25, 1, 150, 150, 0, 0, 2, 9.229, 9.229, 4.048,
+    // 5.916}} back to the module at 3.622 keeps 0.14 where a walk forward
+    // offers up to 0.133, and the opening refuses it: 'o registro 15
+    // ("0.14") deve estar entre 0.019 e 0.133'.
+    {"Jogo", "o arquivo salvo não abre", "a excentricidade em vigor alarga os limites da sua caixa"},
+    {"agm", "a caminhada por Prévio", "não investigado"},
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"ccc", "reaberto difere do vivo", "não investigado"},
+    {"ccc", "a caminhada adiante segura os valores de outro modo", "não investigado"},
+    {"ccc", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"ccc", "Prévio dá outros valores", "não investigado"},
+    // The shaving cutter's helix offers the wheel's as its previous value.
+    {"dce", "a caminhada por Prévio para", "a hélice da ferramenta mostra a da roda como prévio"},
+    {"dce", "Prévio dá outros valores", "não investigado"},
+    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
+    {"jdr", "reaberto difere do vivo", "não investigado"},
+    {"jdr", "a caminhada adiante segura os valores de outro modo", "não investigado"},
+    {"jdr", "a caminhada por Prévio difere da primeira", "não investigado"},
+    {"jdr", "o arquivo salvo não abre", "não investigado"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
@@ -3732,6 +3817,26 @@ protected:
                   junta(m));
     }
 
+    // The run `viva` answered again from step `passo` on by "Pré&vio" must
+    // be the run `viva`.
+    void confereOPrevio(const Roteiro& t, const Corrida& viva, std::size_t passo)
+    {
+        const Corrida p = respondePorPrevio(t, viva, passo);
+        const std::string caso = chaveDe(t) + " " + listaReplay(t, viva.valores) + "\n  respondido por Prévio do passo " +
+                                 std::to_string(passo + 1) + " (" + t.passos[passo].janela + ")";
+        if (!p.parou.empty()) {
+            falha(t, caso, "a caminhada por Prévio para", p.parou);
+            return;
+        }
+        if (p.valores != viva.valores) {
+            falha(t, caso, "Prévio dá outros valores que os digitados", listaReplay(t, p.valores));
+            return;
+        }
+        const std::vector<std::string> d = diferencasDaVolta(t, viva, p);
+        if (!d.empty())
+            falha(t, caso, "a caminhada por Prévio difere da primeira", junta(d));
+    }
+
     void voltaAosPassos(const std::vector<Roteiro>& roteiros, uint64_t sementes)
     {
         std::map<std::string, int> casos, paradas;
@@ -3747,6 +3852,7 @@ protected:
                     continue;
                 const std::vector<std::size_t> caixa = passosDaCaixa(t);
                 ASSERT_FALSE(caixa.empty()) << chave << ": nenhum passo da caixa de dados";
+                confereOPrevio(t, viva, caixa.front());
                 // Each case goes back to another step, in turn; the opened
                 // file to the step half the box further on.
                 const std::size_t k1 = caixa[(semente - 1) % caixa.size()];
@@ -3790,10 +3896,32 @@ protected:
 
 } // namespace
 
-// ZARV_VOLTA_CGC=n runs n cases of each function locally.
-TEST_F(StepsGoneBack, CgcGoneBackEqualsAWalkForward)
+namespace {
+
+// ZARV_VOLTA=n runs n cases of each option of a module locally.
+uint64_t casosDaVolta(uint64_t padrao)
 {
-    voltaAosPassos(roteirosCGC(), getenv("ZARV_VOLTA_CGC") ? std::strtoull(getenv("ZARV_VOLTA_CGC"), nullptr, 10) : 6);
+    const char* v = std::getenv("ZARV_VOLTA");
+    return v ? std::strtoull(v, nullptr, 10) : padrao;
+}
+
+} // namespace
+
+TEST_F(StepsGoneBack, CgcGoneBackEqualsAWalkForward) { voltaAosPassos(roteirosCGC(), casosDaVolta(6)); }
+
+// Every other module the same way, a case or two of each option (the
+// complete geometry by its functions above).
+TEST_F(StepsGoneBack, EveryOtherModuleGoneBackEqualsAWalkForward)
+{
+    const char* so = std::getenv("ZARV_VOLTA_FAMILIA");
+    for (const Familia& f : kFamilias) {
+        if (std::string(f.nome) == "cgc" || (so && std::string(so) != f.nome))
+            continue;
+        const auto inicio = std::chrono::steady_clock::now();
+        voltaAosPassos(f.roteiros(), casosDaVolta(2));
+        std::cout << f.nome << ": "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() << " s\n";
+    }
 }
 
 namespace {
@@ -3832,22 +3960,9 @@ class SuggestionsWithinLimits : public RoundTripGenerator {};
 
 TEST_F(SuggestionsWithinLimits, EverySuggestionLiesWithinItsShownLimits)
 {
-    struct Familia {
-        const char* nome;
-        std::vector<Roteiro> (*roteiros)();
-    };
-    const Familia familias[] = {
-        {"Diametros", roteirosDiametros}, {"Angulos", roteirosAngulos}, {"DeslPerfil", roteirosDeslPerfil},
-        {"Recobrim", roteirosRecobrim}, {"DistCen", roteirosDistCen}, {"dce", roteirosDCE},
-        {"Ajuste", roteirosAjuste}, {"Jogo", roteirosJogo}, {"cgc", roteirosCGCPorSistema},
-        {"ccc", roteirosCCC}, {"agm", roteirosAGM}, {"jdr", roteirosJDR}, {"jdr-par", roteirosJDRPar},
-        {"jdr-sistemas", roteirosJDRSistemas}, {"Tempo", roteirosTempo}, {"tol", roteirosTol},
-        {"Espes", roteirosEspes}, {"DimW", roteirosDimW}, {"DimM", roteirosDimM}, {"Inv", roteirosInv},
-        {"Des", roteirosDes},
-    };
     const uint64_t sementes = casosLocais(12);
     std::map<std::string, int> fora;
-    for (const Familia& f : familias) {
+    for (const Familia& f : kFamilias) {
         for (const Roteiro& t : f.roteiros()) {
             if (!opcaoEscolhida(t))
                 continue;
@@ -3911,6 +4026,48 @@ TEST_F(StepsGoneBack, TeethModuleOrHelixGoneBackToRecomputeTheBearingEccentricit
                 EXPECT_EQ(fB, valorNaFolha(adiante.folha, "fB")) << caso;
                 ++comparados;
             }
+        }
+        EXPECT_GT(comparados, 0) << chaveDe(t) << ": nenhuma volta chegou ao fim";
+    }
+}
+
+// The service backlash follows the thickness tolerance series, which the
+// grade proposes: going back to the grade (from 5 or below to 12, or from
+// above to 3) the sheet printed after must show the series and the backlash
+// lines a walk forward with those values shows (once the series the first
+// pass's grade proposed stayed, as if chosen).
+TEST_F(StepsGoneBack, QualityGoneBackToProposeItsOwnToleranceSeries)
+{
+    for (const Roteiro& t : roteirosCGC()) {
+        int comparados = 0;
+        for (uint64_t semente = 1; semente <= 8 && comparados < 2; ++semente) {
+            std::mt19937_64 rng(semente);
+            const Corrida viva = andaComoOGerador(t, rng, nullptr);
+            if (!viva.parou.empty())
+                continue;
+            const auto passo = static_cast<std::size_t>(
+                std::find_if(t.passos.begin(), t.passos.end(), [](const Passo& p) { return p.janela == "frmQualidade"; }) -
+                t.passos.begin());
+            ASSERT_LT(passo, t.passos.size());
+            const Valores novos{viva.valores[viva.inicios[passo]] <= 5 ? 12.0 : 3.0};
+            const Corrida volta = voltaAoPasso(t, viva, passo, rng, &novos);
+            if (!volta.parou.empty())
+                continue;
+            const int serie1 = gDadosTol.gClasseTolerancia1, serie2 = gDadosTol.gClasseTolerancia2;
+            std::mt19937_64 outro(1);
+            const Corrida adiante = andaComoOGerador(t, outro, &volta.valores);
+            ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+            ASSERT_EQ(adiante.valores, volta.valores);
+            const std::string caso = chaveDe(t) + " " + listaReplay(t, viva.valores) + "\n  voltou à qualidade: " +
+                                     listaReplay(t, volta.valores);
+            for (const char* notacao : {"jn s", "jn i"}) {
+                const std::string jn = valorNaFolha(volta.folha, notacao);
+                EXPECT_FALSE(jn.empty()) << caso << "\n  " << notacao;
+                EXPECT_EQ(jn, valorNaFolha(adiante.folha, notacao)) << caso << "\n  " << notacao;
+            }
+            EXPECT_EQ(serie1, gDadosTol.gClasseTolerancia1) << caso;
+            EXPECT_EQ(serie2, gDadosTol.gClasseTolerancia2) << caso;
+            ++comparados;
         }
         EXPECT_GT(comparados, 0) << chaveDe(t) << ": nenhuma volta chegou ao fim";
     }
