@@ -114,34 +114,7 @@ CapacityStatus calculaPassoVarredura(float potencia, SweepStepResult& r)
 
 CapacityStatus calculaPontoDiagrama(float potencia, SweepStepResult& r)
 {
-    // Everything a run may write, put back when the point is worked out.
-    struct Guardados {
-        GeometriaPar geo = gGeo;
-        PerfilReferencia perfil = gPerfilRef;
-        EntradasCapacidade ent = gEntCap;
-        ResultadosCapacidade res = gResCap;
-        ResultadosGerais ger = gResGer;
-        DadosTolerancia tol = gDadosTol;
-        DadosAjuste ajuste = gDadosAjuste;
-        DadosDesenho des = gDadosDes;
-        AuxiliaresCalculo aux = gAux;
-        EstadoPrograma estado = gEstado;
-        RegistroProjeto slots = gDadosProjeto;
-        ~Guardados()
-        {
-            gGeo = geo;
-            gPerfilRef = perfil;
-            gEntCap = ent;
-            gResCap = res;
-            gResGer = ger;
-            gDadosTol = tol;
-            gDadosAjuste = ajuste;
-            gDadosDes = des;
-            gAux = aux;
-            gEstado = estado;
-            gDadosProjeto = slots;
-        }
-    } const guardados;
+    const ValoresGuardados guardados;
     return calculaPassoVarredura(potencia, r);
 }
 

@@ -106,4 +106,19 @@ void resetCalculationState()
     gEstado.gIdentificacao = estado.gIdentificacao;
 }
 
+ValoresGuardados::~ValoresGuardados()
+{
+    gGeo = geo_;
+    gPerfilRef = perfil_;
+    gEntCap = ent_;
+    gResCap = res_;
+    gResGer = ger_;
+    gDadosTol = tol_;
+    gDadosAjuste = ajuste_;
+    gDadosDes = des_;
+    gAux = aux_;
+    gEstado = estado_;
+    gDadosProjeto = slots_;
+}
+
 } // namespace zarv

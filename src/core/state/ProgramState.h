@@ -66,4 +66,28 @@ void resetProgramState();
 // session's open-calculation, unsaved, help-topic and identification flags.
 void resetCalculationState();
 
+// The values a calculation run may write, taken when this is made and put
+// back when it goes: a figure worked out on the side (a diagram's point, the
+// backlash graphs) leaves the calculation as it stood.
+class ValoresGuardados {
+public:
+    ValoresGuardados() = default;
+    ValoresGuardados(const ValoresGuardados&) = delete;
+    ValoresGuardados& operator=(const ValoresGuardados&) = delete;
+    ~ValoresGuardados();
+
+private:
+    GeometriaPar geo_ = gGeo;
+    PerfilReferencia perfil_ = gPerfilRef;
+    EntradasCapacidade ent_ = gEntCap;
+    ResultadosCapacidade res_ = gResCap;
+    ResultadosGerais ger_ = gResGer;
+    DadosTolerancia tol_ = gDadosTol;
+    DadosAjuste ajuste_ = gDadosAjuste;
+    DadosDesenho des_ = gDadosDes;
+    AuxiliaresCalculo aux_ = gAux;
+    EstadoPrograma estado_ = gEstado;
+    RegistroProjeto slots_ = gDadosProjeto;
+};
+
 } // namespace zarv

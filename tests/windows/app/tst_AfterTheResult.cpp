@@ -676,14 +676,6 @@ struct AchadoConhecido {
 const std::vector<AchadoConhecido>& achadosConhecidos()
 {
     static const std::vector<AchadoConhecido> t = {
-        {"agm", "amostra agm-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"cgc", "amostra cgc-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"ccc", "ccc 0 (1 linha) semente 2", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"jdr", "jdr 4 semente 1", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"agm", "amostra agm-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"cgc", "amostra cgc-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"ccc", "amostra prj-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"jdr", "amostra jdr-kind2-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
         {"agm", "amostra agm-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
         {"cgc", "amostra cgc-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
         {"ccc", "amostra prj-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
