@@ -447,11 +447,19 @@ bool aciona(QString janela, QWidget* controle, int profundidade, const std::func
         gAchados->falta(QString("%1 %2: abrir %3 muda os dados do projeto (%4)")
                             .arg(janela, nomeDele, mostradas().join(' '), slotsMudados(dados)));
     // Opening a window changes nothing: the printed sheet stays (a view's
-    // own buttons may change the figure the sheet prints, as shown).
-    if (!saiu && !gSaiu && !modais.isEmpty())
+    // own buttons may change the figure the sheet prints, as shown). The
+    // report window opened for a page of its own (a diagram's) prints that
+    // page while it is open: the sheet is compared once it is closed, by the
+    // click that opened it (its own buttons print that page).
+    const QString relatorio = "frmSelecPrintCCC";
+    const bool impressaoPropria = modais.contains(relatorio) || janela == relatorio;
+    auto comparaFolha = [&](const char* como) {
         if (const QStringList d = test::diferencas(folha, test::modulos::relatorio()); !d.isEmpty())
-            gAchados->falta(QString("%1 %2: abrir %3 muda a folha: %4")
-                                .arg(janela, nomeDele, modais.join(' '), d.mid(0, 3).join(" ; ")));
+            gAchados->falta(QString("%1 %2: %3 %4 muda a folha: %5")
+                                .arg(janela, nomeDele, como, modais.join(' '), d.mid(0, 3).join(" ; ")));
+    };
+    if (!saiu && !gSaiu && !modais.isEmpty() && !impressaoPropria)
+        comparaFolha("abrir");
     if (!saiu && !gSaiu && estadoDoArquivo() != estado)
         gAchados->falta(QString("%1 %2: olhar muda o arquivo: %3 passa a %4")
                             .arg(janela, nomeDele, estado, estadoDoArquivo()));
@@ -465,6 +473,8 @@ bool aciona(QString janela, QWidget* controle, int profundidade, const std::func
             fechaAberta(n, profundidade + 1);
     if (gSaiu)
         return true;
+    if (impressaoPropria && janela != relatorio)
+        comparaFolha("abrir e fechar");
     if (modais.isEmpty() && tela() == antes && gEnv->messages->shown.size() == mensagens &&
         gEnv->files->requests.size() == dialogos)
         gAchados->falta(QString("%1 %2: o clique não muda nada visível nem diz por quê")
@@ -687,7 +697,6 @@ const std::vector<AchadoConhecido>& achadosConhecidos()
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "amostra prj-valid", "frmDiagrama", "cmdImprime", "abrir frmSelecPrintCCC muda a folha: ", "the diagram's print request stays set while its print window is open: the sheet is then the diagram page"},
         {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "a look rewrites the quality grades the sheet prints"},
         {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "the sheet prints the figure as the window shows it after zoom or pan"},
     };
