@@ -690,15 +690,13 @@ const std::vector<AchadoConhecido>& achadosConhecidos()
         {"cgc", "amostra cgc-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
         {"ccc", "amostra prj-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
         {"jdr", "amostra jdr-kind2-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"agm", "amostra agm-helical-valid", "frmDesenhoFA", "cmdCad1", "abrir frmVemor muda a folha: 139: ", "the drawing and the sheet work a printed value each its own way"},
-        {"agm", "amostra agm-helical-valid", "frmSelecaoRes", "optResDesenho", "a folha muda: 139: ", "the drawing and the sheet work a printed value each its own way"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmGraficoJn", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "a look rewrites the quality grades the sheet prints"},
-        {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "the sheet prints the figure as the window shows it after zoom or pan"},
+        {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "a look changes a number the involutometry sheet prints at (100, 206.47) mm (252.314 -> 121.969), besides its figure; the sheet sets its own scale and centre, so zoom or pan alone should not, cause not yet found"},
     };
     return t;
 }
