@@ -686,10 +686,6 @@ struct AchadoConhecido {
 const std::vector<AchadoConhecido>& achadosConhecidos()
 {
     static const std::vector<AchadoConhecido> t = {
-        {"agm", "amostra agm-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"cgc", "amostra cgc-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"ccc", "amostra prj-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"jdr", "amostra jdr-kind2-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmGraficoJn", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
