@@ -48,6 +48,23 @@ void sHabilitaZoomMais(bool habilita)
 
 } // namespace
 
+namespace {
+
+std::array<float, 4> juncao(const DadosDesenho& d)
+{
+    return {d.gAnguloTrocoide1, d.gAnguloTrocoide2, d.gDiamAuxGeracao1, d.gDiamAuxGeracao2};
+}
+
+void poeJuncao(DadosDesenho& d, const std::array<float, 4>& j)
+{
+    d.gAnguloTrocoide1 = j[0];
+    d.gAnguloTrocoide2 = j[1];
+    d.gDiamAuxGeracao1 = j[2];
+    d.gDiamAuxGeracao2 = j[3];
+}
+
+} // namespace
+
 CopiasDesenho::CopiasDesenho(Inicio inicio)
 {
     if (gModulo == "Des")
@@ -56,11 +73,13 @@ CopiasDesenho::CopiasDesenho(Inicio inicio)
     geo_ = gGeo;
     perfil_ = gPerfilRef;
     raio155_ = gDadosProjeto[kSlotRaioCrista2];
-    const DadosDesenho& d = gDadosDes;
+    DadosDesenho& d = gDadosDes;
+    juncao_ = juncao(d);
     if (inicio == Inicio::Desenho && d.gCopiasDesenho == -1) {
         gGeo = d.gGeoDesenho;
         gPerfilRef = d.gPerfilDesenho;
         gDadosProjeto[kSlotRaioCrista2] = d.gRaioCristaDesenho;
+        poeJuncao(d, d.gJuncaoDesenho);
     }
 }
 
@@ -73,9 +92,11 @@ CopiasDesenho::~CopiasDesenho()
     d.gGeoDesenho = gGeo;
     d.gPerfilDesenho = gPerfilRef;
     d.gRaioCristaDesenho = gDadosProjeto[kSlotRaioCrista2];
+    d.gJuncaoDesenho = juncao(d);
     gGeo = geo_;
     gPerfilRef = perfil_;
     gDadosProjeto[kSlotRaioCrista2] = raio155_;
+    poeJuncao(d, juncao_);
 }
 
 void sComandoVista(ComandoVista c)

@@ -4,6 +4,7 @@
 // state in gDadosDes and redraws the picture; the window itself draws
 // nothing. Also the planetary pair switch and the layout of the window's
 // load by module.
+#include <array>
 #include <string>
 
 #include "core/drawing/ReferenceCircles.h"
@@ -29,7 +30,8 @@ enum class ComandoVista {
 
 // The drawing of the meshing teeth, a result option of the pair modules,
 // works on its own copies of the pair and tool records (and of the tool tip
-// radius text, slot 155): generating the profiles recomputes the imaginary
+// radius text, slot 155, and the junction values of the generation, whose
+// involute start diameter the analysis sheet prints): generating the profiles recomputes the imaginary
 // pair, the tip diameters and the reference radii in its own way, and none of
 // that may reach a value another window or the sheet shows. While a scope
 // runs, the records hold the drawing's values; when it ends, the drawing's
@@ -51,6 +53,7 @@ private:
     GeometriaPar geo_{};
     PerfilReferencia perfil_{};
     TextoProjeto raio155_;  // the slot with its mark: putting it back writes nothing new
+    std::array<float, 4> juncao_{};  // the junction values of the generation (the sheet prints du from them)
 };
 
 // Step of one turn command and of one animation tick, rad.

@@ -63,12 +63,12 @@ bool sJuncaoSecante(float& juncao, double r, double hc, double rk, double dInici
 }
 
 // A generation whose junction search did not converge: the user is told,
-// nothing is drawn, Save and Print are disabled and the toolbar released.
+// nothing is drawn and the toolbar is released. Only the drawing failed: the
+// calculation stands, and Save and Print stay as they were.
 GeracaoPerfis sFalhaGeracao()
 {
     platform::msgBox("O sistema não consegue desenhar esta geometria.", "Zarvell Info", platform::Icon::Information);
     gEstado.gPedidoDesenho = 0;
-    workflow::sDesabilitaSalvar();
     workflow::mainFrame().releaseButtons(1, 43);
     GeracaoPerfis res;
     res.ok = false;

@@ -1,12 +1,14 @@
 #include "core/fit/BacklashInfluences.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/fit/InfluenceDialogs.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DimensionTolerances.h"
 
 namespace zarv::ajuste {
 
@@ -143,7 +145,6 @@ void sAplicaFatoresJogo(const FatoresJogo& f, bool ok)
     aj.gTempCaixaMedia = static_cast<float>(f.tcMd);
     aj.gOscilatorio = f.oscilatorio ? -1 : 0;
     aj.gMaterialCaixa = static_cast<uint8_t>(fCodigoMaterial(f.matCaixa));
-    // Until "&OK" the window works on values taken back by its cancel.
     aj.gDistMancais = f.distMancais;
     gEntCap.gTemperaturaRodas = f.temperatura;
     if (!ok) return;
@@ -162,6 +163,36 @@ void sAplicaFatoresJogo(const FatoresJogo& f, bool ok)
     s[176] = std::to_string(f.trMd);
     s[110] = std::to_string(f.tcMd);
     s[378] = f.oscilatorio ? "True" : "False";
+}
+
+void sGraficosJogo(const FatoresJogo& f)
+{
+    std::array<float, 9> minimo{}, maximo{};
+    {
+        const ValoresGuardados guardados;
+        sAplicaFatoresJogo(f, false);
+        sCalculaResultTol(-1, -1);
+        minimo = gDadosAjuste.gJogoMin;
+        maximo = gDadosAjuste.gJogoMax;
+    }
+    auto& aj = gDadosAjuste;
+    std::copy_n(minimo.begin(), 7, aj.gJogoGraficoMin.begin());
+    std::copy_n(maximo.begin(), 7, aj.gJogoGraficoMax.begin());
+    aj.gFatoresGraficos = true;
+    aj.gElasticidadeFatores = f.elasticidade;
+    aj.gExcentricidadeFatores = f.excentricidade;
+    aj.gOscilatorioFatores = f.oscilatorio ? -1 : 0;
+}
+
+FatoresMostrados fFatoresMostrados()
+{
+    const auto& aj = gDadosAjuste;
+    FatoresMostrados m;
+    m.elasticidade = aj.gElasticidadeFatores != 0 ? aj.gElasticidadeFatores : aj.gElasticidade;
+    m.excentricidade = aj.gFatoresGraficos ? aj.gExcentricidadeFatores : aj.gExcentricidade;
+    m.cruzamento = aj.gErroCruzamento;
+    m.oscilatorio = (aj.gFatoresGraficos ? aj.gOscilatorioFatores : aj.gOscilatorio) == -1;
+    return m;
 }
 
 void sBarraTemperaturaJogo(int barra, int valor)
@@ -253,8 +284,8 @@ float fJogoSugerido(float mn)
 
 float fEscalaBarras()
 {
-    const auto& jn = gDadosAjuste.gJogoMax;
-    return 1.1f * *std::max_element(jn.begin(), jn.begin() + 7);
+    const auto& jn = gDadosAjuste.gJogoGraficoMax;
+    return 1.1f * *std::max_element(jn.begin(), jn.end());
 }
 
 BarraJogo fBarraJogo(float jn, float escala)
@@ -310,7 +341,7 @@ std::optional<RetornoEspessuras> sAlteraEspessurasJogo()
 {
     const auto linha = linhaEspessuras();
     if (!linha) return std::nullopt;
-    const float d = fJogoSugerido(gGeo.gModuloNormal) - gDadosAjuste.gJogoMin[6];
+    const float d = fJogoSugerido(gGeo.gModuloNormal) - gDadosAjuste.gJogoGraficoMin[6];
     gGeo.gEspessura1 = gGeo.gEspessura1 - d / 2;
     gGeo.gEspessura2 = gGeo.gEspessura2 - d / 2;
     gDadosProjeto[169] = num::exactText(gGeo.gEspessura1);

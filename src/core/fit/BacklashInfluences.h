@@ -87,12 +87,27 @@ struct FatoresJogo {
     int matRoda1 = 1, matRoda2 = 1, matCaixa = 0;  // option indexes
     bool oscilatorio = false;
 };
-// "Gráficos" (ok false) and "&OK" (ok true): the factors into the
-// program-wide values; "&OK" also the wheel materials, in "jdr", "cgc" and
-// "agm" the bearing span and wheel temperature, and the project slots 70,
-// 79 to 81, 107, 110, 174 to 176, 335, 336 and 378. The caller then
-// recomputes the tolerance results.
+// "&OK" (ok true): the factors into the program-wide values, the wheel
+// materials, in "jdr", "cgc" and "agm" the bearing span and wheel
+// temperature, and the project slots 70, 79 to 81, 107, 110, 174 to 176,
+// 335, 336 and 378. The caller then recomputes the tolerance results. With
+// ok false only the factors the backlash is worked out from.
 void sAplicaFatoresJogo(const FatoresJogo& f, bool ok);
+
+// "Gráficos": the backlash chain worked out with the factors as the window
+// shows them, on the side: jn1..jn7 go to the graphs' own values
+// (gJogoGraficoMin/Max) and the window keeps the entries it took; the
+// calculation, the sheet and the tolerance results stay as they were.
+void sGraficosJogo(const FatoresJogo& f);
+
+// What the window's elasticity, eccentricity and crossing fields show (a 0
+// leaves the field as it is) and whether the oscillating-load box is ticked:
+// the calculation's values, the offered elasticity, or those "Gráficos" took.
+struct FatoresMostrados {
+    float elasticidade = 0, excentricidade = 0, cruzamento = 0;
+    bool oscilatorio = false;
+};
+FatoresMostrados fFatoresMostrados();
 
 // While frmJogoFlancos is open (its cancel puts everything back through
 // CopiaFatoresJogo):
@@ -122,7 +137,8 @@ private:
 // Suggested minimum resulting backlash 0.0324 mn^0.946, to 3 decimals, mm.
 float fJogoSugerido(float mn);
 
-// Scale of the backlash bars: 1.1 times the largest upper value jn1..jn7.
+// Scale of the backlash bars: 1.1 times the largest upper value jn1..jn7 of
+// the graphs.
 float fEscalaBarras();
 // One bar of the backlash graphs (mm from the top of the chart area); a scale
 // that is not positive draws every bar flat on the zero line. A bar keeps
@@ -138,7 +154,7 @@ BarraJogo fBarraJogo(float jn, float escala);
 bool fAlteraEspessurasDisponivel();
 
 // The thickness change towards the suggested backlash: both thicknesses lose
-// half the difference, slots 169 and 170 take them, and the module's data box
+// half the difference to the graphs' lower jn7, slots 169 and 170 take them, and the module's data box
 // is reset after its thickness step. Returns the router and step to call
 // next, or nothing where the module has no thickness step.
 struct RetornoEspessuras {

@@ -7,7 +7,6 @@
 #include "core/loadcap/CapacidadeEtapas.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
-#include "core/state/KeptRecords.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv {
@@ -115,9 +114,7 @@ CapacityStatus calculaPassoVarredura(float potencia, SweepStepResult& r)
 
 CapacityStatus calculaPontoDiagrama(float potencia, SweepStepResult& r)
 {
-    // Everything a run may write, put back when the point is worked out.
-    const KeptRecords guardados(gGeo, gPerfilRef, gEntCap, gResCap, gResGer, gDadosTol, gDadosAjuste, gDadosDes, gAux,
-                                gEstado, gDadosProjeto);
+    const ValoresGuardados guardados;
     return calculaPassoVarredura(potencia, r);
 }
 

@@ -9,6 +9,7 @@
 #include "core/platform/WindowService.h"
 #include "core/pair/ResultGeo.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 
@@ -152,12 +153,15 @@ bool sPreencheResultGeoAGM(workflow::UiEdits& e)
     const GeometriaPar& g = gGeo;
     // The profile generation, numbers only (no drawing, no file): among its
     // results du1, where the generated involute of the driving wheel begins.
-    // A generation that failed (the user was told) leaves no sheet.
+    // A generation that failed (the user was told) leaves no sheet, and so
+    // nothing to save or print.
     gEstado.gPerfilSoCalculo = -1;
     const bool gerou = sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0).ok;
     gEstado.gPerfilSoCalculo = 0;
-    if (!gerou)
+    if (!gerou) {
+        workflow::sDesabilitaSalvar();
         return false;
+    }
     auto v = [&](int i, double x, const char* mask) { e.caption(kFrmResultGeoAGM, "lblGeometria", i, fmt(x, mask)); };
     auto t = [&](int i, const std::string& s) { e.caption(kFrmResultGeoAGM, "lblGeometria", i, s); };
     const bool duas = gOpcoes.gOpcaoAGM != 0;

@@ -47,6 +47,15 @@ struct DadosAjuste {
     float gLimiteCruzInf = 0;         // lower limit of the axis-crossing error, mm
     float gLimiteCruzSup = 0;         // upper limit of the axis-crossing error, mm
 
+    // --- backlash modifying factors window and its graphs: their own values, apart from the
+    // calculation's (until "&OK" nothing the sheet or another window reads changes)
+    float gElasticidadeFatores = 0;    // elasticity the window shows: slot 79 (at least 0.001) or "Gráficos"'s, mm
+    bool gFatoresGraficos = false;     // "Gráficos" took the entries below: the window shows them again
+    float gExcentricidadeFatores = 0;  // eccentricity "Gráficos" took, mm
+    int16_t gOscilatorioFatores = 0;   // oscillating load "Gráficos" took: -1 ticked, else 0
+    std::array<float, 7> gJogoGraficoMin{};  // jn1..jn7 lower the graphs show, mm
+    std::array<float, 7> gJogoGraficoMax{};  // jn1..jn7 upper the graphs show, mm
+
     // --- gear fit: texts of the fit-screen choices
     std::string gIndiceAfast2;  // deviation series of wheel 2 in the fit screen (index text or letters)
     std::string gTextoClasse1;  // tolerance series of wheel 1 as text ("21" to "30")

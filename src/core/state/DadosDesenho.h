@@ -126,6 +126,7 @@ struct DadosDesenho {
     GeometriaPar gGeoDesenho{};          // the pair record as the drawing computed it
     PerfilReferencia gPerfilDesenho{};   // the tool record as the drawing computed it
     TextoProjeto gRaioCristaDesenho;     // slot 155 (tool tip radius of wheel 2) as the drawing wrote it
+    std::array<float, 4> gJuncaoDesenho{};  // gAnguloTrocoide1/2 and gDiamAuxGeracao1/2 as the drawing computed them
 };
 
 } // namespace zarv

@@ -17,6 +17,7 @@
 #include "core/state/EntradasCapacidade.h"
 #include "core/state/EstadoPrograma.h"
 #include "core/state/GeometriaPar.h"
+#include "core/state/KeptRecords.h"
 #include "core/state/LayoutJanelas.h"
 #include "core/state/OpcoesModulo.h"
 #include "core/state/PastasSetup.h"
@@ -65,5 +66,22 @@ void resetProgramState();
 // and setup lines, the window layout, the previous module key and the
 // session's open-calculation, unsaved, help-topic and identification flags.
 void resetCalculationState();
+
+// The values a calculation run may write, taken when this is made and put
+// back when it goes: a figure worked out on the side (a diagram's point, the
+// backlash graphs) leaves the calculation as it stood.
+class ValoresGuardados {
+public:
+    ValoresGuardados()
+        : kept_(gGeo, gPerfilRef, gEntCap, gResCap, gResGer, gDadosTol, gDadosAjuste, gDadosDes, gAux, gEstado,
+                gDadosProjeto)
+    {
+    }
+
+private:
+    KeptRecords<GeometriaPar, PerfilReferencia, EntradasCapacidade, ResultadosCapacidade, ResultadosGerais,
+                DadosTolerancia, DadosAjuste, DadosDesenho, AuxiliaresCalculo, EstadoPrograma, RegistroProjeto>
+        kept_;
+};
 
 } // namespace zarv

@@ -271,7 +271,9 @@ LayoutResultTol fLayoutResultTol()
 
 void sPreparaJogoFlancos()
 {
-    gDadosAjuste.gElasticidade = static_cast<float>(std::max(num::parseNumber(gDadosProjeto[79]), 0.001));
+    auto& aj = gDadosAjuste;
+    aj.gElasticidadeFatores = static_cast<float>(std::max(num::parseNumber(gDadosProjeto[79]), 0.001));
+    aj.gFatoresGraficos = false;
 }
 
 } // namespace zarv

@@ -86,8 +86,9 @@ struct LayoutResultTol {
 };
 LayoutResultTol fLayoutResultTol();
 
-// The backlash-factor button: the elasticity from slot 79, at least 0.001,
-// before frmJogoFlancos shows it.
+// The backlash-factor button: the elasticity frmJogoFlancos offers, from
+// slot 79 and at least 0.001, and its fields from the calculation's values
+// again (what "Gráficos" took is let go). The calculation's elasticity stays.
 void sPreparaJogoFlancos();
 
 } // namespace zarv

@@ -84,15 +84,15 @@ protected:
     {
         const auto& aj = gDadosAjuste;
         for (int k = 0; k < 7; ++k) {
-            label("lbljMin", k)->setText(QString::fromStdString(num::formatMask(aj.gJogoMin[k], "#0.000")));
-            label("lbljMax", k)->setText(QString::fromStdString(num::formatMask(aj.gJogoMax[k], "#0.000")));
+            label("lbljMin", k)->setText(QString::fromStdString(num::formatMask(aj.gJogoGraficoMin[k], "#0.000")));
+            label("lbljMax", k)->setText(QString::fromStdString(num::formatMask(aj.gJogoGraficoMax[k], "#0.000")));
         }
         label("lblSugestaoMin")
             ->setText(QString::fromStdString(num::formatMask(ajuste::fJogoSugerido(gGeo.gModuloNormal), "#0.000")));
         const float S = ajuste::fEscalaBarras();
         for (int c = 0; c < 2; ++c)
             for (int k = 0; k < 7; ++k) {
-                const auto b = ajuste::fBarraJogo(c == 0 ? aj.gJogoMin[k] : aj.gJogoMax[k], S);
+                const auto b = ajuste::fBarraJogo(c == 0 ? aj.gJogoGraficoMin[k] : aj.gJogoGraficoMax[k], S);
                 QFrame* f = barras_[c][k];
                 setControlTwips(f, 150 + kPasso * k, static_cast<int>(b.topo * kTwipsMm), kLarguraBarra,
                                 std::max(1, static_cast<int>(b.altura * kTwipsMm)));

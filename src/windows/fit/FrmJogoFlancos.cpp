@@ -74,7 +74,7 @@ public:
         }
         onFocusOut(campo(0), [this] {
             campo(0)->setText(fmt(numero(0), "###0.0"));
-            campo(2)->setText(fmt(gDadosAjuste.gElasticidade, "0.000"));
+            campo(2)->setText(fmt(ajuste::fFatoresMostrados().elasticidade, "0.000"));
         });
         onFocusOut(campo(1), [this] {
             campo(1)->setText(fmt(numero(1), "##0"));
@@ -89,9 +89,7 @@ public:
             quadros_->mostra();
         });
         onClick(button("cmdGraficos"), [this] {
-            ajuste::sAplicaFatoresJogo(fatores(), false);
-            sCalculaResultTol(-1, -1);
-            refreshResultTol();
+            ajuste::sGraficosJogo(fatores());
             WindowRegistry::instance().show("frmGraficoJn");
         });
         onClick(button("cmdJogoOk"), [this] {
@@ -135,7 +133,8 @@ protected:
         const auto& aj = gDadosAjuste;
         campo(0)->setText(fmt(aj.gDistMancais, "###0.0"));
         campo(1)->setText(fmt(gEntCap.gTemperaturaRodas, "##0"));
-        const float valores[3] = {aj.gElasticidade, aj.gExcentricidade, aj.gErroCruzamento};
+        const auto mostrados = ajuste::fFatoresMostrados();
+        const float valores[3] = {mostrados.elasticidade, mostrados.excentricidade, mostrados.cruzamento};
         for (int i = 0; i < 3; ++i)
             if (valores[i] != 0) campo(2 + i)->setText(fmt(valores[i], "#0.000"));
         auto& t = quadros_->temperaturas();
@@ -154,7 +153,7 @@ protected:
         quadros_->seleciona("optMatCx", ajuste::fIndiceMaterial(aj.gMaterialCaixa));
         quadros_->seleciona("optMatRoda1", ajuste::fIndiceMaterial(gEntCap.gClasseMaterial[0]));
         quadros_->seleciona("optMatRoda2", ajuste::fIndiceMaterial(gEntCap.gClasseMaterial[1]));
-        check("chkOscilatorio")->setChecked(aj.gOscilatorio == -1);
+        check("chkOscilatorio")->setChecked(mostrados.oscilatorio);
     }
 
     void onUnload() override
@@ -192,7 +191,7 @@ private:
             return true;
         if (i == 0) {
             campo(0)->setText(fmt(gDadosAjuste.gDistMancais, "###0.0"));
-            campo(2)->setText(fmt(gDadosAjuste.gElasticidade, "0.000"));
+            campo(2)->setText(fmt(ajuste::fFatoresMostrados().elasticidade, "0.000"));
         } else {
             campo(i)->clear();
         }

@@ -224,7 +224,7 @@ TEST_F(GeraPerfis, ToolProfileModeGeneratesWithTheToolsFlankAngle)
     EXPECT_NEAR(d.gFaseRoda2, 6.2831855 / 160, 1e-5);
 }
 
-TEST_F(GeraPerfis, FailureOfEitherWheelTellsTheUserAndDisablesSaving)
+TEST_F(GeraPerfis, FailureOfEitherWheelTellsTheUserAndKeepsSaving)
 {
     // A junction search that cannot converge (a residual that is not finite)
     // fails the generation, for wheel 1 as for wheel 2.
@@ -258,8 +258,10 @@ TEST_F(GeraPerfis, FailureOfEitherWheelTellsTheUserAndDisablesSaving)
         EXPECT_EQ(gEstado.gPedidoDesenho, 0) << k.nome;
         for (int i = 1; i <= 43; ++i)
             EXPECT_FALSE(workflow::mainFrame().buttonPressed(i)) << k.nome << " " << i;
-        EXPECT_FALSE(workflow::mainFrame().buttonEnabled(4)) << k.nome << ": Save disabled";
-        EXPECT_FALSE(workflow::mainFrame().buttonEnabled(6)) << k.nome << ": Print disabled";
+        // Only the drawing failed: the result stays saved and printable.
+        EXPECT_TRUE(workflow::mainFrame().buttonEnabled(4)) << k.nome << ": Save";
+        EXPECT_TRUE(workflow::mainFrame().buttonEnabled(6)) << k.nome << ": Print";
+        EXPECT_EQ(gEstado.gResultadoDesatualizado, 0) << k.nome;
         EXPECT_EQ(gDadosDes.gFaseRoda1, -7) << k.nome << ": nothing after the failure runs";
     }
 }

@@ -4,8 +4,13 @@
 
 #include "core/fit/BacklashInfluences.h"
 #include "core/fit/CentreDistanceLimits.h"
+#include "core/math/PairGeometry.h"
+#include "core/math/PairGeometryFixture.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/CentreDistanceTolerance.h"
+#include "core/tolerances/DimensionTolerances.h"
+#include "core/tolerances/GearDeviations.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
 
@@ -127,7 +132,7 @@ TEST_F(Influencias, FactorsApplyOnOkAndCancelPutsEverythingBack)
     f.trMd = 48;
     f.matRoda2 = 2;
     f.oscilatorio = true;
-    sAplicaFatoresJogo(f, false);  // "Gráficos": values, no slots, no wheel materials
+    sAplicaFatoresJogo(f, false);  // the factors alone: no slots, no wheel materials
     EXPECT_EQ(gDadosAjuste.gOscilatorio, -1);
     EXPECT_EQ(gDadosProjeto[378], "");
     EXPECT_EQ(gEntCap.gClasseMaterial[1], 0);
@@ -141,6 +146,61 @@ TEST_F(Influencias, FactorsApplyOnOkAndCancelPutsEverythingBack)
     EXPECT_EQ(gDadosProjeto[336], "13");
     EXPECT_EQ(gDadosProjeto[176], "48");
     EXPECT_EQ(gEntCap.gTemperaturaRodas, 60);
+}
+
+// Opening the factors window offers an elasticity of at least 0.001 and
+// "Gráficos" works the chain out with the factors shown, both on the side:
+// the graphs get the chain that taking the factors and computing gives, the
+// window shows what it took, and the calculation (its chain, factors and the
+// file's slots) stays as it was.
+TEST_F(Influencias, GraphsWorkTheBacklashOnTheSide)
+{
+    gModulo = "cgc";
+    test::carregaParHelicoidal();
+    gDadosTol.gQualidade = 8;
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
+    for (int i = 0; i <= 17; ++i) sCalculaDesvio(i, 8);
+    sEscolheAa(1);
+    sToleranciaISO();
+    sCalculaResultTol(-1, -1);
+    const DadosAjuste antes = gDadosAjuste;
+    const RegistroProjeto slots = gDadosProjeto;
+    ASSERT_EQ(antes.gElasticidade, 0);
+
+    sPreparaJogoFlancos();
+    EXPECT_EQ(gDadosAjuste.gElasticidade, 0);
+    EXPECT_FLOAT_EQ(fFatoresMostrados().elasticidade, 0.001f);
+
+    FatoresJogo f;
+    f.distMancais = antes.gDistMancais;
+    f.temperatura = gEntCap.gTemperaturaRodas;
+    f.cruzamento = antes.gErroCruzamento;
+    f.excentricidade = 0.01f;
+    f.elasticidade = 0.02f;
+    f.tcMax = f.tcMd = f.trMd = 20;
+    f.oscilatorio = true;
+    sGraficosJogo(f);
+    const auto& aj = gDadosAjuste;
+    EXPECT_EQ(aj.gJogoMin, antes.gJogoMin);
+    EXPECT_EQ(aj.gJogoMax, antes.gJogoMax);
+    EXPECT_EQ(aj.gElasticidade, antes.gElasticidade);
+    EXPECT_EQ(aj.gExcentricidade, antes.gExcentricidade);
+    EXPECT_EQ(aj.gOscilatorio, antes.gOscilatorio);
+    EXPECT_EQ(aj.gTempCaixaMax, antes.gTempCaixaMax);
+    EXPECT_TRUE(gDadosProjeto == slots);
+    const auto mostrados = fFatoresMostrados();
+    EXPECT_FLOAT_EQ(mostrados.elasticidade, 0.02f);
+    EXPECT_FLOAT_EQ(mostrados.excentricidade, 0.01f);
+    EXPECT_TRUE(mostrados.oscilatorio);
+
+    const auto graficoMin = aj.gJogoGraficoMin, graficoMax = aj.gJogoGraficoMax;
+    sAplicaFatoresJogo(f, false);
+    sCalculaResultTol(-1, -1);
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_EQ(graficoMin[k], aj.gJogoMin[k]) << "jn" << k + 1;
+        EXPECT_EQ(graficoMax[k], aj.gJogoMax[k]) << "jn" << k + 1;
+    }
+    EXPECT_NE(graficoMin[6], antes.gJogoMin[6]);  // the factors do move the chain
 }
 
 TEST_F(Influencias, Materials)
@@ -159,7 +219,8 @@ TEST_F(Influencias, SuggestedBacklashAndBars)
     EXPECT_FLOAT_EQ(fJogoSugerido(1), 0.032f);
     EXPECT_FLOAT_EQ(fJogoSugerido(10), 0.286f);
 
-    gDadosAjuste.gJogoMax = {0.1f, 0.2f, 0.2f, 0.15f, 0.1f, 0.1f, 0.1f, 5, 5};  // 7, 8 not used
+    gDadosAjuste.gJogoGraficoMax = {0.1f, 0.2f, 0.2f, 0.15f, 0.1f, 0.1f, 0.1f};
+    gDadosAjuste.gJogoMax.fill(5);  // the calculation's chain is not the graphs'
     const float S = fEscalaBarras();
     EXPECT_FLOAT_EQ(S, 0.22f);
     const auto maior = fBarraJogo(0.2f, S);
@@ -181,7 +242,8 @@ TEST_F(Influencias, ThicknessChangeByModule)
 {
     gGeo.gModuloNormal = 2;
     gGeo.gEspessura1 = gGeo.gEspessura2 = 3;
-    gDadosAjuste.gJogoMin[6] = 0.042f;  // d = 0.062 - 0.042 = 0.02
+    gDadosAjuste.gJogoGraficoMin[6] = 0.042f;  // d = 0.062 - 0.042 = 0.02, the graphs' jn7
+    gDadosAjuste.gJogoMin[6] = 0.5f;
     gModulo = "cgc";
     ASSERT_TRUE(fAlteraEspessurasDisponivel());
     const auto r = sAlteraEspessurasJogo();

@@ -447,11 +447,19 @@ bool aciona(QString janela, QWidget* controle, int profundidade, const std::func
         gAchados->falta(QString("%1 %2: abrir %3 muda os dados do projeto (%4)")
                             .arg(janela, nomeDele, mostradas().join(' '), slotsMudados(dados)));
     // Opening a window changes nothing: the printed sheet stays (a view's
-    // own buttons may change the figure the sheet prints, as shown).
-    if (!saiu && !gSaiu && !modais.isEmpty())
+    // own buttons may change the figure the sheet prints, as shown). The
+    // report window opened for a page of its own (a diagram's) prints that
+    // page while it is open: the sheet is compared once it is closed, by the
+    // click that opened it (its own buttons print that page).
+    const QString relatorio = "frmSelecPrintCCC";
+    const bool impressaoPropria = modais.contains(relatorio) || janela == relatorio;
+    auto comparaFolha = [&](const char* como) {
         if (const QStringList d = test::diferencas(folha, test::modulos::relatorio()); !d.isEmpty())
-            gAchados->falta(QString("%1 %2: abrir %3 muda a folha: %4")
-                                .arg(janela, nomeDele, modais.join(' '), d.mid(0, 3).join(" ; ")));
+            gAchados->falta(QString("%1 %2: %3 %4 muda a folha: %5")
+                                .arg(janela, nomeDele, como, modais.join(' '), d.mid(0, 3).join(" ; ")));
+    };
+    if (!saiu && !gSaiu && !modais.isEmpty() && !impressaoPropria)
+        comparaFolha("abrir");
     if (!saiu && !gSaiu && estadoDoArquivo() != estado)
         gAchados->falta(QString("%1 %2: olhar muda o arquivo: %3 passa a %4")
                             .arg(janela, nomeDele, estado, estadoDoArquivo()));
@@ -465,6 +473,8 @@ bool aciona(QString janela, QWidget* controle, int profundidade, const std::func
             fechaAberta(n, profundidade + 1);
     if (gSaiu)
         return true;
+    if (impressaoPropria && janela != relatorio)
+        comparaFolha("abrir e fechar");
     if (modais.isEmpty() && tela() == antes && gEnv->messages->shown.size() == mensagens &&
         gEnv->files->requests.size() == dialogos)
         gAchados->falta(QString("%1 %2: o clique não muda nada visível nem diz por quê")
@@ -676,34 +686,13 @@ struct AchadoConhecido {
 const std::vector<AchadoConhecido>& achadosConhecidos()
 {
     static const std::vector<AchadoConhecido> t = {
-        {"agm", "amostra agm-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"cgc", "amostra cgc-valid", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"ccc", "ccc 0 (1 linha) semente 2", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"jdr", "jdr 4 semente 1", "frmResultTol", "cmdJogo", "abrir frmJogoFlancos muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"agm", "amostra agm-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"cgc", "amostra cgc-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"ccc", "amostra prj-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"jdr", "amostra jdr-kind2-valid", "frmJogoFlancos", "cmdGraficos", "abrir frmGraficoJn muda a folha: ", "Gráficos applies the factors as their fields show them (3 decimals) and works the backlash on the values the sheet prints"},
-        {"agm", "amostra agm-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"cgc", "amostra cgc-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"ccc", "amostra prj-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"jdr", "amostra jdr-kind2-valid", "frmGraficoJn", "", "legenda cortada: frmGraficoJn Altera as espessuras circulares normais", "a caption of two lines measured as one"},
-        {"agm", "amostra agm-helical-valid", "frmDesenhoFA", "cmdCad1", "abrir frmVemor muda a folha: 139: ", "the drawing and the sheet work a printed value each its own way"},
-        {"agm", "amostra agm-helical-valid", "frmSelecaoRes", "optResDesenho", "a folha muda: 139: ", "the drawing and the sheet work a printed value each its own way"},
-        {"cgc", "cgc 0 semente 1", "", "", "\"Salvar\" muda após olhar", "the drawing tab turns Save and Print off for this case"},
-        {"cgc", "cgc 0 semente 1", "", "", "a impressão fica desligada após olhar", "the drawing tab turns Save and Print off for this case"},
-        {"cgc", "cgc 0 semente 1", "frmSelecaoRes", "optResDesenho", "olhar muda o arquivo: Salvar ligado, impressão ligada, alterado não passa a Salvar desligado, impressão desligada", "the drawing tab turns Save and Print off for this case"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "", "", "\"Salvar\" muda após olhar", "the drawing tab turns Save and Print off for this rack case"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "", "", "a impressão fica desligada após olhar", "the drawing tab turns Save and Print off for this rack case"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmSelecaoRes", "optResDesenho", "olhar muda o arquivo: Salvar ligado, impressão ligada, alterado não passa a Salvar desligado, impressão desligada", "the drawing tab turns Save and Print off for this rack case"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmGraficoJn", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9) wider than their labels"},
-        {"ccc", "amostra prj-valid", "frmDiagrama", "cmdImprime", "abrir frmSelecPrintCCC muda a folha: ", "the diagram's print request stays set while its print window is open: the sheet is then the diagram page"},
-        {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "a look rewrites the quality grades the sheet prints"},
-        {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "the sheet prints the figure as the window shows it after zoom or pan"},
+        {"ccc", "ccc 1 (cremalheira) semente 2", "frmGraficoJn", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
+        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
+        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
+        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
+        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
+        {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "the tooth counts of the first set (020/020/022 -> 021): the sheet prints the search table in the order its grid shows it, and the look sorts the grid; printing as sorted is deliberate, the check does not yet put the order back"},
+        {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "a look changes a number the involutometry sheet prints at (100, 206.47) mm (252.314 -> 121.969), besides its figure; the sheet sets its own scale and centre, so zoom or pan alone should not, cause not yet found"},
     };
     return t;
 }

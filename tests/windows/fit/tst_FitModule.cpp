@@ -25,6 +25,7 @@
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/QtNavigationHost.h"
@@ -227,7 +228,11 @@ private slots:
         QCOMPARE(w->textBox("txtDistMancais")->text(), QString("100.0"));
         w->check("chkOscilatorio")->setChecked(true);
         w->button("cmdGraficos")->click();
-        QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(-1));  // the graphs use the values on screen
+        // The graphs use the values on screen, the calculation keeps its own.
+        QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(0));
+        QVERIFY(test::janela("frmGraficoJn"));
+        test::ativa("frmJogoFlancos");
+        QVERIFY(w->check("chkOscilatorio")->isChecked());
         w->button("cmdCancelar")->click();
         QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(0));
         QVERIFY(gDadosProjeto[378].empty());

@@ -174,10 +174,13 @@ private slots:
 
         // The backlash factors: shown over the window; their OK shows the backlash again.
         gDadosProjeto[79] = "";
+        const float elasticidade = gDadosAjuste.gElasticidade;
         clica(w->button("cmdJogo"));
         Window* f = test::janela("frmJogoFlancos");
         QVERIFY(f && f->isVisible());
-        QCOMPARE(gDadosAjuste.gElasticidade, 0.001f);
+        // The elasticity offered is at least 0.001; the calculation's stays until "&OK".
+        QCOMPARE(f->textBox("txtElasticidade")->text(), QString("0.001"));
+        QCOMPARE(gDadosAjuste.gElasticidade, elasticidade);
         f->textBox("txtCruzamento")->setText("0.050");
         clica(f->button("cmdJogoOk"));
         QVERIFY(!test::janela("frmJogoFlancos"));
