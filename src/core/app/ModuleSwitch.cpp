@@ -97,9 +97,15 @@ void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
         gDadosProjeto = k->second;
     // Leaving the geometric analysis for a module of one pair: the helix
     // angle of the analysis (slot 324) becomes the pair's previous helix
-    // angle (slot 12); the involutometry takes 0 where there is none.
+    // angle (slot 12); the involutometry takes 0 where there is none. The
+    // angle goes with the format it was entered in (slot 7, written by the
+    // same helix box): the box shows a previous angle in the format of
+    // slot 7 and switches to it, and a format of another calculation (an
+    // empty slot reads decimal degrees) would turn the entries that follow
+    // into other angles.
     if (alvo != "agm" && alvo != "jdr" && dono == "agm") {
         gDadosProjeto[12] = deixado[324];
+        gDadosProjeto[7] = deixado[7];
         if (alvo == "Inv" && gDadosProjeto[12].empty())
             gDadosProjeto[12].assign(1, '0');
     }

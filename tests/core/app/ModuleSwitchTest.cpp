@@ -183,14 +183,17 @@ TEST_F(ModuleSwitch, SameModuleAgainAsksAndRestartsWithAFreshDataBox)
     EXPECT_EQ(win.windows->entries("load"), std::vector<std::string>{"load frmCGC"});
 }
 
-// The analysis left for good gives its helix angle to the pair; a refused
-// switch changes nothing of the module in hand (its slot 12, the fit's "Ext").
+// The analysis left for good gives its helix angle to the pair, with the
+// format it was entered in (the helix box shows and takes a previous angle
+// in the format of slot 7); a refused switch changes nothing of the module
+// in hand (its slot 12, the fit's "Ext").
 TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleOnlyWhenItIsLeft)
 {
     gModulo = "agm";
     gEstado.gCalculoAberto = -1;
     gDadosProjeto[12] = "0.1";
     gDadosProjeto[324] = "0.2";
+    gDadosProjeto[7] = "1";  // degrees, minutes and seconds
     gOpcoes.gExt = "Int";
     sGuardaEntradas();
     gDadosProjeto[325] = "3";  // an entry made: the switch asks
@@ -203,6 +206,7 @@ TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleOnlyWhenItIsLeft)
     click(20);
     EXPECT_EQ(gModulo, "Jogo");
     EXPECT_EQ(gDadosProjeto[12], "0.2");
+    EXPECT_EQ(gDadosProjeto[7], "1");
     EXPECT_EQ(gOpcoes.gExt, "Ext");
     // To "Inv" an empty angle becomes "0"; to "jdr" nothing is copied.
     gModulo = "agm";
