@@ -5,6 +5,7 @@
 #include "core/platform/DataFolders.h"
 #include "core/platform/WindowService.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/state/OpcoesModulo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/RouterTable.h"
@@ -84,6 +85,13 @@ void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
     resetCalculationState();
     gUnidAng = unidades;
     gOpcoes = opcoes;
+    // The transmission type is chosen in the calculation (the configuration
+    // of the complete geometry, the centre distance, the profile shift and
+    // the angles, the teeth box of one wheel in the analysis and in hobbing),
+    // each of which sets it before use; the contact ratio, which has no such
+    // choice, reads it in its teeth box: another module's "equal wheels"
+    // would make its driven wheel the driving one, whatever was typed.
+    gOpcoes.gTipoTransmissao = OpcoesModulo{}.gTipoTransmissao;
     // The machining-time configuration is a module option kept in the
     // module's record: the next start shows the choices left there.
     gDadosTempo.gOperacaoTempo = configTempo.gOperacaoTempo;

@@ -14,12 +14,15 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/platform/ProjectFileHook.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
 #include "support/GeneratorWalk.h"
 #include "support/NavigationRecording.h"
@@ -46,16 +49,16 @@ const Mantido kMantidos[] = {
     {"*", "=", "registro ", "a module offers the previous values of its own last calculation"},
     {"*", "=", "prévio ", "a module offers the previous values of its own last calculation"},
     // Leaving the geometric analysis for a module of one pair, the helix
-    // angle it measured is the pair's previous helix angle.
+    // angle it measured is the pair's previous helix angle, with the format
+    // the analysis' helix box wrote (slot 7), in which the box shows it.
     {"agm", "*", "registro 12:", "the analysis' helix angle becomes the pair's previous helix angle"},
+    {"agm", "*", "registro 7:", "the analysis' helix angle goes with its format"},
     {"agm", "*", "prévio frmAngHelice", "the analysis' helix angle becomes the pair's previous helix angle"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
 // here with what it found, until its mend removes it.
 const Mantido kAindaAbertos[] = {
-    {"agm", "*", "", "after the analysis' result the walk's switch leaves the module in the analysis"},
-    {"Tempo", "Recobrim", "", "the module and usable-tip boxes offer other limits after the machining time"},
     {"tol", "cgc", "", "the sheet differs after the tolerances"},
     {"tol", "jdr", "", "the sheet differs after the tolerances"},
     {"Ajuste", "=", "", "the thermal dialog suggests the materials of the calculation before"},
@@ -132,6 +135,12 @@ class ModuleAfterModule : public ::testing::Test {
 protected:
     test::TestEnvironment env;
     test::NavigationScope nav;
+    // The save prompt's "Sim" writes the module left through the real project
+    // files, as the program does (without them every save fails and the
+    // switch stays in the module left).
+    std::shared_ptr<app::ProjectFileHook> arquivosAntes =
+        app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+    ~ModuleAfterModule() override { app::installProjectFiles(arquivosAntes); }
 
     std::string caminho(const Roteiro& t) { return (std::filesystem::path(env.root) / ("par." + t.extensao)).string(); }
 
