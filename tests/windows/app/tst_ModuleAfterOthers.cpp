@@ -172,6 +172,9 @@ private slots:
             << p(modulos::deslPerfilEspessura) << QList<void*>{p(modulos::espes), p(modulos::dimW), p(modulos::parCGC)};
         QTest::newRow("contact ratio after complete geometry, load capacity, backlash")
             << p(modulos::recobrim) << QList<void*>{p(modulos::parCGC), p(modulos::capacidade), p(modulos::jogo)};
+        // The hobbing's teeth box of one wheel chooses equal wheels for itself.
+        QTest::newRow("contact ratio after complete geometry, analysis, hobbing time")
+            << p(modulos::recobrim) << QList<void*>{p(modulos::parCGC), p(modulos::analise), p(modulos::tempo)};
         QTest::newRow("fit after load capacity, backlash, tolerances")
             << p(modulos::ajuste) << QList<void*>{p(modulos::capacidade), p(modulos::jogo), p(modulos::tolerancias)};
         QTest::newRow("backlash after load capacity, fit, tolerances")
