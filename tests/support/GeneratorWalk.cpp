@@ -67,6 +67,11 @@ bool andaPassos(const Roteiro& t, std::size_t desde, Corrida& c, std::mt19937_64
         const Passo& p = t.passos[j];
         if (p.seleciona)
             p.seleciona();
+        if (p.previo) {
+            const Previos pv = p.previo();
+            for (std::size_t i = 0; i < pv.size(); ++i)
+                c.previos.push_back(p.janela + "." + std::to_string(i) + " prévio: " + pv[i].value_or("(desabilitado)"));
+        }
         Valores v;
         std::vector<bool> sugeridos;
         // A refusal of OK with the dialog's message (values within the limits
@@ -176,10 +181,11 @@ void clicaNaCaixa(const Roteiro& t, std::size_t passo)
 // The result window and the report after the last step, before any Save
 // (the result writes what the file keeps of it: the reference helix of the
 // angles' option 7), and the program-wide values.
-void termina(const Roteiro& t, Corrida& c)
+void termina(const Roteiro& t, Corrida& c, OpcoesDaAndada opcoes)
 {
     calculaEImprime(t, c);
-    c.estado = FotoPlana::tira();
+    if (!opcoes.semFoto)
+        c.estado = FotoPlana::tira();
 }
 
 } // namespace
@@ -188,7 +194,8 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
                          OpcoesDaAndada opcoes)
 {
     Corrida c;
-    resetProgramState();
+    if (!opcoes.semReiniciar)
+        resetProgramState();
     t.inicia();
     const ValorDado dado = [fixos](std::size_t, int, std::size_t k, const Oferta&) -> std::optional<double> {
         if (fixos && k < fixos->size())
@@ -196,7 +203,7 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
         return std::nullopt;
     };
     if (andaPassos(t, 0, c, rng, dado, opcoes))
-        termina(t, c);
+        termina(t, c, opcoes);
     return c;
 }
 
@@ -253,7 +260,7 @@ Corrida voltaAoPasso(const Roteiro& t, const Corrida& feita, std::size_t passo, 
     };
     clicaNaCaixa(t, passo);
     if (andaPassos(t, passo, c, rng, dado, {}, novos ? nullptr : &anteriores))
-        termina(t, c);
+        termina(t, c, {});
     return c;
 }
 

@@ -31,6 +31,9 @@ struct Corrida {
     std::vector<Oferta> ofertas;
     std::vector<std::string> nomes;
     std::vector<std::size_t> inicios;  // where each step's values start
+    // "janela prévio: texto" of each step whose dialog offers a previous
+    // value, as it shows when the step opens ("(desabilitado)": none).
+    std::vector<std::string> previos;
     std::string folha;
     std::string tela;
     FotoPlana estado;
@@ -49,6 +52,12 @@ void calculaEImprime(const Roteiro& t, Corrida& c);
 // may do (the files such walks write are the program's too).
 struct OpcoesDaAndada {
     bool passaAvisos = false;
+    // The walk starts from the program as it stands (a module after
+    // another), not from a fresh program.
+    bool semReiniciar = false;
+    // No snapshot of the program-wide values at the end (`estado` left
+    // empty): for generators that compare what is shown, printed and saved.
+    bool semFoto = false;
 };
 Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos = nullptr,
                          OpcoesDaAndada opcoes = {});

@@ -780,6 +780,7 @@ Passo afastamento()
         if (const dialogs::OkRow* row = dialogs::okAfastamento())
             dialogs::sGravaSlotsOk(*row, slotText(asne), {});
     };
+    p.previo = [] { return Previos{dialogs::previousValue(4, "#0.000")}; };
     return p;
 }
 

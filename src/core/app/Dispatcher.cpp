@@ -281,6 +281,19 @@ void sMarcaBotaoModulo()
         f.setButtonPressed(m->botao, true);
 }
 
+namespace {
+
+// The records the file in hand keeps differ from those of the start, Open or
+// Save (all of them where the name gives no file type): what the windows
+// write into slots the file does not keep, a view looked at, is no change.
+bool fArquivoAlterado()
+{
+    const project::FileType* tipo = project::fileTypeOf(mainFrame().fileName());
+    return tipo ? workflow::fEntradasAlteradas(tipo->records) : workflow::fEntradasAlteradas();
+}
+
+} // namespace
+
 bool fResultadoNaoSalvo()
 {
     if (!mainFrame().buttonEnabled(kBotaoSalva) || gEstado.gResultadoDesatualizado != 0)
@@ -289,16 +302,14 @@ bool fResultadoNaoSalvo()
     // since: the records its file keeps as they were (what the windows write
     // into slots the file does not keep, a view looked at, is no change).
     const std::string& nome = mainFrame().fileName();
-    const project::FileType* tipo = project::fileTypeOf(nome);
-    const bool alterado = tipo ? workflow::fEntradasAlteradas(tipo->records) : workflow::fEntradasAlteradas();
-    return !(!alterado && !nome.empty() && !fNomeProvisorio(nome));
+    return !(!fArquivoAlterado() && !nome.empty() && !fNomeProvisorio(nome));
 }
 
 bool fTrabalhoNaoSalvo()
 {
     if (fResultadoNaoSalvo())
         return true;
-    return gEstado.gCalculoAberto == -1 && workflow::fEntradasAlteradas();
+    return gEstado.gCalculoAberto == -1 && fArquivoAlterado();
 }
 
 void sPerguntaSalvar(int16_t& resultado)

@@ -5,10 +5,13 @@
 #include "core/platform/DataFolders.h"
 #include "core/platform/WindowService.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/state/OpcoesModulo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/RouterTable.h"
 #include "core/workflow/WindowUnloading.h"
+
+#include <string>
 
 namespace zarv::app {
 
@@ -58,22 +61,37 @@ void aplicaReset(const LinhaModulo& m)
 // entered or computed (a pair, a bearing eccentricity, a tip diameter kept
 // for the next run, a flag) reaches the new one. What belongs to the
 // session stays: the folders and setup lines, the appearance, the angle
-// units, the module options, the project record (the previous values the
-// dialogs offer), the module keys, the open-calculation and unsaved flags,
-// the help topic, the report identification and the pattern scale (reset
-// by the rows that ask for it). The project record keeps its texts as
-// previous values only: none counts as written by the new calculation.
-void sEstadoLimpoModulo()
+// units, the module options, the module keys, the open-calculation and
+// unsaved flags, the help topic, the report identification and the pattern
+// scale (reset by the rows that ask for it). The project record the module
+// left is kept as that module's previous values; the new module's dialogs
+// offer its own (`dono`: the module the record in hand belongs to), none of
+// the module left (but the analysis' helix angle, below). None counts as
+// written by the new calculation.
+void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
 {
     const UnidadesAngulos unidades = gUnidAng;
     const OpcoesModulo opcoes = gOpcoes;
     const DadosTempo configTempo = gDadosTempo;
     const float escalaPadrao = gDadosTol.gEscalaPadraoY;
     const std::string modulo = gModulo;
-    const auto projeto = gDadosProjeto;
+    // One record serves every module, and the modules write the same slots
+    // with values of their own meaning and unit (slot 4: a thickness
+    // allowance in mm in the measurements, in micrometres in a gear train).
+    const RegistroProjeto deixado = gDadosProjeto;
+    auto& anteriores = registrosAnterioresPorModulo();
+    if (fModuloDaChave(dono))
+        anteriores[dono] = deixado;
     resetCalculationState();
     gUnidAng = unidades;
     gOpcoes = opcoes;
+    // The transmission type is chosen in the calculation (the configuration
+    // of the complete geometry, the centre distance, the profile shift and
+    // the angles, the teeth box of one wheel in the analysis and in hobbing),
+    // each of which sets it before use; the contact ratio, which has no such
+    // choice, reads it in its teeth box: another module's "equal wheels"
+    // would make its driven wheel the driving one, whatever was typed.
+    gOpcoes.gTipoTransmissao = OpcoesModulo{}.gTipoTransmissao;
     // The machining-time configuration is a module option kept in the
     // module's record: the next start shows the choices left there.
     gDadosTempo.gOperacaoTempo = configTempo.gOperacaoTempo;
@@ -83,7 +101,22 @@ void sEstadoLimpoModulo()
     gDadosTempo.gDirecaoMesa = configTempo.gDirecaoMesa;
     gDadosTol.gEscalaPadraoY = escalaPadrao;
     gModulo = modulo;
-    gDadosProjeto = projeto;
+    if (const auto k = anteriores.find(alvo); k != anteriores.end())
+        gDadosProjeto = k->second;
+    // Leaving the geometric analysis for a module of one pair: the helix
+    // angle of the analysis (slot 324) becomes the pair's previous helix
+    // angle (slot 12); the involutometry takes 0 where there is none. The
+    // angle goes with the format it was entered in (slot 7, written by the
+    // same helix box): the box shows a previous angle in the format of
+    // slot 7 and switches to it, and a format of another calculation (an
+    // empty slot reads decimal degrees) would turn the entries that follow
+    // into other angles.
+    if (alvo != "agm" && alvo != "jdr" && dono == "agm") {
+        gDadosProjeto[12] = deixado[324];
+        gDadosProjeto[7] = deixado[7];
+        if (alvo == "Inv" && gDadosProjeto[12].empty())
+            gDadosProjeto[12].assign(1, '0');
+    }
     // The texts stay as the previous values the dialogs offer, written by no
     // one: a Save of the new calculation writes only what it writes itself.
     for (TextoProjeto& t : gDadosProjeto)
@@ -105,17 +138,13 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
 {
     MainFrame& f = mainFrame();
     const std::string alvo = m.modulo;
+    // After "Novo" the record in hand is still the one of the module closed.
+    const std::string dono = fModuloDaChave(gModulo) ? gModulo : gModuloAnterior;
     gModuloAnterior = gModulo;
     const bool aberto = gEstado.gCalculoAberto == -1;
     if (aberto && !fDeixaCalculoAberto())
         return;
-    // Leaving the geometric analysis: its helix angle becomes the pair's.
-    if (alvo != "agm" && alvo != "jdr" && gModulo == "agm") {
-        gDadosProjeto[12] = gDadosProjeto[324];
-        if (alvo == "Inv" && gDadosProjeto[12].empty())
-            gDadosProjeto[12].assign(1, '0');
-    }
-    sEstadoLimpoModulo();
+    sEstadoLimpoModulo(dono, alvo);
     if (alvo == "Jogo")
         gOpcoes.gExt = "Ext";
     gModulo = alvo;

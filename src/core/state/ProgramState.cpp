@@ -88,6 +88,13 @@ void resetProgramState()
     gModuloAnterior.clear();
     gDadosProjeto.fill(TextoProjeto());
     gLinhasDxf.clear();
+    registrosAnterioresPorModulo().clear();
+}
+
+RegistrosPorModulo& registrosAnterioresPorModulo()
+{
+    static RegistrosPorModulo r;
+    return r;
 }
 
 void resetCalculationState()
@@ -96,7 +103,9 @@ void resetCalculationState()
     const LayoutJanelas layout = gLayoutJan;
     const EstadoPrograma estado = gEstado;
     const std::string anterior = gModuloAnterior;
+    RegistrosPorModulo anteriores = std::move(registrosAnterioresPorModulo());
     resetProgramState();
+    registrosAnterioresPorModulo() = std::move(anteriores);
     gPastas = pastas;
     gLayoutJan = layout;
     gModuloAnterior = anterior;

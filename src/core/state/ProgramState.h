@@ -4,6 +4,8 @@
 // no window owns any of it. resetProgramState() puts everything back to the
 // start values (used at start-up and by every test).
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,13 @@ extern std::string gModuloAnterior;  // key before the last toolbar command
 using RegistroProjeto = std::array<TextoProjeto, kSlotsProjeto>;
 extern RegistroProjeto gDadosProjeto;  // project record, slots 0..450
 extern std::vector<std::string> gLinhasDxf;  // DXF buffer: group code and value on alternate lines
+
+// The previous values of each module while another one runs: the project
+// record as the module's last calculation left it, by module key (the module
+// switch keeps and gives them back). Part of the session: a new calculation
+// keeps them, a fresh program has none.
+using RegistrosPorModulo = std::map<std::string, RegistroProjeto, std::less<>>;
+RegistrosPorModulo& registrosAnterioresPorModulo();
 
 // Every record, key, slot and buffer back to its start value.
 void resetProgramState();

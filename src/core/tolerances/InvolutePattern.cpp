@@ -8,6 +8,7 @@
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
 
 namespace zarv {
 
@@ -328,8 +329,9 @@ bool sAtivaPadraoEv()
         t.gCaPadraoEv = fCaDoPadrao(t.gCa, t.gPadraoEvAtual);
     }
     gDadosDes.gAnguloFerrAtual = static_cast<float>(num::parseNumber(gDadosProjeto[296]));
+    // Each wheel's pattern: an empty slot reads as pattern 0 (a look).
     for (std::size_t s : {308u, 309u})
-        if (gDadosProjeto[s].empty()) gDadosProjeto[s] = "0";
+        workflow::sPreencheVazio(s, "0");
     return gDadosDes.gAnguloFerrAtual == -1;
 }
 

@@ -110,6 +110,15 @@ bool fEntradasAlteradas(std::span<const int16_t> slots)
     return false;
 }
 
+void sPreencheVazio(std::size_t slot, const char* texto)
+{
+    if (slot >= gDadosProjeto.size() || !gDadosProjeto[slot].empty())
+        return;
+    gDadosProjeto[slot] = std::string(texto);
+    if (gProjetoGuardado[slot].empty())
+        gProjetoGuardado[slot] = gDadosProjeto[slot];
+}
+
 void sHabilitaImprimir() { setPrintEnabled(true); }
 void sDesabilitaImprimir() { setPrintEnabled(false); }
 

@@ -3,6 +3,7 @@
 // key filter, F4 (the current module's data box forward), the enabling and
 // disabling of Save, Save as and Print, and help at the topic of the window
 // in front.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -40,6 +41,10 @@ bool fEntradasAlteradas();
 // The same for the given slots only (the records of a file type): what a
 // window writes into slots its file does not keep is no change of the file.
 bool fEntradasAlteradas(std::span<const int16_t> slots);
+// An empty slot given the text its readers already take it as (a window's
+// default written on activation): no entry, so the work kept as started,
+// opened or saved takes it too and stays unchanged.
+void sPreencheVazio(std::size_t slot, const char* texto);
 
 // Opens the help file "Ajuda2.chm" of the help folder at gContextoAjuda
 // (598, the general topic, when it is 0; the value stays).

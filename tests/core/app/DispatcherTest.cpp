@@ -7,6 +7,7 @@
 #include "support/ProjectSlots.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/InvolutePattern.h"
 #include "core/workflow/InputUtilities.h"
 
 using namespace zarv;
@@ -275,6 +276,24 @@ TEST_F(Dispatcher, AnOpenedFileIsChangedByTheRecordsItKeeps)
     gDadosProjeto[355] = " 24.303";  // chart: no records of a ".tol"
     EXPECT_FALSE(fResultadoNaoSalvo());
     gDadosProjeto[308] = "0";  // the pattern of wheel 1: record 32
+    EXPECT_TRUE(fResultadoNaoSalvo());
+}
+
+// A file that keeps no pattern (written before the pattern was kept, or
+// saved without a look at it): the pattern window's activation gives each
+// wheel pattern 0, as the empty record reads, and the file is unchanged;
+// a pattern chosen is a change.
+TEST_F(Dispatcher, ThePatternWindowsDefaultIsNoChangeOfAnOpenedFile)
+{
+    moduloComResultado(29);  // "tol"
+    frame().setFileName(env.root + "/zarvdata/antigo.tol");
+    gDadosProjeto[308].clear();
+    gDadosProjeto[309].clear();
+    workflow::sGuardaEntradas();
+    sAtivaPadraoEv();
+    EXPECT_EQ(gDadosProjeto[308], "0");
+    EXPECT_FALSE(fResultadoNaoSalvo());
+    sEscolhePadraoEv(1, 2);
     EXPECT_TRUE(fResultadoNaoSalvo());
 }
 

@@ -1,10 +1,13 @@
 // The module switch: one table row per module, read by one switch.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "support/ShellFixture.h"
 #include "core/app/SetupFiles.h"
 #include "core/platform/Files.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/Routers.h"
 
 using namespace zarv;
@@ -180,14 +183,17 @@ TEST_F(ModuleSwitch, SameModuleAgainAsksAndRestartsWithAFreshDataBox)
     EXPECT_EQ(win.windows->entries("load"), std::vector<std::string>{"load frmCGC"});
 }
 
-// The analysis left for good gives its helix angle to the pair; a refused
-// switch changes nothing of the module in hand (its slot 12, the fit's "Ext").
+// The analysis left for good gives its helix angle to the pair, with the
+// format it was entered in (the helix box shows and takes a previous angle
+// in the format of slot 7); a refused switch changes nothing of the module
+// in hand (its slot 12, the fit's "Ext").
 TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleOnlyWhenItIsLeft)
 {
     gModulo = "agm";
     gEstado.gCalculoAberto = -1;
     gDadosProjeto[12] = "0.1";
     gDadosProjeto[324] = "0.2";
+    gDadosProjeto[7] = "1";  // degrees, minutes and seconds
     gOpcoes.gExt = "Int";
     sGuardaEntradas();
     gDadosProjeto[325] = "3";  // an entry made: the switch asks
@@ -200,6 +206,7 @@ TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleOnlyWhenItIsLeft)
     click(20);
     EXPECT_EQ(gModulo, "Jogo");
     EXPECT_EQ(gDadosProjeto[12], "0.2");
+    EXPECT_EQ(gDadosProjeto[7], "1");
     EXPECT_EQ(gOpcoes.gExt, "Ext");
     // To "Inv" an empty angle becomes "0"; to "jdr" nothing is copied.
     gModulo = "agm";
@@ -211,7 +218,40 @@ TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleOnlyWhenItIsLeft)
     gDadosProjeto[324] = "0.5";
     gEstado.gCalculoAberto = 0;
     click(27);
-    EXPECT_EQ(gDadosProjeto[12], "0");
+    EXPECT_TRUE(gDadosProjeto[12].empty());
+}
+
+// One record serves every module, each writing its slots with values of its
+// own meaning and unit: a gear train keeps its thickness allowance in slot 4
+// in micrometres, the measurements theirs in millimetres. A module's dialogs
+// offer only its own previous values, and get them back after another module.
+TEST_F(ModuleSwitch, EachModuleOffersOnlyItsOwnPreviousValues)
+{
+    auto previoAsne = [] { return dialogs::previousValue(4, "#0.000"); };
+    gModulo = "jdr";
+    gEstado.gCalculoAberto = -1;
+    gDadosProjeto[4] = "30";     // kind 2's allowance, µm
+    gDadosProjeto[12] = "0.2";   // its helix angle
+    env.messages->answers = {Answer::Yes};
+    click(21);  // "Espes"
+    ASSERT_EQ(gModulo, "Espes");
+    EXPECT_EQ(previoAsne(), std::nullopt);
+    EXPECT_TRUE(gDadosProjeto[12].empty());
+    gDadosProjeto[4] = "0.05";  // Espes' own allowance, mm
+    gEstado.gCalculoAberto = -1;
+    env.messages->answers = {Answer::Yes};
+    click(21);  // Espes again: its own previous value
+    EXPECT_EQ(previoAsne(), std::optional<std::string>("0.050"));
+    EXPECT_FALSE(gDadosProjeto[4].escrito());
+    gEstado.gCalculoAberto = -1;
+    env.messages->answers = {Answer::Yes};
+    click(27);  // back to the gear trains: theirs
+    EXPECT_EQ(gDadosProjeto[4], "30");
+    EXPECT_EQ(gDadosProjeto[12], "0.2");
+    gEstado.gCalculoAberto = -1;
+    env.messages->answers = {Answer::Yes};
+    click(21);
+    EXPECT_EQ(previoAsne(), std::optional<std::string>("0.050"));
 }
 
 TEST_F(ModuleSwitch, ResetsOfTheInvolutePatternAndTheGearTrainSlots)

@@ -172,6 +172,9 @@ private slots:
             << p(modulos::deslPerfilEspessura) << QList<void*>{p(modulos::espes), p(modulos::dimW), p(modulos::parCGC)};
         QTest::newRow("contact ratio after complete geometry, load capacity, backlash")
             << p(modulos::recobrim) << QList<void*>{p(modulos::parCGC), p(modulos::capacidade), p(modulos::jogo)};
+        // The hobbing's teeth box of one wheel chooses equal wheels for itself.
+        QTest::newRow("contact ratio after complete geometry, analysis, hobbing time")
+            << p(modulos::recobrim) << QList<void*>{p(modulos::parCGC), p(modulos::analise), p(modulos::tempo)};
         QTest::newRow("fit after load capacity, backlash, tolerances")
             << p(modulos::ajuste) << QList<void*>{p(modulos::capacidade), p(modulos::jogo), p(modulos::tolerancias)};
         QTest::newRow("backlash after load capacity, fit, tolerances")
@@ -540,6 +543,40 @@ private slots:
         QCOMPARE(QString::fromStdString(gModulo), QString::fromStdString(chave));
         QCOMPARE(test::textosVistos("frmResultDes"), desvios);
         mesmasLinhas(antes, modulos::relatorio(), "before the leave", "after it was cancelled");
+    }
+
+    // A gear train's pair walked to its result, then "Espes" from its button
+    // and its steps up to the thickness allowance (mm, 0 to 0.45): the box
+    // offers no previous value of the train (whose allowance is in
+    // micrometres), F9 takes nothing and refuses nothing, and the walk ends
+    // with the allowance's suggestion.
+    void thicknessAllowanceAfterATrainOffersNoneOfTheTrains()
+    {
+        andaEmProgramaNovo(modulos::relacaoEDistancia);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!gDadosProjeto[4].empty(), "the train's walk leaves an allowance of its own");
+        modulos::Ambiente a{*env_};
+        a.modulo(21);  // "Espes"
+        std::vector<test::passos::Passo> passos = test::simples::espesAsne();
+        const std::vector<test::passos::Passo> fim(passos.end() - 2, passos.end());
+        passos.resize(passos.size() - 2);
+        a.anda(passos);
+        if (QTest::currentTestFailed())
+            return;
+        ui::InputDialog* d = test::dialogo("frmAfastamento");
+        QVERIFY2(d && d->isVisible(), "the thickness allowance follows the profile shift");
+        test::ativa("frmAfastamento");
+        QCOMPARE(d->previousText(), QString());
+        QVERIFY(!d->previousButton()->isEnabled());
+        d->field(0)->setFocus();
+        test::tecla(Qt::Key_F9);
+        test::esvazia();
+        a.semMensagens("F9 in the thickness allowance");
+        QVERIFY(test::dialogo("frmAfastamento") && test::dialogo("frmAfastamento")->isVisible());
+        QCOMPARE(d->fieldText(0), QString());
+        a.anda(fim);
+        modulos::resultadoGeral();
     }
 };
 

@@ -234,19 +234,34 @@ private slots:
         QVERIFY(workflow::mainFrame().buttonPressed(35));
     }
 
-    // Shaping, the radial feed (limits 0.010 to 0.100) with a previous value
-    // of 2.500 outside them: F9 from the first field gives one message, the
-    // field is emptied and keeps the keyboard, and nothing is stored.
+    // Shaping, the radial feed (limits 0.010 to 0.100) after a hobbing walked
+    // to its result with the axial feed 3 (limits 0.1 to 10) and started
+    // again by the module's button: the previous value 3.000 lies outside
+    // the limits, F9 from the first field gives one message, the field is
+    // emptied and keeps the keyboard, and nothing is stored.
     void previousOutsideTheLimitsRefusedOnce()
     {
+        const test::tempo::Caminho& fresagem = test::tempo::caminhos()[0];
+        QCOMPARE(QString(fresagem.nome), QString("hobbing, axial feed"));
         const test::tempo::Caminho& moldagem = test::tempo::caminhos()[4];
         QCOMPARE(QString(moldagem.nome), QString("shaping"));
         ui::MainWindow mw;  // the windows in the program's area, at its size
         mw.show();
         QVERIFY(QTest::qWaitForWindowActive(&mw));
-        gDadosProjeto[29] = "2.5";
-        gDadosProjeto[30] = "0.05";
         app::tbrToolbarButtonClick(35);
+        test::tempo::ateResultado(fresagem, [this](const char* onde) {
+            for (const auto& m : env_->messages->shown)
+                QFAIL((std::string(onde) + ": " + m.text).c_str());
+        });
+        if (QTest::currentTestFailed())
+            return;
+        // The module's button again: "Sim" to the new calculation, "Não" to saving.
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        app::tbrToolbarButtonClick(35);
+        test::esvazia();
+        QCOMPARE(env_->messages->shown.size(), std::size_t(2));
+        env_->messages->answers.clear();
+        env_->messages->shown.clear();
         test::tempo::configura(moldagem);
         for (std::size_t k = 0; k < 6; ++k)  // to the radial feed
             test::tempo::confirma(moldagem.passos[k]);
@@ -257,7 +272,7 @@ private slots:
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Avanço radial da ferramenta:"));
         QCOMPARE(d->limitText(0), QString("0.010"));
         QCOMPARE(d->limitText(1), QString("0.100"));
-        QCOMPARE(d->previousText(), QString("2.500"));
+        QCOMPARE(d->previousText(), QString("3.000"));
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         // The platform's own message box, closed by Enter as a user closes it
         // (a box that Enter leaves open is closed by the helper and counted).
@@ -272,8 +287,8 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         QVERIFY2(test::janela("frmAvancoD") && test::janela("frmAvancoD")->isVisible(), "OK did not run");
-        QCOMPARE(gDadosProjeto[29], std::string("2.5"));
-        QCOMPARE(d->previousText(), QString("2.500"));  // Prévio starts over
+        QCOMPARE(gDadosProjeto[29], std::string("3"));
+        QCOMPARE(d->previousText(), QString("3.000"));  // Prévio starts over
     }
 };
 

@@ -104,7 +104,8 @@ private slots:
     // ("Padrões de limites...", "&OK" in the relief window, the pattern
     // window closed with its OK), saved and opened; the pattern looked at
     // again the same way: the opened file is unchanged ("Salvar como" writes
-    // the same bytes) and New asks nothing about saving it.
+    // the same bytes) and New, with no work to lose, asks nothing and closes
+    // the calculation.
     void lookingAtThePatternLeavesTheFileUnchanged()
     {
         test::modulos::Ambiente a{*env_};
@@ -125,13 +126,13 @@ private slots:
                 project::SaveStatus::Ok);
         QCOMPARE(lido("de-novo.tol"), salvo);
 
-        env_->messages->answers = {platform::Answer::Yes};
         app::tbrToolbarButtonClick(app::kBotaoNovo);
         test::esvazia();
         QStringList vistas;
         for (const auto& m : env_->messages->shown)
             vistas << QString::fromStdString(m.text);
-        QCOMPARE(vistas, QStringList{QString::fromUtf8("Deseja realmente iniciar um novo cálculo?")});
+        QCOMPARE(vistas, QStringList());
+        QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
     }
 
 private:

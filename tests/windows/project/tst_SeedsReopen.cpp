@@ -6,6 +6,7 @@
 // pass every check but whose calculation fails shows its message once and
 // leaves the module where the user can go on.
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest/QtTest>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "core/workflow/Routers.h"
 #include "support/ValidSeeds.h"
 #include "windows/RealWindows.h"
+#include "windows/WindowWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
@@ -134,6 +136,47 @@ private slots:
                      qPrintable("the keyboard is on " + (QApplication::focusWidget()
                                                              ? QApplication::focusWidget()->objectName()
                                                              : QString("nothing"))));
+    }
+
+    // The tolerance seed opened and only looked at is no work to save: its
+    // module's involute pattern ("Padrões de limites…", "&OK" in the relief
+    // window, the pattern window closed with its OK); then "Abre" (cancelled)
+    // and "Novo" ask nothing.
+    void aLookAtTheOpenedTolerancePatternLeavesNothingToSave()
+    {
+        test::RealProjectWindows env;
+        workflow::registerStepRouters();
+        resetProgramState();
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        abre(env, semente("tol-valid"));
+        for (const auto& m : env.messages->shown)
+            QFAIL(m.text.c_str());
+        auto clica = [](const char* janela, const char* botao) {
+            ui::Window* w = test::janela(janela);
+            QVERIFY2(w && w->isVisible(), janela);
+            test::ativa(janela);
+            QPushButton* b = w->button(botao);
+            QVERIFY2(b && b->isEnabled(), botao);
+            test::clica(b);
+            test::esvazia();
+        };
+        clica("frmResTol", "cmdPadroes");
+        clica("frmAlivios", "cmdAliviosOk");
+        clica("frmPadraoEv", "cmdPadraoOk");
+        QVERIFY(!test::janela("frmPadraoEv"));
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto& m : env.messages->shown)
+            QFAIL(m.text.c_str());
+        env.files->answers = {std::nullopt};
+        app::tbrToolbarButtonClick(kBotaoAbre);  // cancelled in its dialog
+        QVERIFY2(env.messages->shown.empty(), env.lastMessage().c_str());
+        QCOMPARE(env.files->requests.size(), std::size_t(2));
+        app::tbrToolbarButtonClick(2);  // "Novo"
+        QVERIFY2(env.messages->shown.empty(), env.lastMessage().c_str());
+        QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
     }
 };
 

@@ -83,10 +83,12 @@ void confirma(const char* nome, const char* ok)
 constexpr int kCGC = 11, kDCE = 12, kDistCen = 13, kDiametros = 14, kAngulos = 15, kDeslPerfil = 16, kAjuste = 19,
               kJogo = 20, kEspes = 21, kAGM = 25, kJDR = 27, kTOL = 29, kInv = 33;
 
-// A dialog reached through its module with a previous value stored.
+// A dialog reached through its module with a previous value its own keys
+// stored there before.
 struct Caso {
     const char* dialogo;
     std::function<void()> abre;  // from the toolbar to the dialog
+    const char* anteriores;      // typed at the first opening: the previous values
     const char* teclas;
     int slot1;
     const char* esperado1;
@@ -98,16 +100,16 @@ const std::vector<std::pair<const char*, Caso>>& casos()
 {
     static const std::vector<std::pair<const char*, Caso>> c = {
         {"teeth, fit",
-         {"frmZ", [] { inicia(kAjuste); }, "25\t50\n", 131, "25", 132, "50"}},
+         {"frmZ", [] { inicia(kAjuste); }, "20\t40\n", "25\t50\n", 131, "25", 132, "50"}},
         {"teeth, backlash",
-         {"frmZ", [] { inicia(kJogo); }, "25\t50\n", 131, "25", 132, "50"}},
+         {"frmZ", [] { inicia(kJogo); }, "20\t40\n", "25\t50\n", 131, "25", 132, "50"}},
         {"teeth, tolerances",
          {"frmZ",
           [] {
               inicia(kTOL);
               confirma("frmTOLFuncao", "cmdTOLFuncao");
           },
-          "25\n", 131, "25", -1, nullptr}},
+          "20\n", "25\n", 131, "25", -1, nullptr}},
         {"profile shift, thickness function 2",
          {"frmX",
           [] {
@@ -116,17 +118,15 @@ const std::vector<std::pair<const char*, Caso>>& casos()
               test::spurPair();
               workflow::sNavegaEspes(9);
           },
-          "0.2\n", 39, "0.2", -1, nullptr}},
+          "0.1\n", "0.2\n", 39, "0.2", -1, nullptr}},
         {"helix angle, load capacity",
          {"frmAngHelice",
           [] {
               test::ccc::iniciaModulo();
               test::ccc::ateEtapa(8);
-              gDadosProjeto[12] = "0.2094395";  // 12 degrees, in decimal degrees
-              gDadosProjeto[7] = "1";
               test::ccc::confirmaEtapa(8);
           },
-          "0\n", 12, "0", -1, nullptr}},
+          "12\n", "0\n", 12, "0", -1, nullptr}},
     };
     return c;
 }
@@ -166,10 +166,15 @@ private slots:
     {
         QFETCH(int, caso);
         const Caso& c = casos()[static_cast<std::size_t>(caso)].second;
-        gDadosProjeto[131] = "20";
-        gDadosProjeto[132] = "40";
-        gDadosProjeto[39] = "0.1";
         c.abre();
+        QVERIFY2(test::dialogo(c.dialogo), c.dialogo);
+        teclas(c.anteriores);
+        QVERIFY2(!gDadosProjeto[static_cast<std::size_t>(c.slot1)].empty(), "the first opening stores a value");
+        // The module started again by its button: "Sim" to the new
+        // calculation, "Não" to saving the one left.
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        c.abre();
+        env_->messages->answers.clear();
         auto* d = test::dialogo(c.dialogo);
         QVERIFY2(d, c.dialogo);
         QCOMPARE(janelaAtiva(), static_cast<ui::Window*>(d));

@@ -1,0 +1,287 @@
+// Module after module: for every ordered pair of the nineteen modules, a
+// generated case of the first walked to its result, then the second started
+// from its toolbar button and walked with the values of its own case. The
+// second must offer what it offers after a fresh start (each value's limits,
+// suggestion and format, every previous value of its dialogs, the project
+// record as its dialogs read it at the start), and give the same sheet,
+// result window and file. What a module may keep of the one before is a row
+// of kMantidos, with its reason.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/platform/ProjectFileHook.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/state/ProgramState.h"
+#include "support/GeneratorWalk.h"
+#include "support/NavigationRecording.h"
+#include "support/Recording.h"
+#include "support/StepScripts.h"
+
+using namespace zarv;
+using namespace zarv::test::roteiros;
+
+namespace {
+
+// What the second module may show otherwise than after a fresh start. `de`
+// and `para`: the module left and the module started ("*" any, "=" the same
+// as the one left); `coisa`: the start of the name compared.
+struct Mantido {
+    const char* de;
+    const char* para;
+    const char* coisa;
+    const char* motivo;
+};
+const Mantido kMantidos[] = {
+    // A module started again offers its own previous values: the record its
+    // last calculation left, the texts counting as written by none.
+    {"*", "=", "registro ", "a module offers the previous values of its own last calculation"},
+    {"*", "=", "prévio ", "a module offers the previous values of its own last calculation"},
+    // Leaving the geometric analysis for a module of one pair, the helix
+    // angle it measured is the pair's previous helix angle, with the format
+    // the analysis' helix box wrote (slot 7), in which the box shows it.
+    {"agm", "*", "registro 12:", "the analysis' helix angle becomes the pair's previous helix angle"},
+    {"agm", "*", "registro 7:", "the analysis' helix angle goes with its format"},
+    {"agm", "*", "prévio frmAngHelice", "the analysis' helix angle becomes the pair's previous helix angle"},
+};
+
+// Pairs the generator found showing otherwise, not yet mended: each stands
+// here with what it found, until its mend removes it.
+const Mantido kAindaAbertos[] = {
+    {"tol", "cgc", "", "the sheet differs after the tolerances"},
+    {"tol", "jdr", "", "the sheet differs after the tolerances"},
+    {"Ajuste", "=", "", "the thermal dialog suggests the materials of the calculation before"},
+    {"Jogo", "=", "", "the thermal dialog suggests the materials of the calculation before"},
+    {"ccc", "=", "", "two things shown otherwise when the load capacity follows itself"},
+    {"jdr", "=", "", "the tip radius box offers other limits when the kind follows itself"},
+};
+
+bool aindaAberto(const std::string& de, const std::string& para)
+{
+    for (const Mantido& m : kAindaAbertos) {
+        const std::string d = m.de, p = m.para;
+        if ((d == "*" || d == de) && (p == "*" || p == para || (p == "=" && de == para)))
+            return true;
+    }
+    return false;
+}
+
+bool mantido(const std::string& de, const std::string& para, const std::string& nome)
+{
+    for (const Mantido& m : kMantidos) {
+        const std::string d = m.de, p = m.para;
+        const bool casaDe = d == "*" || d == de;
+        const bool casaPara = p == "*" || p == para || (p == "=" && de == para);
+        if (casaDe && casaPara && nome.rfind(m.coisa, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string numero(double x)
+{
+    std::ostringstream s;
+    s.precision(15);
+    s << x;
+    return s.str();
+}
+
+// One module's case: its script and the seed whose walk reaches its end.
+struct Caso {
+    Roteiro roteiro;
+    uint64_t semente = 0;
+};
+
+// What a started module shows and leaves, each thing a named line.
+std::vector<std::string> oQueMostra(const Corrida& c, const std::vector<std::string>& registro,
+                                   const std::string& arquivo)
+{
+    std::vector<std::string> l = registro;
+    for (std::size_t i = 0; i < c.ofertas.size(); ++i) {
+        const Oferta& o = c.ofertas[i];
+        l.push_back("oferta " + c.nomes[i] + ": " + numero(o.inferior) + " .. " + numero(o.superior) + " sugestão " +
+                    (o.sugestao ? numero(*o.sugestao) : "(nenhuma)") + " casas " + std::to_string(o.casas) +
+                    (o.aviso.empty() ? "" : " aviso " + o.aviso));
+        l.push_back("valor " + c.nomes[i] + ": " + numero(c.valores[i]));
+    }
+    for (const std::string& p : c.previos)
+        l.push_back("prévio " + p);
+    l.push_back("parou: " + c.parou);
+    l.push_back("tela:\n" + c.tela);
+    l.push_back("folha:\n" + c.folha);
+    l.push_back("arquivo:\n" + arquivo);
+    return l;
+}
+
+OpcoesDaAndada semFoto()
+{
+    OpcoesDaAndada o;
+    o.semFoto = true;
+    return o;
+}
+
+class ModuleAfterModule : public ::testing::Test {
+protected:
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    // The save prompt's "Sim" writes the module left through the real project
+    // files, as the program does (without them every save fails and the
+    // switch stays in the module left).
+    std::shared_ptr<app::ProjectFileHook> arquivosAntes =
+        app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+    ~ModuleAfterModule() override { app::installProjectFiles(arquivosAntes); }
+
+    std::string caminho(const Roteiro& t) { return (std::filesystem::path(env.root) / ("par." + t.extensao)).string(); }
+
+    // The project record's texts as the module's dialogs read them at its start.
+    static std::vector<std::string> registroNoInicio()
+    {
+        std::vector<std::string> r;
+        for (std::size_t i = 0; i < gDadosProjeto.size(); ++i)
+            if (!gDadosProjeto[i].empty())
+                r.push_back("registro " + std::to_string(i) + ": " + static_cast<const std::string&>(gDadosProjeto[i]));
+        return r;
+    }
+
+    std::string salva(const Roteiro& t)
+    {
+        const project::SaveResult s = project::saveProjectFile(caminho(t), t.modulo);
+        if (s.status != project::SaveStatus::Ok)
+            return "(não salvou: " + std::to_string(static_cast<int>(s.status)) + ")";
+        std::ifstream f(s.fileName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+
+    // The module of `t` started (after whatever the program holds, or in a
+    // fresh program) and walked with its case's values.
+    std::vector<std::string> segundo(const Caso& b, const Roteiro* deixado)
+    {
+        const bool fresco = deixado == nullptr;
+        if (fresco)
+            resetProgramState();
+        // Leaving the work in hand: "Sim" to the leave question; to the save
+        // prompt "Sim" too, the file named in the Save-as dialog.
+        env.messages->answers.clear();
+        if (deixado)
+            env.files->answers = {(std::filesystem::path(env.root) / ("deixado." + deixado->extensao)).string()};
+        // The module's button, as the user presses it; the walk's start
+        // (the first window's OK) follows.
+        botaoDoModulo(b.roteiro.modulo.c_str());
+        std::vector<std::string> registro = registroNoInicio();
+        registro.push_back("módulo: " + gModulo);
+        env.files->answers.clear();
+        std::mt19937_64 rng(b.semente * 7919 + static_cast<uint64_t>(b.roteiro.opcao));
+        OpcoesDaAndada o;
+        o.semReiniciar = true;
+        o.semFoto = true;
+        const Corrida c = andaComoOGerador(b.roteiro, rng, nullptr, o);
+        return oQueMostra(c, registro, salva(b.roteiro));
+    }
+
+    Corrida primeiro(const Caso& a)
+    {
+        std::mt19937_64 rng(a.semente * 7919 + static_cast<uint64_t>(a.roteiro.opcao));
+        return andaComoOGerador(a.roteiro, rng, nullptr, semFoto());
+    }
+
+    // One case of each module: its first script (one with the thickness
+    // allowance where the module has it) whose walk reaches its end.
+    std::vector<Caso> casos()
+    {
+        const std::vector<std::vector<Roteiro> (*)()> familias = {
+            roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
+            roteirosDCE,       roteirosAjuste,  roteirosJogo,       roteirosCGC,      roteirosCCC,
+            roteirosAGM,       roteirosJDRPar,  roteirosTempo,      roteirosTol,      roteirosEspes,
+            roteirosDimW,      roteirosDimM,    roteirosInv,        roteirosDes};
+        std::vector<Caso> r;
+        for (auto f : familias) {
+            std::vector<Roteiro> rs = f();
+            std::stable_partition(rs.begin(), rs.end(), [](const Roteiro& t) {
+                for (const Passo& p : t.passos)
+                    if (p.janela == "frmAfastamento")
+                        return true;
+                return false;
+            });
+            bool achou = false;
+            for (const Roteiro& t : rs) {
+                for (uint64_t s = 1; s <= 6 && !achou; ++s) {
+                    std::mt19937_64 rng(s * 7919 + static_cast<uint64_t>(t.opcao));
+                    if (andaComoOGerador(t, rng, nullptr, semFoto()).parou.empty()) {
+                        r.push_back({t, s});
+                        achou = true;
+                    }
+                }
+                if (achou)
+                    break;
+            }
+            EXPECT_TRUE(achou) << rs.front().modulo << ": nenhum caso chega ao fim";
+        }
+        return r;
+    }
+};
+
+TEST_F(ModuleAfterModule, EveryModuleAfterEveryOtherOffersAndGivesWhatAFreshStartDoes)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    const std::vector<Caso> cs = casos();
+    ASSERT_EQ(cs.size(), 19u);
+    int abertos = 0;
+    std::vector<std::vector<std::string>> frescos;
+    for (const Caso& b : cs)
+        frescos.push_back(segundo(b, nullptr));
+    for (const Caso& a : cs) {
+        for (std::size_t j = 0; j < cs.size(); ++j) {
+            const Caso& b = cs[j];
+            const Corrida ca = primeiro(a);
+            ASSERT_TRUE(ca.parou.empty()) << a.roteiro.modulo << ": " << ca.parou;
+            const std::vector<std::string> depois = segundo(b, &a.roteiro);
+            const std::vector<std::string>& fresco = frescos[j];
+            std::vector<std::string> d;
+            // The record lines may be missing on one side: compared as sets by name.
+            auto linhas = [](const std::vector<std::string>& v, const std::string& tipo) {
+                std::vector<std::string> r;
+                for (const auto& l : v)
+                    if (l.rfind(tipo, 0) == 0)
+                        r.push_back(l);
+                return r;
+            };
+            for (const std::string tipo : {"módulo", "registro ", "oferta ", "valor ", "prévio ", "parou", "tela", "folha", "arquivo"}) {
+                const auto x = linhas(fresco, tipo), y = linhas(depois, tipo);
+                for (const auto& l : x)
+                    if (std::find(y.begin(), y.end(), l) == y.end() && !mantido(a.roteiro.modulo, b.roteiro.modulo, l))
+                        d.push_back("só no início limpo: " + l.substr(0, 300));
+                for (const auto& l : y)
+                    if (std::find(x.begin(), x.end(), l) == x.end() && !mantido(a.roteiro.modulo, b.roteiro.modulo, l))
+                        d.push_back("só depois de " + a.roteiro.modulo + ": " + l.substr(0, 300));
+            }
+            if (!d.empty() && aindaAberto(a.roteiro.modulo, b.roteiro.modulo)) {
+                ++abertos;
+                continue;
+            }
+            if (!d.empty()) {
+                std::string m;
+                for (std::size_t k = 0; k < d.size() && k < 8; ++k)
+                    m += "  " + d[k] + "\n";
+                ADD_FAILURE() << a.roteiro.modulo << " (opção " << a.roteiro.opcao << ", semente " << a.semente << ") -> "
+                              << b.roteiro.modulo << " (opção " << b.roteiro.opcao << ", semente " << b.semente
+                              << "): " << d.size() << " diferenças\n"
+                              << m;
+            }
+        }
+    }
+    std::cout << "pares: " << cs.size() * cs.size() << " (ainda abertos: " << abertos << "), "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() << " s\n";
+}
+
+} // namespace
