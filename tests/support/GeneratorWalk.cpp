@@ -308,7 +308,7 @@ Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t pa
     clicaNaCaixa(t, passo);
     std::mt19937_64 rng(1);
     if (andaPassos(t, passo, c, rng, dado, {}))
-        termina(t, c);
+        termina(t, c, {});
     if (c.parou.empty() && !desencontro.empty())
         c.parou = desencontro;
     return c;
