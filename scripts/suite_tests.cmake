@@ -1,6 +1,6 @@
 # Writes the CTest entries of a GoogleTest executable, one per test suite:
 #   cmake -D EXE=<executable> -D PREFIX=<name prefix> -D OUT=<file> [-D LONG=<Suite:cost,...>] [-D SHARDS=<n>]
-#         -P suite_tests.cmake
+#         [-D SPLIT=<Suite:n,...>] -P suite_tests.cmake
 # Each entry runs the suite's tests in one process (--gtest_filter=Suite.*),
 # so a suite of fifty tests starts the executable once, not fifty times
 # (under the sanitizers the start of a process costs more than most tests).
@@ -13,6 +13,11 @@
 # sanitizers the start of the executable costs half a second of processor,
 # more than most suites, and two hundred and more starts cost minutes on two
 # cores. A failing test still prints its suite and name.
+# With SPLIT, each suite listed (a LONG one) runs in n entries instead
+# ("<prefix>Suite.<k>", GoogleTest's own sharding: the k-th of every n tests
+# of the suite, each test in exactly one entry), each with the suite's COST:
+# under the sanitizers the round trips take some twelve minutes of one core,
+# which as one entry would end the run alone while the other core waits.
 cmake_minimum_required(VERSION 3.25)  # if(IN_LIST)
 execute_process(COMMAND ${EXE} --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -32,6 +37,20 @@ if(LONG)
 endif()
 string(REPLACE ";" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+set(split_suites)
+if(SPLIT)
+  string(REPLACE "," ";" split_entries "${SPLIT}")
+  foreach(entry IN LISTS split_entries)
+    if(NOT entry MATCHES "^([A-Za-z0-9_/]+):([0-9]+)$")
+      message(FATAL_ERROR "SPLIT entry ${entry} is not Suite:n")
+    endif()
+    if(NOT CMAKE_MATCH_1 IN_LIST long_suites)
+      message(FATAL_ERROR "SPLIT names ${CMAKE_MATCH_1}, which LONG does not list")
+    endif()
+    list(APPEND split_suites ${CMAKE_MATCH_1})
+    set(split_parts_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endforeach()
+endif()
 set(content "")
 set(count 0)
 set(found)
@@ -44,17 +63,24 @@ foreach(line IN LISTS lines)
     set(timeout 300)
     if(suite IN_LIST long_suites)
       set(cost ${long_cost_${suite}})
-      # A hang guard far above a long suite's time on a busy machine of two
-      # cores; under the sanitizers (SHARDS) the round trips alone take some
-      # twelve minutes of one core.
+      # A hang guard far above a long suite's time (or its part's, SPLIT) on a
+      # busy machine of two cores, under the sanitizers too.
       set(timeout 900)
-      if(SHARDS)
-        set(timeout 1800)
-      endif()
       list(APPEND found ${suite})
     endif()
     if(SHARDS AND NOT suite IN_LIST long_suites)
       list(APPEND short_suites ${suite})
+      math(EXPR count "${count} + 1")
+      continue()
+    endif()
+    if(suite IN_LIST split_suites)
+      math(EXPR last "${split_parts_${suite}} - 1")
+      foreach(k RANGE ${last})
+        string(APPEND content
+          "add_test([=[${PREFIX}${suite}.${k}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+          "set_tests_properties([=[${PREFIX}${suite}.${k}]=] PROPERTIES TIMEOUT ${timeout} COST ${cost}\n"
+          "  ENVIRONMENT [=[GTEST_TOTAL_SHARDS=${split_parts_${suite}};GTEST_SHARD_INDEX=${k}]=])\n")
+      endforeach()
       math(EXPR count "${count} + 1")
       continue()
     endif()
