@@ -64,8 +64,13 @@ foreach(line IN LISTS lines)
     if(suite IN_LIST long_suites)
       set(cost ${long_cost_${suite}})
       # A hang guard far above a long suite's time (or its part's, SPLIT) on a
-      # busy machine of two cores, under the sanitizers too.
+      # busy machine of two cores; under the sanitizers (SHARDS) a suite that
+      # is one test (the suggestions' check) takes some fifteen minutes of a
+      # loaded core.
       set(timeout 900)
+      if(SHARDS)
+        set(timeout 1800)
+      endif()
       list(APPEND found ${suite})
     endif()
     if(SHARDS AND NOT suite IN_LIST long_suites)
