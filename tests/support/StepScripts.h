@@ -103,6 +103,10 @@ struct Passo {
     // where OK keeps another than the one typed (the tip radius box keeps a
     // radius of 0 as 1E-05); none: the record holds the value typed.
     std::function<double(int i, double guardado)> digitadoDoRegistro;
+    // A box whose limits widen to the value in force: puts field i's value
+    // in force, as a file opened with it in its record does, before the box
+    // shows its limits (the replay of an opened file).
+    std::function<void(int i, double registro)> emVigor;
     // The slot the program reads each value back from, where the OK writes
     // it into more than one (-1, or none: the slot the walks find).
     std::vector<int> guardadoEm;

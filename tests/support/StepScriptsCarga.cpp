@@ -95,6 +95,8 @@ Passo influencia(ajuste::Influencia qual)
     p.ok = [qual](const Valores& v, const std::vector<bool>&) {
         ajuste::sOkInfluencia(qual, static_cast<float>(v[0]));
     };
+    if (qual == ajuste::Influencia::Excentr)
+        p.emVigor = [](int, double registro) { gDadosAjuste.gExcentricidade = static_cast<float>(registro); };
     return p;
 }
 

@@ -24,6 +24,10 @@ void setFileValues(const ProjectSlots& slots);
 // of the slot table, in its order): the commit converts no text again.
 void setFileValues(const ProjectSlots& slots, const std::vector<std::pair<const SlotRow*, SlotValue>>& converted);
 
+// A box whose limits widen to the value in force (the bearing
+// eccentricity) finds, within the scope, the record's own value in
+// force: its check asks the box's own limit function, which then takes the
+// record exactly as the box would, and the limits after it follow.
 class FileValuesScope {
 public:
     // Keeps the program state, then sets the file's values (setFileValues).

@@ -273,9 +273,8 @@ bool passosSeguintesAceitos(const ProjectSlots& slots, std::string_view moduleKe
         return false;
     if (!(slotNumero(slots, 81) > 0))
         return recusaValor(81, "deve ser maior que 0");
-    // The eccentricity box widens its limits to a value stored before it
-    // opens: its limits as a calculation of its own shows them, with none.
-    gDadosAjuste.gExcentricidade = 0;
+    // The eccentricity box widens its limits to the eccentricity in force,
+    // which is the record's own.
     const ajuste::LimitesInfluencia exc = ajuste::fAtivaExcentricidade();
     if (!naMascara(slots, 80, exc.inferior, exc.superior, "0.000", moduleKey, {131, 118, 12, 145}))
         return false;

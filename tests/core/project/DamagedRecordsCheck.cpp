@@ -347,13 +347,16 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                    std::to_string(campos->size());
         for (int i = 0; i < n; ++i) {
             const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
-            const std::optional<Oferta> o = p.oferta(i, v);
-            if (!o)
-                return nome + ": a janela não mostra limites";
             Campo c = (*campos)[static_cast<std::size_t>(i)];
             const Forma* forma = formaDe(t, p.janela, p.nomes[static_cast<std::size_t>(i)]);
             if (forma && forma->slot)
                 c = {forma->slot(f), false};
+            if (p.emVigor && c.slot >= 0 && guardados.count(c.slot) && !f[static_cast<std::size_t>(c.slot)].empty())
+                if (const std::optional<double> lido = valorDoArquivo(f, c))
+                    p.emVigor(i, *lido);
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o)
+                return nome + ": a janela não mostra limites";
             std::ostringstream s;
             s.precision(9);
             if (!(o->inferior <= o->superior)) {

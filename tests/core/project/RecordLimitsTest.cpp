@@ -385,10 +385,13 @@ TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
         // e^(0.2324 n) / 1000 mm to three decimals, of the seed's bearing
         // span 60 mm (class c = 2): 0.006 to 0.080 mm, above 0.
         {"aje-valid", 14, {"0.005", "0.081", "10", "0", "-0.01"}, {"0.006", "0.08"}},
-        // The eccentricity within the values of classes 4 and 7 at the
-        // seed's d1 = 40 mm: x = d1^0.337 e^(0.754 k) / 43000 + 1/124 -
-        // k/927, e = sqrt(2) x to three decimals: 0.008 to 0.023 mm.
-        {"aje-valid", 15, {"0.007", "0.024", "10", "-0.01"}, {"0.008", "0.023"}},
+        // The eccentricity box shows the values of classes 4 and 7 at the
+        // seed's d1 = 40 mm (x = d1^0.337 e^(0.754 k) / 43000 + 1/124 -
+        // k/927, e = sqrt(2) x to three decimals: 0.008 to 0.023 mm),
+        // widened to the eccentricity in force, which opening a file takes
+        // from its record: a record outside them opens, as the box would
+        // take it; below 0 none.
+        {"aje-valid", 15, {"-0.01"}, {"0.008", "0.023", "0.007", "0.024", "10"}},
         {"aje-valid", 13, {"2", "13"}, {"3", "12"}},
         {"agm-valid", 15, {"0.201"}, {"0.2", "0.002"}},
         // (At the lower limit 9 the circle is taken, but the module box that

@@ -3690,7 +3690,11 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // of the pass before where a walk forward offers 1.517, the root box's
     // limits follow that radius (df1 up to 5.094), and the opening, which
     // holds a radius above the box to the one the file's thicknesses give,
-    // refuses the root. Likewise with "r. máx" ticked after going back to
+    // refuses the root. The root step then lowers the radius to the largest
+    // that cuts the root typed, and the file keeps the lowered one: the
+    // radius the root box's limits followed is in no record, so taking the
+    // record's radius in force on opening, as the box does, still refuses
+    // the root. Likewise with "r. máx" ticked after going back to
     // the teeth, e.g. {"cgc", 0, {1, 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1,
     // 2, 33.01411, 1, -1, 0, -3, -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1,
     // 2094.446, -2.982, 1.109, -0.407, 4.111, 3}} back to z1 = 3: the file
@@ -3725,14 +3729,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Inv", "reaberto difere do vivo", "não investigado"},
     {"Inv", "Prévio dá outros valores", "não investigado"},
-    // The eccentricity box widens its limits to the eccentricity in force
-    // (typed on the pass before): {"Jogo", 0, {1523, 2000, 4.232, 2,
-    // 45.00001, 0, 2, 20, 0.838, 0, 10440.394, 10546.149, 211.6, 7396.663,
-    // 12, 0.025, 0.14, -0.1, -25, 1, 150, 150, 0, 0, 2, 9.229, 9.229, 4.048,
-    // 5.916}} back to the module at 3.622 keeps 0.14 where a walk forward
-    // offers up to 0.133, and the opening refuses it: 'o registro 15
-    // ("0.14") deve estar entre 0.019 e 0.133'.
-    {"Jogo", "o arquivo salvo não abre", "a excentricidade em vigor alarga os limites da sua caixa"},
     {"agm", "a caminhada por Prévio", "não investigado"},
     {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"ccc", "reaberto difere do vivo", "não investigado"},
@@ -3762,6 +3758,26 @@ protected:
                 return;
             }
         ADD_FAILURE() << caso << ": " << oque << "\n" << detalhe;
+    }
+
+    // A box whose limits widen to the value in force (the tip radius, the
+    // bearing eccentricity) keeps, gone back, the value of the pass before
+    // beyond what a walk forward offers: the live box's limit is that value
+    // itself. Where the runs hold only such values otherwise, no walk forward
+    // gives the live run (its reopened file has been compared).
+    static bool alargadaAoValorEmVigor(const Corrida& volta, const Corrida& adiante)
+    {
+        if (volta.valores.size() != adiante.valores.size() || volta.ofertas.size() != volta.valores.size() ||
+            adiante.ofertas.size() != volta.valores.size())
+            return false;
+        for (std::size_t k = 0; k < volta.valores.size(); ++k) {
+            const double v = volta.valores[k];
+            const Oferta &viva = volta.ofertas[k], &seguinte = adiante.ofertas[k];
+            if (v != adiante.valores[k] && !(v == viva.superior && v > seguinte.superior) &&
+                !(v == viva.inferior && v < seguinte.inferior))
+                return false;
+        }
+        return true;
     }
 
     static std::vector<std::string> diferencasDaVolta(const Roteiro& t, const Corrida& a, const Corrida& b)
@@ -3801,7 +3817,10 @@ protected:
             return;
         }
         if (adiante.valores != volta.valores) {
-            falha(t, caso, "a caminhada adiante segura os valores de outro modo", listaReplay(t, adiante.valores));
+            if (alargadaAoValorEmVigor(volta, adiante))
+                ++conhecidas_[chaveDe(t) + ": caixa alargada ao valor em vigor"];
+            else
+                falha(t, caso, "a caminhada adiante segura os valores de outro modo", listaReplay(t, adiante.valores));
             return;
         }
         const std::vector<std::string> d = diferencasDaVolta(t, adiante, volta);
