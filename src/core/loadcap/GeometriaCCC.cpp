@@ -445,6 +445,11 @@ void sNumDentesPrevio()
     auto& g = gGeo;
     g.gNumDentes1 = static_cast<float>(num::parseNumber(gDadosProjeto[131]));
     g.gNumDentes2 = static_cast<float>(num::parseNumber(gDadosProjeto[132]));
+    // The pair taken is this calculation's, stored as a choice stores it: a
+    // new calculation offers the teeth of the one before, and only a slot
+    // this calculation wrote goes into its file.
+    gDadosProjeto[131] = num::generalText(g.gNumDentes1);
+    gDadosProjeto[132] = num::generalText(g.gNumDentes2);
     g.gSomaDesloc = g.gDesloc1 + g.gDesloc2;
     relacoesDoPar();
 }

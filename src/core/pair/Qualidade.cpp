@@ -119,9 +119,9 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
     if (m == "ccc") {
         gDadosTol.gTextoQualidade = fTextoQualidade(grau);
         s = {"frmCCC", "cmdCCCAltera", 14, gDadosTol.gTextoQualidade, 10};
+        gravaSlotQualidade(grau);
         if (!previo) {
             gDadosProjeto[64] = slotText(gGeo.gDistCentros);
-            gravaSlotQualidade(grau);
             // The rack's quality stands for the distance and quality step of
             // two wheels, whose OK reads the same setup line (13).
             gEntCap.gGrupoFuncao = num::wholeInRange<uint8_t>(num::parseNumber(gPastas.gSetup[12]), 0, 2).value_or(1);
@@ -131,8 +131,8 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
         s.passo = 29;
     } else if (m == "cgc") {
         s = {"frmCGC", "cmdCGCAltera", 19, s.texto, 12};
+        gravaSlotQualidade(grau);
         if (!previo) {
-            gravaSlotQualidade(grau);
             gEntCap.gClasseMaterial[1] = 4;  // wheel 2: steel
             gDadosAjuste.gMaterialCaixa = 3;  // housing: cast iron
             // The housing into its slot too (the ".cgc" file keeps it), so
@@ -147,14 +147,16 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
             s = {"frmJDR2", "cmdJDRAltera", 17, s.texto, 12};
             gEstado.gJanelaResultado.assign(1, '9');
             s.fim = calcula(calculaGeometria);
-            if (!previo)
-                gravaSlotQualidade(grau);
+            gravaSlotQualidade(grau);
         } else if (tipo == 4) {
             s = {"frmJDR4", "cmdJDRAltera", 17, s.texto, 12};
             gEstado.gJanelaResultado.assign(1, '9');
             s.fim = calcula(calculaGeometria);
-            // The planet and ring mesh needs a transverse contact ratio of 1.1 (single precision).
-            if (!previo && s.fim != FimQualidade::FalhaGeometria) {
+            // The planet and ring mesh needs a transverse contact ratio of 1.1
+            // (single precision); the previous grade passed it when it was chosen.
+            if (previo) {
+                gravaSlotQualidade(grau);
+            } else if (s.fim != FimQualidade::FalhaGeometria) {
                 if (gGeo.gRecobrimentoPlanetaAnel >= 1.1f) {
                     gravaSlotQualidade(grau);
                 } else {
@@ -179,22 +181,19 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
             gEstado.gJanelaResultado.assign(1, '4');
             gDadosJogo.gParVariador = 1;
             s.fim = calcula(calculaGeometria);
-            if (!previo)
-                gravaSlotQualidade(grau);
+            gravaSlotQualidade(grau);
         } else if (tipo == 6) {
             s = {"frmJDR6", "cmdJDRAltera", 18, s.texto, 12};
-            if (!previo)
-                gravaSlotQualidade(grau);
+            gravaSlotQualidade(grau);
             s.fim = FimQualidade::Router;
             s.router = "sNavegaJDR6";
             s.passo = 13;
-        } else if (!previo) {
+        } else {
             gravaSlotQualidade(grau);
         }
     } else if (m == "tol") {
         s = {"frmTOL", "cmdTOLAltera", 8, s.texto, 7};
-        if (!previo)
-            gravaSlotQualidade(grau);
+        gravaSlotQualidade(grau);
         if (fRecusaForaDasTabelas()) {
             // Beyond the tolerance tables: said there, no result is shown.
             s.fim = FimQualidade::Nada;
@@ -208,8 +207,7 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
         const bool ajuste = m == "Ajuste";
         s = {ajuste ? "frmAjuste" : "frmJogo", ajuste ? "cmdAjusteAltera" : "cmdJogoAltera", ajuste ? 10 : 11,
              s.texto, 8};
-        if (!previo)
-            gravaSlotQualidade(grau);
+        gravaSlotQualidade(grau);
         s.fim = FimQualidade::Router;
         s.router = ajuste ? "sNavegaAjuste" : "sNavegaJogo";
         s.passo = 9;

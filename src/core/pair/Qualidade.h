@@ -69,7 +69,9 @@ struct QualidadeSaida {
 
 // A grade chosen (grade click or OK with the remembered grade; previo for the
 // previous-value action, which leaves the test group, the material codes and
-// the slots alone). Writes the program-wide values in the module's order and
+// the other slots alone, but stores the grade as a click does: a new
+// calculation offers the grade of the one before, and only a slot this
+// calculation wrote goes into its file). Writes the program-wide values in the module's order and
 // runs the calculation the module starts: the deviation rows here, the pair
 // geometry through calculaGeometria (sCalculaGeometria with the pair's helix
 // and pressure angles), which the caller passes.

@@ -84,9 +84,9 @@ protected:
         label("lblSugestao", 0)->setText(fmt(limites_.usualInf, "####0.000"));
         label("lblSugestao", 1)->setText(fmt(limites_.usualSup, "####0.000"));
         showLimits(i, limites_.inferior, limites_.superior, "####0.000");
-        // The two fields are the lower and the upper limit of one centre
-        // distance, not two wheels: the frames name the field.
-        const char* roda = i == 0 ? " - Inferior" : " - Superior";
+        // The frames name the field as the pair's other two-field boxes do,
+        // "Roda 1" for the lower limit and "Roda 2" for the upper.
+        const char* roda = i == 0 ? " - Roda 1" : " - Roda 2";
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo") + roda);
         frame("fraSugestao")->setTitle(QString::fromUtf8("Limite usual (js9)") + roda);
     }

@@ -131,9 +131,9 @@ protected:
     void limites() override
     {
         if (tempo()) return;
-        // Both limits with three decimals: "0.006" beside "0.080", as the box shows the value.
+        // The limits as plain number text ("0.006", "0.08"); the check reads them so.
         const auto l = ajuste::fLimitesCruzamento();
-        showLimits(0, l.inferior, l.superior, "0.000");
+        showLimitsText(0, plano(l.inferior), plano(l.superior));
     }
     bool rangeCheck(int i) override
     {
@@ -157,7 +157,7 @@ protected:
     void limites() override
     {
         const auto l = ajuste::fAtivaExcentricidade();
-        showLimits(0, l.inferior, l.superior, "0.000");
+        showLimitsText(0, plano(l.inferior), plano(l.superior));
     }
     QString sugestao() override { return QString::fromStdString(plano(ajuste::fAtivaExcentricidade().sugestao)); }
     const char* mascaraCaixa() override { return "0.000"; }

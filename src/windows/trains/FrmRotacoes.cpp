@@ -34,7 +34,8 @@ public:
         addField(textBox("txtRotacoes", 0));
         addField(textBox("txtRotacoes", 1));
         setButtons(button("cmdRotacoesOk"), button("cmdRotacoesPadrao"), button("cmdRotacoesLimpar"));
-        setTwoValuePrevious(166, "######0");
+        // The output's previous value, once accepted, ends the step at once.
+        setTwoValuePrevious(166, "######0", true);
         unitLabel()->setText("rpm");
     }
 

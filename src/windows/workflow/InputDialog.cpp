@@ -599,7 +599,6 @@ void InputDialog::previousAction()
         }
         return;
     }
-    okPending_ = -1;
     const auto second = secondPrevious();
     if (second) {
         label("lblPrevio")->setText(QString::fromStdString(*second));
@@ -608,6 +607,13 @@ void InputDialog::previousAction()
         previousButton()->setEnabled(false);
     }
     setFieldText(1, previousText());
+    if (previousOkOnSecond_) {
+        // Refused: the field keeps the focus and the previous value stays offered.
+        if (checkField(1))
+            okAction();
+        return;
+    }
+    okPending_ = -1;
     checkField(1);
     label("lblPrevio")->setText("OK");
 }

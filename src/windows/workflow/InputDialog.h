@@ -105,10 +105,13 @@ protected:
                     std::vector<QPushButton*> further = {});
     // Two-value dialogs take the first value, the second value and OK on three
     // presses of the previous-value button; the second value's slot and mask.
-    void setTwoValuePrevious(int slot2, const char* mask)
+    // With okOnSecond the second press runs OK as soon as the second value
+    // passes (two presses in all).
+    void setTwoValuePrevious(int slot2, const char* mask, bool okOnSecond = false)
     {
         previousSlot2_ = slot2;
         previousMask2_ = mask;
+        previousOkOnSecond_ = okOnSecond;
     }
     // The text of the refusal message (a longer wording for some dialogs).
     void setRangeMessage(const char* text) { rangeMessage_ = text; }
@@ -260,6 +263,7 @@ private:
     int16_t okPending_ = 0;
     int previousSlot2_ = -1;
     const char* previousMask2_ = "0.000";
+    bool previousOkOnSecond_ = false;
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
     bool refusing_ = false;  // a refusal's message is up

@@ -92,7 +92,7 @@ TEST(Quality, CompleteGeometrySetsMaterialsAndStartsTheCalculation)
     EXPECT_EQ(s.botao, 12);
     EXPECT_EQ(s.texto, "7");
     EXPECT_EQ(s.fim, FimQualidade::ResultadoGeometria);
-    // The previous-value road: no slot, no materials, no test group.
+    // The previous-value road: no materials, no test group; the grade stays in its slot.
     resetProgramState();
     gModulo = "cgc";
     gDadosProjeto[145] = std::string("9");

@@ -64,8 +64,9 @@ private slots:
     void axisCrossingRefusesZeroAndStoresOnOk()
     {
         auto* d = test::showDialog("frmErroCruz");
+        // The limits as plain number text, not under a mask.
         QCOMPARE(d->limitText(0), QString("0.006"));
-        QCOMPARE(d->limitText(1), QString("0.080"));
+        QCOMPARE(d->limitText(1), QString("0.08"));
         QVERIFY(d->label("lblLimite", 1)->isVisible());
         QCOMPARE(gDadosAjuste.gErroCruzamento, 0.0f);  // opening stores nothing
         test::typeInto(d, 0, "0");
@@ -121,16 +122,17 @@ private slots:
         d->field(0)->setFocus();
         QCOMPARE(d->limitText(0), QString("98.957"));
         QCOMPARE(d->limitText(1), QString("101.044"));
-        // The frames name the limit in hand, lower or upper.
+        // The frames name the field in hand: "Roda 1" the lower, "Roda 2" the upper.
         QVERIFY(d->frame("fraLimites")->isVisible() && d->frame("fraSugestao")->isVisible());
-        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Inferior"));
-        QCOMPARE(d->frame("fraSugestao")->title(), QString("Limite usual (js9) - Inferior"));
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Roda 1"));
+        QCOMPARE(d->frame("fraSugestao")->title(), QString("Limite usual (js9) - Roda 1"));
         // Crossed limits typed and confirmed: the refusal says what is wrong,
         // and the upper limit is asked again.
         QTest::keyClicks(QApplication::focusWidget(), "100.02");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), d->field(1));
-        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Superior"));
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Roda 2"));
+        QCOMPARE(d->frame("fraSugestao")->title(), QString("Limite usual (js9) - Roda 2"));
         QTest::keyClicks(QApplication::focusWidget(), "99.98");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(env->messages->shown.size(), std::size_t(1));

@@ -306,7 +306,8 @@ private slots:
     }
 
     // "Prévio": the pair of the slots, the shifts and gRelacao as they stood,
-    // row 1 the pair's ratio in single precision.
+    // row 1 the pair's ratio in single precision. The slots come from the
+    // calculation before; the pair taken is this one's, and Save writes it.
     void teethPrevious_data()
     {
         QTest::addColumn<float>("a");
@@ -329,6 +330,8 @@ private slots:
         gGeo.gRelacao = gGeo.gRelacaoPar = u;
         gDadosProjeto[131] = z1.toStdString();
         gDadosProjeto[132] = z2.toStdString();
+        gDadosProjeto[131].marcaAnterior();  // as a new calculation leaves them
+        gDadosProjeto[132].marcaAnterior();
         gGeo.gDesloc1 = 0.25f;
         gGeo.gDesloc2 = -0.25f;
         InputDialog* d = test::showDialog("frmNumDentes");
@@ -342,6 +345,8 @@ private slots:
         QCOMPARE(gGeo.gRelacao, u);
         QTEST(test::dataBoxLabel("frmCCC", 1), "linha1");
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 12"});
+        QCOMPARE(QString::fromStdString(gDadosProjeto[131].destaCalculacao()), z1);
+        QCOMPARE(QString::fromStdString(gDadosProjeto[132].destaCalculacao()), z2);
     }
 
     // No pair reaches the centre distance: the window says so, and neither OK,

@@ -505,6 +505,36 @@ private slots:
         QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 9"));
     }
 
+    // A new calculation offers the grade of the one before; taken by F9 it
+    // is this calculation's grade, and Save writes it (a slot the calculation
+    // never wrote is saved empty, and the file then cannot be opened).
+    void qualityTakenByPreviousIsSavedAsAClick_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("router");
+        QTest::newRow("backlash") << "Jogo" << 0 << "sNavegaJogo 9";
+        QTest::newRow("fit") << "Ajuste" << 0 << "sNavegaAjuste 9";
+        QTest::newRow("load capacity rack") << "ccc" << 0 << "sNavegaCCC 29";
+        QTest::newRow("pinion and rack") << "jdr" << 6 << "sNavegaJDR6 13";
+    }
+    void qualityTakenByPreviousIsSavedAsAClick()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(int, tipo);
+        QFETCH(QString, router);
+        gModulo = modulo.toStdString();
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(tipo);
+        gDadosProjeto[145] = std::string("7");
+        gDadosProjeto[145].marcaAnterior();  // as a new calculation leaves it
+        InputDialog* q = abre("frmQualidade");
+        QCOMPARE(q->previousText(), QString("7"));
+        QTest::keyClick(q->focusWidget(), Qt::Key_F9);
+        QCOMPARE(harness->routerCalls, QStringList{router});
+        QCOMPARE(gDadosTol.gQualidade, int16_t(7));
+        QCOMPARE(QString::fromStdString(gDadosProjeto[145].destaCalculacao()), QString("7"));
+    }
+
     void qualityEpicyclicContactRatioTooSmall()
     {
         test::carregaParEpicicloidal();

@@ -176,6 +176,38 @@ private slots:
         QCOMPARE(int(gDadosJogo.gRotacaoSaidaMax), 1750);
     }
 
+    // The variator's speeds again from the data box: F9 takes the previous
+    // input speed and gives the keyboard to the output field, a second F9
+    // the previous output speed, which ends the step at once (it used to
+    // wait for a third press).
+    void variatorSpeedsByPreviousInTwoPresses()
+    {
+        escolheTipo(5);
+        esperaFoco("frmMenuVarEsc");
+        test::clica(test::janela("frmMenuVarEsc")->button("cmdVarEscOk"));  // "1x2"
+        esperaFoco("frmVariadConfig");
+        test::tecla(Qt::Key_Return);
+        esperaFoco("frmRotacoes");
+        QTest::keyClicks(foco(), "1500");
+        test::tecla(Qt::Key_Tab);
+        digitaEConfirma("frmRotacoes", "2000");
+        esperaFoco("frmmodnorm");
+        test::clica(test::janela("frmJDRVB1")->button("cmdJDRAltera", 3));
+        esperaFoco("frmRotacoes");
+        InputDialog* d = test::dialogo("frmRotacoes");
+        QVERIFY(d);
+        QCOMPARE(d->previousText(), QString("1500"));
+        test::tecla(Qt::Key_F9);
+        QCOMPARE(d->fieldText(0), QString("1500"));
+        QVERIFY2(foco() == d->field(1), qPrintable(test::ondeEstaOFoco()));
+        QCOMPARE(d->previousText(), QString("2000"));
+        test::tecla(Qt::Key_F9);
+        esperaFoco("frmmodnorm");
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+        QCOMPARE(int(gDadosJogo.gRotacaoEntrada), 1500);
+        QCOMPARE(int(gDadosJogo.gRotacaoSaidaMax), 2000);
+    }
+
     // The change gears of the sample hobbing machine: the number of teeth
     // confirmed by Enter or Alt+O with the keyboard still in its field is
     // judged as typed, whatever the field showed before. 100 is composite:
