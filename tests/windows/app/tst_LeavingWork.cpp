@@ -313,9 +313,10 @@ private slots:
         QCOMPARE(test::trens::celulas(r->ctl<QTableWidget>("fxgResJDR5")), solucoes);
         QCOMPARE(test::trens::rotulos(caixa, 17), dados);
         QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoPrint));
-        // Nothing was done since the Open: leaving asks nothing.
+        // Nothing was done since the Open: "Novo" asks only whether to leave
+        // the calculation the file opened, and offers no file.
         test::clicaBarra(mw, kBotaoNovo);
-        semMensagens();
+        QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
     }
 };
 
