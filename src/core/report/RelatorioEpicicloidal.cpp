@@ -108,11 +108,15 @@ void sImprimeEpicicloidalFolha2(Relatorio& r)
     sImprimeLinhaPar(r, "Espes e vão circ normal (Max Mat)", latina("Sn s"), "mm", 0, g.gEspessura2, g.gEspessura3,
                      "##0.000");
     p.printLine();
+    // The ring's column follows its sign rule: the spanned count negative like
+    // its teeth, the span and the dimension between balls as positive lengths.
+    // The calculation keeps the span negative, the count as the positive number
+    // of spaces and the dimension between balls positive.
     sImprimeLinhaPar(r, "Dim W sobre k dentes (Max Mat)", latina("Wk s"), "mm", 0, g.gDimWk2, -g.gDimWk3, "###0.000");
     sImprimeLinhaPar(r, "Número k de dentes", latina("k"), "qtd", 0, static_cast<float>(g.gKDentes2),
-                     static_cast<float>(g.gKDentesAnel), "##0");
+                     static_cast<float>(-g.gKDentesAnel), "##0");
     p.printLine();
-    sImprimeLinhaPar(r, "Dim M sobre esferas (Max Mat)", latina("Md s"), "mm", 0, g.gDimMd2, -g.gDimMd3, "####0.000");
+    sImprimeLinhaPar(r, "Dim M sobre esferas (Max Mat)", latina("Md s"), "mm", 0, g.gDimMd2, g.gDimMd3, "####0.000");
     sImprimeLinhaPar(r, "Diâmetro das esferas", latina("DM"), "mm", 0, g.gDimM2, g.gDiamEsferaCalc3, "#0.000");
     p.printLine();
     sImprimeLinhaComum(r, "Fator de interferência", latina("K"), "-", 0, g.gRecobrimentoAnel, "#0.000");

@@ -28,7 +28,7 @@ void sImprimeJogoFolha2(Relatorio& r)
         int indice;
     };
     static constexpr Linha kLinhas[10] = {
-        {"JEF de serviço, estabilizado inferior", "jns i", false, 6},
+        {"JEF de serviço, estabilizado inferior", "Jns i", false, 6},
         {"JEF de serviço, estabilizado superior", "jns s", true, 6},
         {"JEF de serviço, mínimo atingido", "jne i", false, 8},
         {"JEF de serviço, máximo alcançado", "jne s", true, 8},

@@ -208,7 +208,7 @@ TEST(AnelEpicicloidal, SpanOverThePrintedKFromTheToothOutline)
 // The signs the ring keeps: k from the span count of a negative number of
 // teeth is negative (-58 x 20 degrees / 180 + 0.5 = -5.94, so -6) and the ring
 // keeps its negative, 6; the dimension between two balls of the internal
-// toothing is a length, positive (the screen and the sheet show it negated).
+// toothing is a length, positive (the screen shows it negated, the sheet as kept).
 // Ball 3.25: the ideal -116 cos 20 (tan(20 deg - inv 20 - pi/116) - tan 20 deg)
 // = 3.30 is nearest to it.
 TEST(AnelEpicicloidal, SpanCountAndDimensionBetweenBallsKeepTheirSigns)

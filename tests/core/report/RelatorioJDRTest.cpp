@@ -404,11 +404,16 @@ TEST_F(RelatorioJDR, EpicyclicSheetTwo)
     g.gEspessura2 = 3.2f;
     g.gEspessura3 = 2.9f;
     g.gDimWk2 = 15.4f;
+    // The ring's measurements with the signs the calculation keeps: the span
+    // negative like the ring's diameters, the spanned count as the negative of
+    // the (negative) count of a negative number of teeth, so 7, and the
+    // dimension between balls a positive length. The sheet prints the count
+    // negative and both dimensions positive.
     g.gDimWk3 = -21.7f;
     g.gKDentes2 = 3;
-    g.gKDentesAnel = -7;
+    g.gKDentesAnel = 7;
     g.gDimMd2 = 44.5f;
-    g.gDimMd3 = -116.2f;
+    g.gDimMd3 = 116.2f;
     g.gRecobrimentoAnel = 1.25f;
     g.gDiamPrimitivo2 = 40;
     g.gEspessuraTeorica2 = 1;

@@ -161,8 +161,9 @@ TEST_F(RelatorioJogo, Sheet2TableChartsAndLegend)
         const char* notacao;
         const char* valor;
     };
-    // Every notation in lower case, the lower and upper values alike.
-    for (const Caso c : {Caso{"JEF de serviço, estabilizado inferior", "jns i", "-0.020"},
+    // The first notation begins with a capital J, as the result window writes
+    // it; every other one is in lower case.
+    for (const Caso c : {Caso{"JEF de serviço, estabilizado inferior", "Jns i", "-0.020"},
                          Caso{"JEF de serviço, estabilizado superior", "jns s", "0.350"},
                          Caso{"JEF de serviço, mínimo atingido", "jne i", "-0.020"},
                          Caso{"JEF de serviço, máximo alcançado", "jne s", "0.400"},

@@ -107,7 +107,7 @@ private slots:
               "1. Características geométricas", "Distância entre centros inferior", "59.950",
               "Distância entre centros superior", "60.050", "Espessura circ normal do dente inf", "3.250",
               "2.875", "Espessura circ normal do dente sup", "3.375", "2.950", "2. Temperaturas", "3. Materiais",
-              "Material da caixa:", "4. Jogo entre flancos", "JEF de serviço, estabilizado inferior", "jns i", "jne s",
+              "Material da caixa:", "4. Jogo entre flancos", "JEF de serviço, estabilizado inferior", "Jns i", "jne s",
               "JEF teórico superior", "Gráfico do jogo mínimo entre flancos", "Gráfico do jogo máximo entre flancos",
               "jn7 = jn6 + influência da temperatura = Jogo resultante", "Folga", "Interferência",
               "Zarvell - Folha 1 de 2", "Zarvell - Folha 2 de 2"})
