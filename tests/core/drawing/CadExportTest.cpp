@@ -222,23 +222,10 @@ TEST_F(CadExport, ReferenceProfileAsDxfAndVemor)
 }
 
 // The reference profile exported from the tooth drawing carries the tool's
-// semi-topping flank: wheel z 20, mn 2, da 44, dNa 43.6, df 35, sn 3.1416,
-// tool tip radius 0.4, tip chamfer 59°. By hand: dNan 43.6, alpha_c 55.85°
-// -> 56°, yc 1.6926, so the flank runs from (B 2.6426, h 4.5) down to
-// (C 2.1868, yc + hf 4.1926).
+// semi-topping flank (the wheel's hand-worked figures in SpurPair.h).
 TEST_F(CadExport, ReferenceProfileFileCarriesTheSemiToppingFlank)
 {
-    gModulo = "Des";
-    test::spurPair(20, 2);
-    auto& g = gGeo;
-    g.gDiamCabeca1 = 44;
-    g.gDiamUtilCab1 = 43.6f;
-    g.gDiamPe1 = 35;
-    g.gEspessura1 = 3.1416f;
-    g.gNumDentesVirtual1 = 20;
-    g.gAngCabeca1 = 59;
-    gPerfilRef.gRaioCrista1 = 0.4f;
-    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
+    test::chamferedDrawingWheel();
     perfil(1);
     env.files->answers = {platform::joinPath(pasta, "ferramenta.dxf")};
     ASSERT_EQ(sExportaCad({3, true, {1, false, false}}), ResultadoExportCad::Gravado);
