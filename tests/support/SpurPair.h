@@ -52,4 +52,24 @@ inline void drawingPair()
     gPerfilRef.gAnguloFerr2 = g.gAnguloPressao;
 }
 
+// Wheel 1 of the tooth-drawing module with a tip chamfer: z 20, mn 2, da 44,
+// chamfer start 43.6, df 35, sn 3.1416, tool tip radius 0.4, tip chamfer
+// angle 59°. Its tool by hand: dNan 43.6, semi-topping angle 55.85° -> 56°,
+// yc 1.6926; the semi-topping flank runs from (B 2.6426, h 4.5) down to
+// (C 2.1868, yc + hf 4.1926).
+inline void chamferedDrawingWheel()
+{
+    gModulo = "Des";
+    spurPair(20, 2);
+    auto& g = gGeo;
+    g.gDiamCabeca1 = 44;
+    g.gDiamUtilCab1 = 43.6f;
+    g.gDiamPe1 = 35;
+    g.gEspessura1 = 3.1416f;
+    g.gNumDentesVirtual1 = 20;
+    g.gAngCabeca1 = 59;
+    gPerfilRef.gRaioCrista1 = 0.4f;
+    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
+}
+
 } // namespace zarv::test

@@ -477,24 +477,10 @@ std::optional<std::vector<float>> leOuAvisa(const std::string& caminho, std::siz
 // older one.
 bool preparaFerramenta(int16_t roda, bool dxf)
 {
-    auto& g = gGeo;
-    auto& f = gPerfilRef;
     const bool r1 = roda == 1;
-    const float s1 = f.gUsaPerfilFerr == -1 ? gDadosDes.gAuxDesenho1 : g.gEspessura1;
-    gDadosDes.gDiamCabDesenho = r1 ? g.gDiamCabeca1 : g.gDiamCabeca2;
-    ArgumentosPerfilRef a{r1 ? g.gDiamCabeca1 : g.gDiamCabeca2,
-                          r1 ? g.gDiamPe1 : g.gDiamPe2,
-                          r1 ? g.gDiamRef1 : g.gDiamRef2,
-                          r1 ? 2 * f.gAuxKa1 + s1 : 2 * f.gAuxKa2 + g.gEspessura2,
-                          r1 ? f.gRaioCrista1 : f.gRaioCrista2,
-                          r1 ? g.gNumDentesVirtual1 : g.gNumDentesVirtual2,
-                          r1 ? g.gDiamUtilCab1 : g.gDiamUtilCab2,
-                          0,
-                          0,
-                          r1 ? f.gRaioCristaFerr1 : f.gRaioCristaFerr2,
-                          r1 ? f.gAnguloFerr1 : f.gAnguloFerr2,
-                          0,
-                          r1 ? f.gAuxKa1 : f.gAuxKa2};
+    gDadosDes.gDiamCabDesenho = r1 ? gGeo.gDiamCabeca1 : gGeo.gDiamCabeca2;
+    // The same arguments as the tool window's: the file holds the profile it shows.
+    ArgumentosPerfilRef a = fArgumentosPerfilRef(r1);
     return sPerfilReferencia(a, false, r1, dxf);
 }
 

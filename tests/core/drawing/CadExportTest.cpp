@@ -10,6 +10,7 @@
 #include "core/drawing/CadExport.h"
 #include "core/drawing/DxfBuffer.h"
 #include "core/drawing/ProfileGeneration.h"
+#include "core/drawing/ToolProfile.h"
 #include "core/math/Involute.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
@@ -218,6 +219,23 @@ TEST_F(CadExport, ReferenceProfileAsDxfAndVemor)
     EXPECT_EQ(l[0], "\"351, 1.5, 0, 2, 2,0,0;\"");
     EXPECT_EQ(l[1], "\"351, 2.5, 0, 3, 2,0,40;\"");
     EXPECT_EQ(l[21], "\"361, 22.5, 0, 0, 89.9999956625374, .5,0,40;\"");
+}
+
+// The reference profile exported from the tooth drawing carries the tool's
+// semi-topping flank (the wheel's hand-worked figures in SpurPair.h).
+TEST_F(CadExport, ReferenceProfileFileCarriesTheSemiToppingFlank)
+{
+    test::chamferedDrawingWheel();
+    perfil(1);
+    env.files->answers = {platform::joinPath(pasta, "ferramenta.dxf")};
+    ASSERT_EQ(sExportaCad({3, true, {1, false, false}}), ResultadoExportCad::Gravado);
+    const auto v = fLePerfilFerramenta(true);
+    ASSERT_TRUE(v.has_value());
+    // Point k is at values 2k - 2 (x) and 2k - 1 (y).
+    EXPECT_NEAR((*v)[24], 2.6426, 1e-4);  // 13: B
+    EXPECT_NEAR((*v)[25], 4.5, 1e-5);     //     h
+    EXPECT_NEAR((*v)[26], 2.1868, 1e-4);  // 14: C
+    EXPECT_NEAR((*v)[27], 4.1926, 1e-4);  //     yc + hf
 }
 
 TEST_F(CadExport, ShortOrMissingPointFilesAreRefused)

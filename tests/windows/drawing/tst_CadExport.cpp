@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
+#include <cmath>
 #include <filesystem>
 
 #include "core/drawing/DrawingWindow.h"
+#include "core/drawing/ToolProfile.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "support/SpurPair.h"
@@ -101,6 +103,26 @@ private slots:
         QVERIFY(platform::fileExists(alvo));
         QCOMPARE(gDadosDes.gGeraCad, int16_t(0));
         QVERIFY(!WindowRegistry::instance().find("frmVemor"));
+    }
+
+    // The reference profile chosen and OK: the tool exchange file holds the
+    // semi-topping flank the tool window shows (figures in SpurPair.h).
+    void referenceProfileKeepsTheSemiToppingFlank()
+    {
+        test::chamferedDrawingWheel();
+        Window* w = abre(1);
+        QVERIFY(w);
+        clica(w->option("optVEMOR", 3));
+        env->files->answers = {platform::joinPath(env->root, "ferramenta.dxf")};
+        clica(w->button("cmdVemorOK"));
+        QVERIFY2(env->messages->shown.empty(), env->lastMessage().c_str());
+        QVERIFY(!WindowRegistry::instance().find("frmVemor"));
+        const auto v = fLePerfilFerramenta(true);
+        QVERIFY(v.has_value());
+        // Points 13 and 14: x and y at values 24 to 27.
+        const double esperado[4] = {2.6426, 4.5, 2.1868, 4.1926};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(std::fabs((*v)[24 + i] - esperado[i]) < 1e-4, qPrintable(QString::number((*v)[24 + i])));
     }
 
     // A name typed without an ending under "DXF": the file is written with
