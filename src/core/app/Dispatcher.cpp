@@ -233,11 +233,12 @@ bool fConfirmaNovoCalculo()
                             Buttons::YesNo) == Answer::Yes;
 }
 
-namespace {
+bool fDeixaCalculoAberto() { return fDeixaTrabalho(fConfirmaNovoCalculo); }
 
-// The question, then the save prompt for a shown result not saved.
-bool deixaApos(bool (*pergunta)())
+bool fDeixaTrabalho(bool (*pergunta)())
 {
+    if (!fTrabalhoNaoSalvo())
+        return true;  // nothing done since the start, Open or Save: nothing to ask
     if (pergunta && !pergunta()) {
         gModulo = gModuloAnterior;
         sMarcaBotaoModulo();
@@ -248,20 +249,6 @@ bool deixaApos(bool (*pergunta)())
     int16_t resultado = 0;
     sPerguntaSalvar(resultado);
     return resultado != 1;
-}
-
-} // namespace
-
-// A calculation is open from the first router call (a module start's step 0
-// included) or an Open: "Novo" and the module switch ask before dropping it,
-// whether or not anything was entered since.
-bool fDeixaCalculoAberto() { return deixaApos(fConfirmaNovoCalculo); }
-
-bool fDeixaTrabalho(bool (*pergunta)())
-{
-    if (!fTrabalhoNaoSalvo())
-        return true;  // nothing done since the start, Open or Save: nothing to ask
-    return deixaApos(pergunta);
 }
 
 bool fNomeProvisorio(const std::string& nome)

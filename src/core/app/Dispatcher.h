@@ -70,9 +70,8 @@ bool fConfirmaNovoCalculo();
 // prompt, before anything of the module changes. False when the user keeps
 // the work (the module's key and button are restored).
 bool fDeixaTrabalho(bool (*pergunta)());
-// "Novo" and the module switch, with a calculation open: "Deseja realmente
-// iniciar um novo cálculo?" always (entries or not), then the save prompt as
-// fDeixaTrabalho makes it.
+// "Novo" and the module switch: fDeixaTrabalho with "Deseja realmente
+// iniciar um novo cálculo?".
 bool fDeixaCalculoAberto();
 
 // The placeholder test: at least 12 characters and the last 12 without the

@@ -340,10 +340,7 @@ void passoOpcao(const char* janela, const char* botoes)
 
 } // namespace
 
-// The measurement menus offer the function confirmed last, whichever
-// calculation confirmed it: a module started anew, or left with "&Voltar"
-// and started again, opens its menu on the stored function.
-int fOpcaoEspes() { return fOpcaoGuardada(gDadosProjeto[87], 5).value_or(0); }
+int fOpcaoEspes() { return fOpcaoGuardada(gDadosProjeto[87].destaCalculacao(), 5).value_or(0); }
 
 int sOkEspFuncao(int opcao)
 {
@@ -355,7 +352,7 @@ int sOkEspFuncao(int opcao)
     return opcao == 0 ? 3 : 1;
 }
 
-std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(gDadosProjeto[204], 3); }
+std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(gDadosProjeto[204].destaCalculacao(), 3); }
 
 namespace {
 
@@ -390,11 +387,11 @@ void sOkWFuncao(int opcao)
     workflow::sPreencheStatusDimW();
 }
 
-std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(gDadosProjeto[122], 4); }
+std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(gDadosProjeto[122].destaCalculacao(), 4); }
 
 bool fDimMInterno()
 {
-    const std::string& ext = gDadosProjeto[123];
+    const std::string ext = gDadosProjeto[123].destaCalculacao();
     return !ext.empty() && ext != "Ext";
 }
 

@@ -165,13 +165,15 @@ inline constexpr std::array<int, 5> kMAjuda = {8000, 7700, 21500, 8000, 8000};
 // slot gives nothing, a number outside the range the nearest end.
 std::optional<int> fOpcaoGuardada(const std::string& slot, int maximo);
 
-// Thickness menu. The option the menu selects (slot 87; 0 when empty).
+// Thickness menu. The option the menu selects (slot 87; 0 when empty or not
+// written by this calculation).
 int fOpcaoEspes();
 // OK: gOpcaoEspes, label 0 and button 0 of frmEspes, slot 87, the status
 // bar; returns the first step (3 for option 0, else 1).
 int sOkEspFuncao(int opcao);
 
-// Span menu. The stored option (slot 204), nothing when empty.
+// Span menu. The stored option (slot 204), nothing when empty or not written
+// by this calculation.
 std::optional<int> fOpcaoDimWGuardada();
 // The data box laid out as for option 0 (the menu's activation with an empty slot 204).
 void sLayoutInicialDimW();
@@ -180,7 +182,9 @@ void sLayoutInicialDimW();
 void sOkWFuncao(int opcao);
 
 // Over-ball menu. The stored option (slot 122, nothing when empty) and
-// toothing (slot 123: internal unless empty or "Ext").
+// toothing (slot 123: internal unless empty or "Ext"); a slot this
+// calculation did not write counts as empty, so a new calculation starts from
+// option 0 and external teeth whatever the calculation before chose.
 std::optional<int> fOpcaoDimMGuardada();
 bool fDimMInterno();
 // Rows 6 to 8 of frmM as for option 0 (the menu's load with an empty slot 122).

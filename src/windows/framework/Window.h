@@ -105,11 +105,6 @@ public:
     // Centres the window on the main window "MDIForm1", as small windows do
     // when they load: left = (main width - own width) / 2, top likewise.
     void centreOnMainWindow();
-    // Centres the window on the screen it stands on: left = (screen width -
-    // own width) / 2, top likewise; a window in the main window's area by its
-    // frame, a window of its own by its area (the window system's borders
-    // come later around it).
-    void centreOnScreen();
 
     // Handlers ---------------------------------------------------------------
     // Runs the handler on a click (mouse, keyboard or click() by code). A button
@@ -221,7 +216,6 @@ protected:
 
 private:
     static QString key(const QString& name, int index);
-    QWidget* sizedFrame();
 
     QString name_;
     std::map<QString, QWidget*> controls_;

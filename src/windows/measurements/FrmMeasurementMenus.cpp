@@ -102,7 +102,7 @@ public:
 protected:
     void onActivate() override
     {
-        const int k = gDadosProjeto[87].empty() ? escolhida() : modules::fOpcaoEspes();
+        const int k = gDadosProjeto[87].destaCalculacao().empty() ? escolhida() : modules::fOpcaoEspes();
         workflow::sMontaCaixaDadosEspes(k);
         option("optEspesOpcoes", modules::fOpcaoEspes())->setChecked(true);
     }

@@ -4,8 +4,10 @@
 // distance from its reference line.
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "core/pair/Imaginarios.h"
@@ -104,7 +106,8 @@ public:
 protected:
     void onLoad() override
     {
-        centreOnScreen();
+        if (const QScreen* tela = QGuiApplication::primaryScreen())
+            centreIn(twips(tela->size().width()), twips(tela->size().height()));
         applyOwnEdits(*this, results::fPreencheImaginarios());
     }
 };

@@ -1,8 +1,8 @@
-// The ways out of a module: "Novo" and a module switch ask whether to leave
-// the calculation open, done or not; "Abre", "Sai&r" and the close request ask
-// nothing when nothing was done; entries without a result are asked about only
-// whether to leave them (no file is offered); a result not saved is offered
-// for saving, and its "Sim" saves the module in hand under its own type.
+// The ways out of a module ("Novo", "Abre", a module switch, "Sai&r", the
+// close request) ask nothing when nothing was done; entries without a result
+// are asked about only whether to leave them (no file is offered); a result
+// not saved is offered for saving, and its "Sim" saves the module in hand
+// under its own type.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -23,7 +23,7 @@ using LeavingAModule = test::ShellTest;
 enum class SaidaLeavingAModule { Novo, Abre, Troca, Sair, Fechar };
 constexpr SaidaLeavingAModule kSaidas[] = {SaidaLeavingAModule::Novo, SaidaLeavingAModule::Abre, SaidaLeavingAModule::Troca, SaidaLeavingAModule::Sair, SaidaLeavingAModule::Fechar};
 
-TEST_F(LeavingAModule, EveryWayOutAsksOnItsCondition)
+TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
 {
     enum class Trabalho { Nenhum, Entradas, Resultado };
     struct Caso {
@@ -69,8 +69,6 @@ TEST_F(LeavingAModule, EveryWayOutAsksOnItsCondition)
             env.messages->shown.clear();
             // "Não" to the question of leaving, "Cancelar" to the save prompt.
             const bool perguntaAntes = s == SaidaLeavingAModule::Novo || s == SaidaLeavingAModule::Troca || c.trabalho == Trabalho::Entradas;
-            // "Novo" and the switch leave an open calculation only when told to.
-            const bool sempre = s == SaidaLeavingAModule::Novo || s == SaidaLeavingAModule::Troca;
             if (c.trabalho == Trabalho::Resultado)
                 env.messages->answers = perguntaAntes ? std::deque{Answer::Yes, Answer::Cancel}
                                                       : std::deque{Answer::Cancel};
@@ -85,13 +83,13 @@ TEST_F(LeavingAModule, EveryWayOutAsksOnItsCondition)
             }
             std::vector<std::string> esperado;
             const bool sai = s == SaidaLeavingAModule::Sair || s == SaidaLeavingAModule::Fechar;
-            if ((c.trabalho != Trabalho::Nenhum || sempre) && perguntaAntes)
+            if (c.trabalho != Trabalho::Nenhum && perguntaAntes)
                 esperado.push_back(sai ? "Deseja realmente sair do programa?"
                                        : "Deseja realmente iniciar um novo cálculo?");
             if (c.trabalho == Trabalho::Resultado)
                 esperado.push_back("Salvar arquivo: " + nome);
             EXPECT_EQ(texts(), esperado) << c.nome << ", way out " << static_cast<int>(s);
-            if (c.trabalho != Trabalho::Nenhum || sempre) {
+            if (c.trabalho != Trabalho::Nenhum) {
                 EXPECT_EQ(gModulo, "Diametros") << c.nome << ", way out " << static_cast<int>(s);
                 EXPECT_TRUE(frame().buttonPressed(14));
                 EXPECT_FALSE(frame().programEnded());

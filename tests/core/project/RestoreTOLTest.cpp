@@ -84,11 +84,10 @@ TEST_F(RestoreTOL, SavedClosedAndReopened)
     EXPECT_TRUE(shown("frmResTol"));
 
     // The result window enables Save on its activation; the file is unchanged,
-    // so starting another module asks only whether to leave the calculation.
+    // so starting another module asks nothing.
     workflow::sHabilitaSalvar();
     click(11);
-    ASSERT_EQ(env.messages->shown.size(), 1u);
-    EXPECT_EQ(env.messages->shown[0].text, "Deseja realmente iniciar um novo cálculo?");
+    EXPECT_TRUE(env.messages->shown.empty());
     EXPECT_EQ(gModulo, "cgc");
 }
 

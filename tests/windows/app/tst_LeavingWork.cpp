@@ -86,43 +86,35 @@ private slots:
     void cleanup() { env_.reset(); }
 
     // Every module of the toolbar, started and left at once by "Novo", by
-    // another module's button and by closing. A module start opens the
-    // calculation (its step 0 goes through the router), so "Novo" and the
-    // switch ask whether to leave it, even with nothing entered; the gear
-    // trains start with only their kind menu, nothing open, and ask nothing.
-    // No file is offered or written; the window title names no file after "Novo".
-    void everyModuleStartedAsksBeforeItIsLeft_data()
+    // another module's button and by closing: nothing was done, so nothing is
+    // asked and nothing is written; the window title names no file after "Novo".
+    void everyModuleStartedAndLeftAsksNothing_data()
     {
         QTest::addColumn<int>("botao");
         for (const app::LinhaModulo& m : app::modulos())
             QTest::newRow(m.modulo) << m.botao;
     }
-    void everyModuleStartedAsksBeforeItIsLeft()
+    void everyModuleStartedAndLeftAsksNothing()
     {
         QFETCH(int, botao);
-        const std::vector<std::string> pergunta{"Deseja realmente iniciar um novo cálculo?"};
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
         const QStringList antes = test::arquivosDoProjeto(env_->root);
         test::clicaBarra(mw, botao);
         semMensagens();
-        const bool aberto = botao != test::kBotaoJDR;
-        QCOMPARE(gEstado.gCalculoAberto, int16_t(aberto ? -1 : 0));
-        test::clicaBarra(mw, kBotaoNovo);  // "Sim"
-        QCOMPARE(textos(), aberto ? pergunta : std::vector<std::string>{});
-        env_->messages->shown.clear();
+        // The gear trains start with only their kind menu: nothing is open,
+        // and "Novo" then closes nothing.
+        const bool aberto = gEstado.gCalculoAberto == -1;
+        test::clicaBarra(mw, kBotaoNovo);
+        semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
         if (aberto)
             QCOMPARE(mw.windowTitle(), QString("Zarvell 4"));
         test::clicaBarra(mw, botao);
-        semMensagens();  // nothing open after "Novo"
         test::clicaBarra(mw, botao == kBotaoDiametros ? kBotaoCGC : kBotaoDiametros);
-        QCOMPARE(textos(), aberto ? pergunta : std::vector<std::string>{});
-        env_->messages->shown.clear();
+        semMensagens();
         test::clicaBarra(mw, botao);
-        QCOMPARE(textos(), pergunta);
-        env_->messages->shown.clear();
         QVERIFY(mw.close());
         semMensagens();
         QCOMPARE(test::arquivosDoProjeto(env_->root), antes);
@@ -154,11 +146,10 @@ private slots:
     }
 
     // Conjugate diameters started after another module's pair, "Novo" before
-    // anything was typed: the question of leaving only, nothing written. The
-    // same module with an entry made asks the same, and "Não" keeps it.
-    void moduleStartedAndLeftUntouchedAsksOnlyToLeave()
+    // anything was typed: nothing asked, nothing written. The same module
+    // with an entry made asks only whether to leave it, and "Não" keeps it.
+    void moduleStartedAndLeftUntouchedAsksNothing()
     {
-        const std::vector<std::string> pergunta{"Deseja realmente iniciar um novo cálculo?"};
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -167,19 +158,17 @@ private slots:
         QCOMPARE(QString::fromStdString(gModulo), QString("dce"));
         const QStringList antes = test::arquivosDoProjeto(env_->root);
         QVERIFY(mw.windowTitle().endsWith("sem_nome.dcg"));
-        test::clicaBarra(mw, kBotaoNovo);  // "Sim"
-        QCOMPARE(textos(), pergunta);
-        QVERIFY(env_->files->requests.empty());
+        test::clicaBarra(mw, kBotaoNovo);
+        semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
         QCOMPARE(test::arquivosDoProjeto(env_->root), antes);
         QCOMPARE(mw.windowTitle(), QString("Zarvell 4"));  // the closed file is no longer named
 
-        env_->messages->shown.clear();
         test::clicaBarra(mw, kBotaoDCE);
         gDadosProjeto[131] = "23";  // stands for an entry a dialog's OK stored
         env_->messages->answers = {platform::Answer::No};
         test::clicaBarra(mw, kBotaoNovo);
-        QCOMPARE(textos(), pergunta);
+        QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
         QCOMPARE(QString::fromStdString(gModulo), QString("dce"));
         QVERIFY(mw.toolbarAction(kBotaoDCE)->isChecked());
         env_->messages->shown.clear();
@@ -189,36 +178,21 @@ private slots:
     }
 
     // The tolerances left after only their configuration window opened: the
-    // switch asks (its "Não" keeps the tolerances), and so does "Novo". A
-    // module left at once by its menu's "&Voltar" is no calculation open: the
-    // next module button asks nothing.
-    void moduleStartAsksUnlessLeftByVoltar()
+    // switch and "Novo" ask nothing.
+    void toleranceConfigurationOnlyAsksNothing()
     {
-        const std::vector<std::string> pergunta{"Deseja realmente iniciar um novo cálculo?"};
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
         test::clicaBarra(mw, kBotaoTOL);
         QVERIFY(test::janela("frmTOLFuncao"));
-        env_->messages->answers = {platform::Answer::No};
         test::clicaBarra(mw, kBotaoDiametros);
-        QCOMPARE(textos(), pergunta);
-        QCOMPARE(QString::fromStdString(gModulo), QString("tol"));
-        QVERIFY(test::janela("frmTOLFuncao"));
-        env_->messages->shown.clear();
-        test::clicaBarra(mw, kBotaoNovo);  // "Sim"
-        QCOMPARE(textos(), pergunta);
-        QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
-        env_->messages->shown.clear();
-
-        test::clicaBarra(mw, kBotaoDiametros);
-        test::ativa("frmDFuncao");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // "&Voltar"
-        test::esvazia();
-        QVERIFY(!test::janela("frmDFuncao"));
-        test::clicaBarra(mw, kBotaoTOL);
         semMensagens();
-        QCOMPARE(QString::fromStdString(gModulo), QString("tol"));
+        QCOMPARE(QString::fromStdString(gModulo), QString("Diametros"));
+        test::clicaBarra(mw, kBotaoTOL);
+        test::clicaBarra(mw, kBotaoNovo);
+        semMensagens();
+        QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
     }
 
     // A change-gear file saved as soon as its window showed (before its
@@ -313,10 +287,9 @@ private slots:
         QCOMPARE(test::trens::celulas(r->ctl<QTableWidget>("fxgResJDR5")), solucoes);
         QCOMPARE(test::trens::rotulos(caixa, 17), dados);
         QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoPrint));
-        // Nothing was done since the Open: "Novo" asks only whether to leave
-        // the calculation the file opened, and offers no file.
+        // Nothing was done since the Open: leaving asks nothing.
         test::clicaBarra(mw, kBotaoNovo);
-        QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
+        semMensagens();
     }
 };
 

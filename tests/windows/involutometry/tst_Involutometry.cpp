@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QtTest/QtTest>
 #include <filesystem>
@@ -98,13 +97,6 @@ void resultado(test::RealProjectWindows& env, const test::inv::Tipo& t, QStringL
         "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
         [&diametros](Window* d) {
             foto("frmPermutaDiam");
-            // Centred on the screen it stands on (a window of its own by its
-            // area, one in the main window's area by its frame).
-            const QWidget* f = d->frameWidget();
-            const QRect tela = f->screen()->geometry();
-            const QRect janela(f->mapToGlobal(QPoint(0, 0)), f->size());
-            QCOMPARE(janela.x(), tela.x() + (tela.width() - janela.width()) / 2);
-            QCOMPARE(janela.y(), tela.y() + (tela.height() - janela.height()) / 2);
             for (int i = 0; i < 6; ++i)
                 diametros << d->label("lblDiametros", i)->text();
             test::clica(d->button("cmdDiamOk"));

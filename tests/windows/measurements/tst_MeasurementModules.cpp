@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -582,44 +581,6 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QCOMPARE(depois.at(i), i < 4 ? antes.at(i) : QString());
         QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-    }
-
-    // A function confirmed, the module left with "&Voltar" (Esc in the menu
-    // the data box's button 0 reopens) and started again from the toolbar:
-    // the menu opens on the stored function and lays the box out for it.
-    void menuOffersTheStoredFunctionAfterARestart_data()
-    {
-        QTest::addColumn<int>("modulo");
-        QTest::addColumn<int>("opcao");
-        QTest::addColumn<QString>("botao");
-        QTest::addColumn<int>("linha");
-        QTest::addColumn<QString>("legenda");
-        QTest::newRow("Espes 2") << 0 << 2 << "cmdEspesAltera" << 7 << "Dimensão M (sobre esferas)";
-        QTest::newRow("DimW 2") << 1 << 2 << "cmdWAltera" << 6 << "Número q consecut de dentes";
-        QTest::newRow("DimM 3") << 2 << 3 << "cmdMAltera" << 7 << "Dimensão M (sobre esferas)";
-    }
-    void menuOffersTheStoredFunctionAfterARestart()
-    {
-        QFETCH(int, modulo);
-        QFETCH(int, opcao);
-        QFETCH(QString, botao);
-        QFETCH(int, linha);
-        QFETCH(QString, legenda);
-        const Modulo& m = *std::array{&kEspes, &kW, &kM}[static_cast<std::size_t>(modulo)];
-        const QByteArray b = botao.toUtf8();
-        app::tbrToolbarButtonClick(m.botao);
-        test::medidas::escolheNoMenu(m, opcao);
-        test::clica(test::janela(m.caixa)->button(b.constData(), 0));  // the menu again
-        test::ativa(m.menu);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // "&Voltar"
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!test::janela(m.menu));
-        QVERIFY(!test::janela(m.caixa));
-        app::tbrToolbarButtonClick(m.botao);
-        test::ativa(m.menu);
-        QVERIFY2(test::janela(m.menu)->option(m.opcoes, opcao)->isChecked(), m.menu);
-        QCOMPARE(test::janela(m.caixa)->button(b.constData(), linha)->text(), legenda);
-        QVERIFY(env_->messages->shown.empty());
     }
 
     // The span menu lays the box out at OK only; the over-ball toothing
