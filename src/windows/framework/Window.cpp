@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 #include <utility>
@@ -259,16 +260,34 @@ void Window::setControlTwips(QWidget* w, int left, int top, int width, int heigh
 int Window::widthTwips() const { return twips(width()); }
 int Window::heightTwips() const { return twips(height()); }
 
-void Window::centreIn(int areaWidthTwips, int areaHeightTwips)
+// The whole window, frame included; its inner size stays (a frame that has
+// not been sized yet is sized around it).
+QWidget* Window::sizedFrame()
 {
-    // Centres the whole window, frame included; its inner size stays (a frame
-    // that has not been sized yet is sized around it).
     QWidget* frame = frameWidget();
     if (frame != this) {
         const QMargins m = frame->contentsMargins();
         frame->resize(width() + m.left() + m.right(), height() + m.top() + m.bottom());
     }
+    return frame;
+}
+
+void Window::centreIn(int areaWidthTwips, int areaHeightTwips)
+{
+    QWidget* frame = sizedFrame();
     frame->move(px((areaWidthTwips - twips(frame->width())) / 2), px((areaHeightTwips - twips(frame->height())) / 2));
+}
+
+void Window::centreOnScreen()
+{
+    QWidget* frame = sizedFrame();
+    const QScreen* tela = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect g = tela->geometry();
+    const QPoint canto(g.x() + (g.width() - frame->width()) / 2, g.y() + (g.height() - frame->height()) / 2);
+    QWidget* pai = frame->parentWidget();
+    frame->move(pai && !frame->isWindow() ? pai->mapFromGlobal(canto) : canto);
 }
 
 QSize mainWindowTwips()

@@ -105,6 +105,10 @@ public:
     // Centres the window on the main window "MDIForm1", as small windows do
     // when they load: left = (main width - own width) / 2, top likewise.
     void centreOnMainWindow();
+    // Centres the window, frame included, on the screen it stands on:
+    // left = (screen width - own width) / 2, top likewise, wherever its
+    // frame stands (a window in the main window's area too).
+    void centreOnScreen();
 
     // Handlers ---------------------------------------------------------------
     // Runs the handler on a click (mouse, keyboard or click() by code). A button
@@ -216,6 +220,7 @@ protected:
 
 private:
     static QString key(const QString& name, int index);
+    QWidget* sizedFrame();
 
     QString name_;
     std::map<QString, QWidget*> controls_;

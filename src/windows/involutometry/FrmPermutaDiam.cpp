@@ -54,7 +54,7 @@ protected:
     void onLoad() override
     {
         setTwipsGeometry(0, 0, kLargura, kAltura);
-        centreOnMainWindow();
+        centreOnScreen();
         const auto t = involutometry::fTextosNotaveis();
         for (int i = 0; i < 6; ++i)
             if (t.definidos || i == 0 || i == 5)

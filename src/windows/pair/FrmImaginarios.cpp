@@ -4,10 +4,8 @@
 // distance from its reference line.
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "core/pair/Imaginarios.h"
@@ -106,8 +104,7 @@ public:
 protected:
     void onLoad() override
     {
-        if (const QScreen* tela = QGuiApplication::primaryScreen())
-            centreIn(twips(tela->size().width()), twips(tela->size().height()));
+        centreOnScreen();
         applyOwnEdits(*this, results::fPreencheImaginarios());
     }
 };

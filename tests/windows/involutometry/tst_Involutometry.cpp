@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QtTest>
 #include <filesystem>
@@ -97,6 +98,12 @@ void resultado(test::RealProjectWindows& env, const test::inv::Tipo& t, QStringL
         "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
         [&diametros](Window* d) {
             foto("frmPermutaDiam");
+            // Centred on the screen it stands on, frame included.
+            const QWidget* f = d->frameWidget();
+            const QRect tela = f->screen()->geometry();
+            const QPoint canto = f->mapToGlobal(QPoint(0, 0));
+            QCOMPARE(canto.x(), tela.x() + (tela.width() - f->width()) / 2);
+            QCOMPARE(canto.y(), tela.y() + (tela.height() - f->height()) / 2);
             for (int i = 0; i < 6; ++i)
                 diametros << d->label("lblDiametros", i)->text();
             test::clica(d->button("cmdDiamOk"));
