@@ -266,6 +266,7 @@ QWidget* Window::sizedFrame()
 {
     QWidget* frame = frameWidget();
     if (frame != this) {
+        frame->ensurePolished();  // its borders are known once its style has laid them
         const QMargins m = frame->contentsMargins();
         frame->resize(width() + m.left() + m.right(), height() + m.top() + m.bottom());
     }
@@ -286,8 +287,13 @@ void Window::centreOnScreen()
         return;
     const QRect g = tela->geometry();
     const QPoint canto(g.x() + (g.width() - frame->width()) / 2, g.y() + (g.height() - frame->height()) / 2);
-    QWidget* pai = frame->parentWidget();
-    frame->move(pai && !frame->isWindow() ? pai->mapFromGlobal(canto) : canto);
+    if (frame->isWindow()) {
+        // A window of its own: its area is centred, whatever borders the
+        // window system adds later around it.
+        frame->setGeometry(QRect(canto, frame->size()));
+        return;
+    }
+    frame->move(frame->parentWidget() ? frame->parentWidget()->mapFromGlobal(canto) : canto);
 }
 
 QSize mainWindowTwips()

@@ -105,9 +105,10 @@ public:
     // Centres the window on the main window "MDIForm1", as small windows do
     // when they load: left = (main width - own width) / 2, top likewise.
     void centreOnMainWindow();
-    // Centres the window, frame included, on the screen it stands on:
-    // left = (screen width - own width) / 2, top likewise, wherever its
-    // frame stands (a window in the main window's area too).
+    // Centres the window on the screen it stands on: left = (screen width -
+    // own width) / 2, top likewise; a window in the main window's area by its
+    // frame, a window of its own by its area (the window system's borders
+    // come later around it).
     void centreOnScreen();
 
     // Handlers ---------------------------------------------------------------

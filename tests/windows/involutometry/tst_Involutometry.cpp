@@ -98,12 +98,13 @@ void resultado(test::RealProjectWindows& env, const test::inv::Tipo& t, QStringL
         "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
         [&diametros](Window* d) {
             foto("frmPermutaDiam");
-            // Centred on the screen it stands on, frame included.
+            // Centred on the screen it stands on (a window of its own by its
+            // area, one in the main window's area by its frame).
             const QWidget* f = d->frameWidget();
             const QRect tela = f->screen()->geometry();
-            const QPoint canto = f->mapToGlobal(QPoint(0, 0));
-            QCOMPARE(canto.x(), tela.x() + (tela.width() - f->width()) / 2);
-            QCOMPARE(canto.y(), tela.y() + (tela.height() - f->height()) / 2);
+            const QRect janela(f->mapToGlobal(QPoint(0, 0)), f->size());
+            QCOMPARE(janela.x(), tela.x() + (tela.width() - janela.width()) / 2);
+            QCOMPARE(janela.y(), tela.y() + (tela.height() - janela.height()) / 2);
             for (int i = 0; i < 6; ++i)
                 diametros << d->label("lblDiametros", i)->text();
             test::clica(d->button("cmdDiamOk"));
