@@ -294,7 +294,7 @@ QString respondeTeclado(const Passo& p)
         if (!w->isAncestorOf(foco()))
             return QString("the keyboard left before OK; it is on %1").arg(nomeDoFoco());
         if (d->okButton()->isEnabled()) {
-            tecla(Qt::Key_Return);
+            confirmaPeloTeclado(d);
         } else {
             // A box that enables OK once its value is checked: Tab leaves it,
             // then OK by its access key.

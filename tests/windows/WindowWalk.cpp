@@ -485,6 +485,15 @@ void tecla(int key, Qt::KeyboardModifiers mods)
     QCoreApplication::processEvents();
 }
 
+void confirmaPeloTeclado(ui::InputDialog* d)
+{
+    const QPushButton* padrao = d->defaultButton();
+    if (padrao && padrao->isVisible() && padrao->isEnabled())
+        tecla(Qt::Key_Return);
+    else
+        tecla(Qt::Key_O, Qt::AltModifier);
+}
+
 void digitaNoFoco(const QString& texto)
 {
     for (const QChar c : texto) {

@@ -58,8 +58,15 @@ TEST(KeyRulesTest, EnterAsTheUserMeetsIt)
     Shape semAssistente;  // the planet circle, the number of teeth: no suggestion, no default
     EXPECT_EQ(keyRule(Key::Enter, State::FreshEmpty, semAssistente).outcome.acts, Acts::Beep);
     EXPECT_EQ(keyRule(Key::KeypadEnter, State::EmptyAfterRefusal, semAssistente).outcome.acts, Acts::Beep);
-    EXPECT_EQ(keyRule(Key::Enter, State::Within, semAssistente).outcome.acts, Acts::Ok);
+    // Typed or not, Enter is no key of such a field: "&OK" takes the value.
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, semAssistente).outcome.acts, Acts::Beep);
+    EXPECT_EQ(keyRule(Key::Enter, State::AboveUpper, semAssistente).outcome.message, Message::None);
     EXPECT_EQ(keyRule(Key::ClickOk, State::FreshEmpty, semAssistente).outcome.message, Message::EmptyField);
+    EXPECT_EQ(keyRule(Key::ClickOk, State::Within, semAssistente).outcome.acts, Acts::Ok);
+    // "&OK" the default from the start (the span over k-1 teeth): Enter is "&OK".
+    Shape okPadrao;
+    okPadrao.defaultButton = okPadrao.okDefault = true;
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, okPadrao).outcome.acts, Acts::Ok);
 
     Shape comAssistente;
     comAssistente.suggestion = comAssistente.defaultButton = true;
@@ -85,8 +92,9 @@ TEST(KeyRulesTest, TheBaseDecidesEnterByTheTable)
 {
     Shape s;
     EXPECT_EQ(enterAction(false, false, s), Acts::Beep);
-    EXPECT_EQ(enterAction(true, false, s), Acts::Ok);
+    EXPECT_EQ(enterAction(true, false, s), Acts::Beep);
     s.suggestion = s.defaultButton = true;
+    EXPECT_EQ(enterAction(true, false, s), Acts::Ok);
     EXPECT_EQ(enterAction(false, false, s), Acts::Suggestion);
     s.okDefault = true;
     EXPECT_EQ(enterAction(true, true, s), Acts::Ok);

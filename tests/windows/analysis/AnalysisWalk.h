@@ -218,7 +218,7 @@ public:
                 return;
             test::digitaNoFoco(textoDe(d, 1, p.valor1));
         }
-        test::tecla(Qt::Key_Return);
+        test::confirmaPeloTeclado(d);
         QVERIFY2(!janela(p.janela) || !janela(p.janela)->isVisible() || p.janela == std::string("frmZ"), p.janela);
         semMensagens(p.janela);
     }

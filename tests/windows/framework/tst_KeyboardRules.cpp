@@ -143,14 +143,15 @@ private slots:
     }
 
     // "Número de dentes": 2001 typed for the driven wheel and refused on Tab
-    // (or on a click on OK); then 40 typed, and one click on OK, one Enter or
-    // one Alt+O takes the pair at once.
+    // (or on a click on OK); then 40 typed, and one click on OK or one Alt+O
+    // takes the pair at once. Enter before it only beeps (the window has no
+    // default button): the value stays and the step waits.
     void aRefusalBlocksOnlyThePressThatCausedIt_data()
     {
         QTest::addColumn<bool>("recusaPorClique");
         QTest::addColumn<int>("acao");  // 0 click on OK, 1 Enter, 2 Alt+O
         QTest::newRow("Tab refused, then a click") << false << 0;
-        QTest::newRow("Tab refused, then Enter") << false << 1;
+        QTest::newRow("Tab refused, then Enter (a beep) and Alt+O") << false << 1;
         QTest::newRow("Tab refused, then Alt+O") << false << 2;
         QTest::newRow("click refused, then a click") << true << 0;
     }
@@ -176,6 +177,15 @@ private slots:
         QCOMPARE(foco(), z->field(1));
         QVERIFY(z->fieldText(1).isEmpty());
         digita("40");
+        if (acao == 1) {
+            const int bipes = env_->messages->beeps;
+            pressionaOk(z, acao);
+            QCOMPARE(env_->messages->beeps, bipes + 1);
+            QVERIFY2(test::janela("frmZ") == z, "Enter took the pair");
+            QCOMPARE(foco(), z->field(1));
+            QCOMPARE(z->fieldText(1), QString("40"));
+            acao = 2;
+        }
         pressionaOk(z, acao);
         QCOMPARE(int(env_->messages->shown.size()), 1);
         QVERIFY2(!test::janela("frmZ"), "one action on OK did not take the pair");

@@ -75,14 +75,28 @@ void esperaFoco(const char* nome)
     QTRY_VERIFY2(test::janela(nome)->isAncestorOf(foco()), nome);
 }
 
-// A value typed where the keyboard is, in the window of that name, and a key
-// that confirms it.
-void digitaEConfirma(const char* nome, const char* valor, Qt::Key k = Qt::Key_Return,
-                     Qt::KeyboardModifiers m = Qt::NoModifier)
+// A value typed where the keyboard is, in the window of that name, and the
+// key given.
+void digitaEConfirma(const char* nome, const char* valor, Qt::Key k, Qt::KeyboardModifiers m)
 {
     esperaFoco(nome);
+    if (QTest::currentTestFailed())
+        return;
     QTest::keyClicks(foco(), valor);
     test::tecla(k, m);
+}
+
+// The same, confirmed by the dialog's "&OK" from the keyboard (Enter where it
+// has a default button, else Alt+O).
+void digitaEConfirma(const char* nome, const char* valor)
+{
+    esperaFoco(nome);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClicks(foco(), valor);
+    InputDialog* d = test::dialogo(nome);
+    QVERIFY2(d, nome);
+    test::confirmaPeloTeclado(d);
 }
 
 } // namespace
@@ -209,7 +223,7 @@ private slots:
     }
 
     // The change gears of the sample hobbing machine: the number of teeth
-    // confirmed by Enter or Alt+O with the keyboard still in its field is
+    // confirmed by Alt+O with the keyboard still in its field is
     // judged as typed, whatever the field showed before. 100 is composite:
     // the division alone, ratio 24/100 exactly; 101 lies beyond the
     // division wheels (20 to 100): the differential, the first increment
@@ -232,8 +246,8 @@ private slots:
             const char* razao;
         };
         const Caso casos[] = {
-            {"100", false, Qt::NoModifier, Qt::Key_Return, "Nº composto ", false, "", "0.240000000"},
-            {"101", true, Qt::NoModifier, Qt::Key_Return, "Nº primo indisp. ", true, "Incremento em z = 0.200000",
+            {"100", false, Qt::AltModifier, Qt::Key_O, "Nº composto ", false, "", "0.240000000"},
+            {"101", true, Qt::AltModifier, Qt::Key_O, "Nº primo indisp. ", true, "Incremento em z = 0.200000",
              "0.237154150"},
             {"97", false, Qt::AltModifier, Qt::Key_O, "Nº primo disp. ", false, "", "0.247422680"},
         };
@@ -246,6 +260,7 @@ private slots:
             primeiro = false;
             esperaFoco("frmZ");
             InputDialog* z = test::dialogo("frmZ");
+            QVERIFY(z);
             QCOMPARE(foco(), z->field(0));
             if (c.tabAntes) {
                 QTest::keyClicks(foco(), "100");
@@ -263,6 +278,7 @@ private slots:
             digitaEConfirma("frmmodnorm", "3");
             esperaFoco("frmResultJDR");
             Window* r = test::janela("frmResultJDR");
+            QVERIFY(r);
             test::clica(r->button("cmdResultJDROk"));
             QTRY_COMPARE(r->button("cmdResultJDROk")->text(), QString("&Processar"));
             for (const auto& msg : env_->messages->shown)
@@ -329,6 +345,7 @@ private slots:
             }
             esperaFoco(janelaDasBarras);
             Window* w = test::janela(janelaDasBarras);
+            QVERIFY2(w, janelaDasBarras);
             for (const Barra& b : barras) {
                 if (std::string(b.janela) != janelaDasBarras)
                     continue;

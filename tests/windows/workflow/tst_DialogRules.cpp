@@ -206,8 +206,9 @@ private slots:
     }
 
     // A value outside the limits refused by OK (clicked, or by its access
-    // key), then corrected: Enter acts as OK.
-    void enterAfterARefusalActsAsOk_data()
+    // key), then corrected: the keyboard's OK (Enter where the dialog has a
+    // default button, else Alt+O) takes it.
+    void keyboardOkAfterARefusalTakesTheValue_data()
     {
         QTest::addColumn<int>("caso");
         QTest::addColumn<bool>("teclaDeAcesso");
@@ -217,7 +218,7 @@ private slots:
             QTest::newRow((std::string(c.dialogo) + " " + c.modulo + ", click").c_str()) << i << false;
         }
     }
-    void enterAfterARefusalActsAsOk()
+    void keyboardOkAfterARefusalTakesTheValue()
     {
         QFETCH(int, caso);
         QFETCH(bool, teclaDeAcesso);
@@ -239,7 +240,7 @@ private slots:
         QTest::keyClick(d->field(0), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(d->field(0), Qt::Key_Backspace);
         QTest::keyClicks(d->field(0), dentro.c_str());
-        QTest::keyClick(foco(), Qt::Key_Return);
+        test::confirmaPeloTeclado(d);
         QCOMPARE(mensagens(), 1);
         QCOMPARE(harness->routerCalls.size(), 1);
     }

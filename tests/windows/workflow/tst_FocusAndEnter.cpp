@@ -47,7 +47,20 @@ ui::Window* janelaAtiva()
     return nullptr;
 }
 
-// Keys typed where the focus is: "\t" is Tab, "\n" Enter, " " Space.
+// The "&OK" of the dialog holding that control, from the keyboard (Enter
+// where it has a default button, else Alt+O); Enter elsewhere.
+void okPeloTeclado(QWidget* alvo)
+{
+    for (QWidget* w = alvo; w; w = w->parentWidget())
+        if (auto* d = qobject_cast<ui::InputDialog*>(w)) {
+            test::confirmaPeloTeclado(d);
+            return;
+        }
+    QTest::keyClick(alvo, Qt::Key_Return);
+}
+
+// Keys typed where the focus is: "\t" is Tab, " " Space, "\n" the dialog's
+// "&OK" from the keyboard.
 void teclas(const char* texto)
 {
     for (const char* c = texto; *c; ++c) {
@@ -56,7 +69,7 @@ void teclas(const char* texto)
         if (*c == '\t')
             QTest::keyClick(alvo, Qt::Key_Tab);
         else if (*c == '\n')
-            QTest::keyClick(alvo, Qt::Key_Return);
+            okPeloTeclado(alvo);
         else if (*c == ' ')
             QTest::keyClick(alvo, Qt::Key_Space);
         else
@@ -155,14 +168,14 @@ private slots:
     }
 
     // The previous values stored, the dialog opened through its module:
-    // digits typed then Enter store the digits.
-    void typedDigitsThenEnterStoreTheTypedValue_data()
+    // digits typed then "&OK" from the keyboard store the digits.
+    void typedDigitsThenOkStoreTheTypedValue_data()
     {
         QTest::addColumn<int>("caso");
         for (int i = 0; i < static_cast<int>(casos().size()); ++i)
             QTest::newRow(casos()[static_cast<std::size_t>(i)].first) << i;
     }
-    void typedDigitsThenEnterStoreTheTypedValue()
+    void typedDigitsThenOkStoreTheTypedValue()
     {
         QFETCH(int, caso);
         const Caso& c = casos()[static_cast<std::size_t>(caso)].second;

@@ -824,10 +824,10 @@ private slots:
 
     // The faults met by users, each walked as it was met --------------------------
 
-    // A dialog without a suggestion: after a refusal Enter in the emptied
-    // field was a dead key. It beeps now, as a key with no use does; "&OK"
-    // asks for the value.
-    void enterInAnEmptyFieldWithoutSuggestionBeeps_data()
+    // A dialog with no default button: Enter is no key of its field, empty
+    // or typed (it used to press "&OK" over a typed value and move on): a
+    // beep, the value kept, no step; "&OK" asks for a value or takes it.
+    void enterInADialogWithoutDefaultButtonBeeps_data()
     {
         QTest::addColumn<QString>("dialogo");
         for (const char* n : {"frmEpicicloidal", "frmZ", "frmRelTransJDR", "frmDiamHel", "frmDimCristas",
@@ -835,7 +835,7 @@ private slots:
                               "frmEspesMaxMin"})
             QTest::newRow(n) << QString(n);
     }
-    void enterInAnEmptyFieldWithoutSuggestionBeeps()
+    void enterInADialogWithoutDefaultButtonBeeps()
     {
         QFETCH(QString, dialogo);
         Cena cena;
@@ -846,27 +846,34 @@ private slots:
         const int f = campoComFoco(d);
         QVERIFY2(f >= 0, qPrintable(test::ondeEstaOFoco()));
         QVERIFY(!visivelEAtivo(d->suggestionButton()));
-        // A value below the limits shown, then Enter: refused, emptied, kept.
-        if (const auto t = textoDoEstado(k::State::BelowLower, d->limitText(0), d->limitText(1))) {
-            test::digitaNoFoco(*t);
-            test::tecla(Qt::Key_Return);
-            QCOMPARE(caixas->vistas.size(), std::size_t(1));
-            QVERIFY(test::temFoco(d->field(f)));
-            QCOMPARE(d->fieldText(f), QString());
-        }
-        const std::size_t mensagens = caixas->vistas.size();
-        for (int vez = 0; vez < 3; ++vez) {
-            const int bipes = caixas->bipes;
-            test::tecla(vez == 1 ? Qt::Key_Enter : Qt::Key_Return, vez == 1 ? Qt::KeypadModifier : Qt::NoModifier);
-            QCOMPARE(caixas->bipes, bipes + 1);
-            QCOMPARE(caixas->vistas.size(), mensagens);
-            QVERIFY(test::temFoco(d->field(f)));
-            QVERIFY(h.routerCalls.isEmpty());
-        }
-        // "&OK" asks for the value.
+        QVERIFY(!visivelEAtivo(d->defaultButton()));
+        const auto enterBipa = [&](int campo, const QString& texto) {
+            const std::size_t mensagens = caixas->vistas.size();
+            for (int vez = 0; vez < 2; ++vez) {
+                const int bipes = caixas->bipes;
+                test::tecla(vez == 1 ? Qt::Key_Enter : Qt::Key_Return,
+                            vez == 1 ? Qt::KeypadModifier : Qt::NoModifier);
+                QCOMPARE(caixas->bipes, bipes + 1);
+                QCOMPARE(caixas->vistas.size(), mensagens);
+                QVERIFY(test::temFoco(d->field(campo)));
+                QCOMPARE(d->fieldText(campo), texto);
+                QVERIFY(h.routerCalls.isEmpty());
+            }
+        };
+        enterBipa(f, QString());
+        if (QTest::currentTestFailed())
+            return;
+        // "&OK" asks for the value (in a two-wheel dialog, for each field)
+        // and keeps the keyboard in the dialog's fields.
         test::clica(d->okButton());
-        QCOMPARE(caixas->vistas.size(), mensagens + 1);
+        QVERIFY(!caixas->vistas.empty());
         QVERIFY(h.routerCalls.isEmpty());
+        const int g = campoComFoco(d);
+        QVERIFY2(g >= 0, qPrintable(test::ondeEstaOFoco()));
+        // A value typed: Enter still beeps and keeps it.
+        test::digitaNoFoco("1");
+        QVERIFY(!d->fieldText(g).isEmpty());
+        enterBipa(g, d->fieldText(g));
     }
 
     // The lower and upper dimension: a lower value below its limits and
