@@ -123,10 +123,9 @@ class TrainKeysTest : public QObject {
         test::clica(m->button("cmdJDRFuncao"));
     }
 
-    // A "1x2" variator typed to its results: the type menu's "&OK" clicked,
-    // the configuration's step ratio 1.40 by Enter, 1750 rpm in and out,
-    // module 2.5, 20 degrees, 15 degrees and 110 mm, each confirmed by Enter.
-    void ateResultadosDoVariador()
+    // A "1x2" variator up to its speeds: the type menu's "&OK" clicked, the
+    // configuration's step ratio 1.40 by Enter, the input and output speeds typed.
+    void velocidadesDoVariador(const char* entrada, const char* saida)
     {
         escolheTipo(5);
         esperaFoco("frmMenuVarEsc");
@@ -134,9 +133,17 @@ class TrainKeysTest : public QObject {
         esperaFoco("frmVariadConfig");
         test::tecla(Qt::Key_Return);
         esperaFoco("frmRotacoes");
-        QTest::keyClicks(foco(), "1750");
+        QTest::keyClicks(foco(), entrada);
         test::tecla(Qt::Key_Tab);
-        digitaEConfirma("frmRotacoes", "1750");
+        digitaEConfirma("frmRotacoes", saida);
+    }
+
+    // A "1x2" variator typed to its results: the type menu's "&OK" clicked,
+    // the configuration's step ratio 1.40 by Enter, 1750 rpm in and out,
+    // module 2.5, 20 degrees, 15 degrees and 110 mm, each confirmed by Enter.
+    void ateResultadosDoVariador()
+    {
+        velocidadesDoVariador("1750", "1750");
         digitaEConfirma("frmmodnorm", "2.5");
         digitaEConfirma("frmAngPressao", "20");
         digitaEConfirma("frmAngHelice", "15");
@@ -196,15 +203,7 @@ private slots:
     // wait for a third press).
     void variatorSpeedsByPreviousInTwoPresses()
     {
-        escolheTipo(5);
-        esperaFoco("frmMenuVarEsc");
-        test::clica(test::janela("frmMenuVarEsc")->button("cmdVarEscOk"));  // "1x2"
-        esperaFoco("frmVariadConfig");
-        test::tecla(Qt::Key_Return);
-        esperaFoco("frmRotacoes");
-        QTest::keyClicks(foco(), "1500");
-        test::tecla(Qt::Key_Tab);
-        digitaEConfirma("frmRotacoes", "2000");
+        velocidadesDoVariador("1500", "2000");
         esperaFoco("frmmodnorm");
         test::clica(test::janela("frmJDRVB1")->button("cmdJDRAltera", 3));
         esperaFoco("frmRotacoes");
