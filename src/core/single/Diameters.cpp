@@ -131,6 +131,13 @@ void sRamoDiametros(FolhaGeral& f, const ControlesDiametros& c)
     }
     const double rb = db / 2;
     relacionadas(f);
+    // What a calculation that stops short leaves for the sheet is nothing,
+    // not the figures of a pass before (a diameter inside the base circle
+    // has no roll; a usable tip that cannot be solved none).
+    gResGer.gAngDesenvolvimento = 0;
+    gResGer.gTextoAngulo2.clear();
+    gResGer.gRolamentoInf = 0;
+    gResGer.gTextoAngulo1.clear();
     bool ok = true;
     switch (op) {
     case 0:
@@ -230,6 +237,10 @@ void sRamoDiametros(FolhaGeral& f, const ControlesDiametros& c)
         break;
     }
     case 8: {
+        g.gDiamUtilCab1 = 0;
+        gDadosProjeto[53].clear();
+        gDadosTol.gTolEspessura[0] = 0;
+        gDadosTol.gAjusteResult3 = 0;
         float dnk = 0;
         const math::SolveOutcome s =
             sCalculaDiamUtil(dnk, g.gCompChanfro, x1, z1, d, gPerfilRef.gAngChanfro, gDadosDes.gDiamCabDesenho);

@@ -3716,8 +3716,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"DeslPerfil", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"DeslPerfil", "reaberto difere do vivo", "não investigado"},
     {"DeslPerfil", "a caminhada por Prévio difere da primeira", "não investigado"},
-    {"Diametros", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Diametros", "reaberto difere do vivo", "não investigado"},
     // The centre distance's slot keeps the single's text (seven digits):
     // 46489.122 comes back as 46489.12.
     {"Diametros", "a caminhada por Prévio para", "o registro guarda o texto do single"},
@@ -3755,6 +3753,8 @@ protected:
         for (const VoltaConhecida& k : kVoltasConhecidas)
             if (t.modulo == k.modulo && oque.rfind(k.falha, 0) == 0) {
                 ++conhecidas_[chaveDe(t) + ": " + k.falha];
+                if (std::getenv("ZARV_VOLTA_MOSTRA"))  // the known ones shown too, for tracing
+                    std::cout << "conhecida: " << caso << ": " << oque << "\n" << detalhe << "\n";
                 return;
             }
         ADD_FAILURE() << caso << ": " << oque << "\n" << detalhe;
