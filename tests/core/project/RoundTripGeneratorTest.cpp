@@ -3633,6 +3633,16 @@ const Admitida kVoltasAdmitidas[] = {
     // The largest tip radius the radius box's OK keeps, worked out by each
     // showing of the box; read by none.
     {"cgc", "gGeo.gLimiteRaioCrista", "the radius box's largest radius at its OK, read by none"},
+    // The helix box's OK works the transverse pressure angle out of the
+    // pressure angle in force: 0 in a walk forward, where the helix comes
+    // first, that of the pass before gone back. No step or sheet of the
+    // module reads it; every calculation that needs it works its own.
+    {"Angulos", "gGeo.gAnguloPressaoT", "the helix box's OK works it from the pressure angle of the pass before"},
+    // The lowest shift the shift box last admitted, worked out by the box
+    // from the values in force when it shows; kept for the thickness boxes
+    // of the measurement modules (an opened file takes it at the lowest).
+    // No step or sheet of the angle module reads it.
+    {"Angulos", "gGeo.gDeslocLimite", "the shift box's lowest shift at its last showing, read by no step here"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
@@ -3706,9 +3716,17 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // the cases with their inputs).
     {"Ajuste", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Ajuste", "a caminhada por Prévio difere da primeira", "não investigado"},
-    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Angulos", "reaberto difere do vivo", "não investigado"},
-    {"Angulos", "a caminhada por Prévio", "gAnguloPressaoT deixado pela passada anterior; hélice guardada da opção 7"},
+    // The helix box shows its previous value in degrees-minutes-seconds to
+    // the second (-0.001 typed shows 00°00'00"), and option 7 keeps in the
+    // helix record the reference helix it works out, which the box then
+    // offers.
+    {"Angulos", "a caminhada por Prévio para", "hélice em gms ao segundo; a opção 7 guarda a hélice de referência"},
+    // Option 7 gone back to the given diameter prints another helix than a
+    // walk forward (01°00'00" for 30°00'00"), and the helix and diameter
+    // boxes then show other limits, e.g. {"Angulos", 7, {3, 70, 2, 30, 1,
+    // 452.487}} back to the diameter at 390.399 (ZARV_VOLTA=4): not traced.
+    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 7 de volta ao diâmetro: não traçado"},
+    {"Angulos", "um passo reaberto depois de voltar", "opção 7 de volta ao diâmetro: não traçado"},
     {"Des", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Des", "reaberto difere do vivo", "não investigado"},
     {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
