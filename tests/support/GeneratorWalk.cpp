@@ -264,6 +264,25 @@ Corrida voltaAoPasso(const Roteiro& t, const Corrida& feita, std::size_t passo, 
     return c;
 }
 
+namespace {
+
+// A previous value kept in single precision shows the single to the decimals
+// of its field (17192.243 typed is 17192.2421875 held, shown "17192.242"),
+// or the single's own text where its record keeps that (46489.122 typed,
+// "46489.12" kept, shown "46489.120").
+bool mostraOSingle(const std::string& texto, double digitado)
+{
+    const std::size_t ponto = texto.find('.');
+    const int decimais = ponto == std::string::npos ? 0 : static_cast<int>(texto.size() - ponto - 1);
+    const double v = num::parseNumber(texto);
+    const auto f = static_cast<float>(digitado);
+    const double meiaUnidade = 0.5 * std::pow(10.0, -decimais) * (1 + 1e-9);
+    return std::isfinite(v) && (std::abs(v - f) <= meiaUnidade ||
+                                std::abs(v - num::parseNumber(num::generalText(f))) <= meiaUnidade);
+}
+
+} // namespace
+
 Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t passo)
 {
     if (passo >= feita.inicios.size())
@@ -291,7 +310,8 @@ Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t pa
                 const Valores vs(c.valores.begin() + static_cast<std::ptrdiff_t>(c.inicios.back()), c.valores.end());
                 const double v = num::parseNumber(texto);
                 if (antes && (p.ePrevio ? p.ePrevio(texto, *antes, vs)
-                                        : v == num::parseNumber(num::generalText(*antes))))
+                                        : v == num::parseNumber(num::generalText(*antes)) ||
+                                              mostraOSingle(texto, *antes)))
                     return antes;
                 if (desencontro.empty()) {
                     std::ostringstream m;

@@ -3643,6 +3643,12 @@ const Admitida kVoltasAdmitidas[] = {
     // of the measurement modules (an opened file takes it at the lowest).
     // No step or sheet of the angle module reads it.
     {"Angulos", "gGeo.gDeslocLimite", "the shift box's lowest shift at its last showing, read by no step here"},
+    // The same transverse angle here, and the centre distance the sum-of-
+    // shifts box's OK works out of it "as the earlier steps left it" (its
+    // dialog's own words): the options that go through that box print no
+    // centre distance (the sheets are compared).
+    {"DeslPerfil", "gGeo.gAnguloPressaoT", "the helix box's OK works it from the pressure angle of the pass before"},
+    {"DeslPerfil", "gGeo.gDistCentros", "worked by the sum-of-shifts OK from that angle; printed by none of its options"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
@@ -3731,12 +3737,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Des", "reaberto difere do vivo", "não investigado"},
     {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
     {"Des", "Prévio dá outros valores", "não investigado"},
-    {"DeslPerfil", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"DeslPerfil", "reaberto difere do vivo", "não investigado"},
-    {"DeslPerfil", "a caminhada por Prévio difere da primeira", "não investigado"},
-    // The centre distance's slot keeps the single's text (seven digits):
-    // 46489.122 comes back as 46489.12.
-    {"Diametros", "a caminhada por Prévio para", "o registro guarda o texto do single"},
     {"DimM", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"DimM", "reaberto difere do vivo", "não investigado"},
     {"DistCen", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
