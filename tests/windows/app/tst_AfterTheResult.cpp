@@ -692,7 +692,6 @@ const std::vector<AchadoConhecido>& achadosConhecidos()
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
         {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "the tooth counts of the first set (020/020/022 -> 021): the sheet prints the search table in the order its grid shows it, and the look sorts the grid; printing as sorted is deliberate, the check does not yet put the order back"},
-        {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "a look changes a number the involutometry sheet prints at (100, 206.47) mm (252.314 -> 121.969), besides its figure; the sheet sets its own scale and centre, so zoom or pan alone should not, cause not yet found"},
     };
     return t;
 }
