@@ -535,28 +535,56 @@ void exploraJanela(QString nome, int profundidade)
     QList<QPointer<QTableWidget>> grades;
     for (QTableWidget* g : w && w->isVisible() ? w->findChildren<QTableWidget*>() : QList<QTableWidget*>{})
         grades << g;
+    // The rows of a grid as they stand, top to bottom.
+    auto ordem = [](QTableWidget* g) {
+        QStringList linhas;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList celulas;
+            for (int k = 0; k < g->columnCount(); ++k)
+                celulas << (g->item(r, k) ? g->item(r, k)->text() : QString());
+            linhas << celulas.join('|');
+        }
+        return linhas;
+    };
     for (const QPointer<QTableWidget>& g : grades) {
         w = ui::WindowRegistry::instance().find(nome);
         if (!g || !w || !w->isVisible() || !g->isVisibleTo(w) || !g->horizontalHeader()->isVisible() || g->rowCount() < 2)
             continue;
         QHeaderView* h = g->horizontalHeader();
-        for (int k = 0; k < g->columnCount(); ++k) {
+        const QStringList antes = ordem(g);
+        QPointer<QTableWidget> grade = g;
+        // A click on heading k (false when the heading cannot be clicked).
+        auto clicaColuna = [&](int k) {
             if (h->isSectionHidden(k) || h->sectionSize(k) < 4)
-                continue;
+                return false;
             g->scrollToItem(g->item(0, k) ? g->item(0, k) : g->currentItem());
             const QPoint p(h->sectionViewportPosition(k) + h->sectionSize(k) / 2, h->height() / 2);
             if (p.x() < 0 || p.x() >= h->viewport()->width())
-                continue;
-            QPointer<QTableWidget> grade = g;
-            gAchados->controles.insert(nome + " " + g->objectName() + " coluna " + QString::number(k));
+                return false;
             sobVigia(QString("%1 (%2) %3 coluna %4").arg(gAchados->caso, nome, g->objectName()).arg(k), [&] {
                 test::clica(h->viewport(), p);
                 test::esvazia();
             });
+            return true;
+        };
+        for (int k = 0; k < g->columnCount(); ++k) {
+            if (!clicaColuna(k))
+                continue;
+            gAchados->controles.insert(nome + " " + g->objectName() + " coluna " + QString::number(k));
             if (!grade || gSaiu)
                 return;
             olhaJanela(ui::WindowRegistry::instance().find(nome));
         }
+        // The user sorted the grid, and the sheet prints the grid as it is
+        // sorted: the look puts the rows back in the order they came in,
+        // by the heading that gives it (each heading clicked at most twice),
+        // so that what the look leaves is compared with what was there.
+        for (int k = 0; grade && !gSaiu && ordem(g) != antes && k < g->columnCount(); ++k)
+            for (int vez = 0; vez < 2 && grade && !gSaiu && ordem(g) != antes; ++vez)
+                if (!clicaColuna(k))
+                    break;
+        if (!grade || gSaiu)
+            return;
     }
 }
 
@@ -691,7 +719,6 @@ const std::vector<AchadoConhecido>& achadosConhecidos()
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
         {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
-        {"jdr", "amostra jdr-kind1-valid", "", "", "a folha muda após olhar: ", "the tooth counts of the first set (020/020/022 -> 021): the sheet prints the search table in the order its grid shows it, and the look sorts the grid; printing as sorted is deliberate, the check does not yet put the order back"},
     };
     return t;
 }
