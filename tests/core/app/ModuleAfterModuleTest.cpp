@@ -5,9 +5,13 @@
 // suggestion and format, every previous value of its dialogs, the project
 // record as its dialogs read it at the start), and give the same sheet,
 // result window and file. What a module may keep of the one before is a row
-// of kMantidos, with its reason.
+// of kMantidos, with its reason. A module started afresh has no previous
+// values of its own, so a value of the module before taken as one of them
+// shows only when the module comes back: each module is also walked, another
+// after it and then itself again, and compared with itself walked twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -231,6 +235,41 @@ protected:
     }
 };
 
+// The lines of `x` and `y` that differ and no row of kMantidos admits for
+// `para` started after `de`. The record lines may be missing on one side:
+// compared as sets by name.
+std::vector<std::string> diferencas(const std::vector<std::string>& x, const std::vector<std::string>& y,
+                                    const std::string& de, const std::string& para, const std::string& ladoX,
+                                    const std::string& ladoY)
+{
+    auto linhas = [](const std::vector<std::string>& v, const std::string& tipo) {
+        std::vector<std::string> r;
+        for (const auto& l : v)
+            if (l.rfind(tipo, 0) == 0)
+                r.push_back(l);
+        return r;
+    };
+    std::vector<std::string> d;
+    for (const std::string tipo : {"módulo", "registro ", "oferta ", "valor ", "prévio ", "parou", "tela", "folha", "arquivo"}) {
+        const auto a = linhas(x, tipo), b = linhas(y, tipo);
+        for (const auto& l : a)
+            if (std::find(b.begin(), b.end(), l) == b.end() && !mantido(de, para, l))
+                d.push_back("só " + ladoX + ": " + l.substr(0, 300));
+        for (const auto& l : b)
+            if (std::find(a.begin(), a.end(), l) == a.end() && !mantido(de, para, l))
+                d.push_back("só " + ladoY + ": " + l.substr(0, 300));
+    }
+    return d;
+}
+
+std::string relata(const std::vector<std::string>& d)
+{
+    std::string m;
+    for (std::size_t k = 0; k < d.size() && k < 8; ++k)
+        m += "  " + d[k] + "\n";
+    return m;
+}
+
 TEST_F(ModuleAfterModule, EveryModuleAfterEveryOtherOffersAndGivesWhatAFreshStartDoes)
 {
     const auto inicio = std::chrono::steady_clock::now();
@@ -246,41 +285,59 @@ TEST_F(ModuleAfterModule, EveryModuleAfterEveryOtherOffersAndGivesWhatAFreshStar
             const Corrida ca = primeiro(a);
             ASSERT_TRUE(ca.parou.empty()) << a.roteiro.modulo << ": " << ca.parou;
             const std::vector<std::string> depois = segundo(b, &a.roteiro);
-            const std::vector<std::string>& fresco = frescos[j];
-            std::vector<std::string> d;
-            // The record lines may be missing on one side: compared as sets by name.
-            auto linhas = [](const std::vector<std::string>& v, const std::string& tipo) {
-                std::vector<std::string> r;
-                for (const auto& l : v)
-                    if (l.rfind(tipo, 0) == 0)
-                        r.push_back(l);
-                return r;
-            };
-            for (const std::string tipo : {"módulo", "registro ", "oferta ", "valor ", "prévio ", "parou", "tela", "folha", "arquivo"}) {
-                const auto x = linhas(fresco, tipo), y = linhas(depois, tipo);
-                for (const auto& l : x)
-                    if (std::find(y.begin(), y.end(), l) == y.end() && !mantido(a.roteiro.modulo, b.roteiro.modulo, l))
-                        d.push_back("só no início limpo: " + l.substr(0, 300));
-                for (const auto& l : y)
-                    if (std::find(x.begin(), x.end(), l) == x.end() && !mantido(a.roteiro.modulo, b.roteiro.modulo, l))
-                        d.push_back("só depois de " + a.roteiro.modulo + ": " + l.substr(0, 300));
-            }
+            const std::vector<std::string> d = diferencas(frescos[j], depois, a.roteiro.modulo, b.roteiro.modulo,
+                                                          "no início limpo", "depois de " + a.roteiro.modulo);
             if (!d.empty() && aindaAberto(a.roteiro.modulo, b.roteiro.modulo)) {
                 ++abertos;
                 continue;
             }
-            if (!d.empty()) {
-                std::string m;
-                for (std::size_t k = 0; k < d.size() && k < 8; ++k)
-                    m += "  " + d[k] + "\n";
+            if (!d.empty())
                 ADD_FAILURE() << a.roteiro.modulo << " (opção " << a.roteiro.opcao << ", semente " << a.semente << ") -> "
                               << b.roteiro.modulo << " (opção " << b.roteiro.opcao << ", semente " << b.semente
                               << "): " << d.size() << " diferenças\n"
-                              << m;
-            }
+                              << relata(d);
         }
     }
     std::cout << "pares: " << cs.size() * cs.size() << " (ainda abertos: " << abertos << "), "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() << " s\n";
+}
+
+// A module walked to its result, another module after it, then the first
+// again from its button: it offers its own previous values, as when it
+// follows itself at once, and none of the module between (but what kMantidos
+// admits of that module), and gives the same sheet, result window and file.
+TEST_F(ModuleAfterModule, AModuleBackAfterAnotherOffersItsOwnPreviousValues)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    const std::vector<Caso> cs = casos();
+    ASSERT_EQ(cs.size(), 19u);
+    std::vector<std::vector<std::string>> aposSi;
+    for (const Caso& b : cs) {
+        const Corrida cb = primeiro(b);
+        ASSERT_TRUE(cb.parou.empty()) << b.roteiro.modulo << ": " << cb.parou;
+        aposSi.push_back(segundo(b, &b.roteiro));
+    }
+    for (std::size_t j = 0; j < cs.size(); ++j) {
+        const Caso& b = cs[j];
+        for (const Caso& a : cs) {
+            if (a.roteiro.modulo == b.roteiro.modulo)
+                continue;
+            primeiro(b);
+            segundo(a, &b.roteiro);
+            const std::vector<std::string> depois = segundo(b, &a.roteiro);
+            const std::vector<std::string> d =
+                diferencas(aposSi[j], depois, a.roteiro.modulo, b.roteiro.modulo, "logo após si mesmo",
+                           "de volta depois de " + a.roteiro.modulo);
+            // What the module between leaves otherwise for the next is open there.
+            if (!d.empty() && aindaAberto(a.roteiro.modulo, b.roteiro.modulo))
+                continue;
+            if (!d.empty())
+                ADD_FAILURE() << b.roteiro.modulo << " -> " << a.roteiro.modulo << " -> " << b.roteiro.modulo << ": "
+                              << d.size() << " diferenças\n"
+                              << relata(d);
+        }
+    }
+    std::cout << "voltas: " << cs.size() * (cs.size() - 1) << ", "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() << " s\n";
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
@@ -543,6 +544,47 @@ private slots:
         QCOMPARE(QString::fromStdString(gModulo), QString::fromStdString(chave));
         QCOMPARE(test::textosVistos("frmResultDes"), desvios);
         mesmasLinhas(antes, modulos::relatorio(), "before the leave", "after it was cancelled");
+    }
+
+    // A gear train whose steps take a helix angle walked to its result (after
+    // the angle module's own calculation, helix 15 degrees, or in a fresh
+    // program), then the angle module from its button and its steps up to
+    // the helix box: the box offers the angle module's own previous helix
+    // angle, or none, never the train's.
+    void helixAfterATrainOffersNoneOfTheTrains_data()
+    {
+        QTest::addColumn<int>("trem");
+        QTest::addColumn<bool>("angulosAntes");
+        QTest::addColumn<QString>("previo");
+        QTest::newRow("epicyclic (helix 0)") << 0 << false << QString();
+        QTest::newRow("rack and pinion (helix 15)") << 1 << false << QString();
+        QTest::newRow("angles (15), then the epicyclic (0)") << 0 << true << QString("15°00'00\"");
+    }
+    void helixAfterATrainOffersNoneOfTheTrains()
+    {
+        QFETCH(int, trem);
+        QFETCH(bool, angulosAntes);
+        QFETCH(QString, previo);
+        const modulos::Passeio trens[] = {modulos::epicicloidal, modulos::cremalheira};
+        andaEmProgramaNovo(angulosAntes ? modulos::angulos : trens[trem]);
+        modulos::Ambiente a{*env_};
+        if (angulosAntes && !QTest::currentTestFailed())
+            trens[trem](a);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!gDadosProjeto[12].empty(), "the train's walk leaves a helix angle of its own");
+        a.modulo(15);  // "Angulos"
+        std::vector<test::passos::Passo> passos = test::simples::angulos();
+        passos.resize(4);  // the menu, the transmission, the teeth, the module
+        a.anda(passos);
+        if (QTest::currentTestFailed())
+            return;
+        ui::InputDialog* d = test::dialogo("frmAngHelice");
+        QVERIFY2(d && d->isVisible(), "the helix box follows the module in the angle module");
+        test::ativa("frmAngHelice");
+        QCOMPARE(d->previousText(), previo);
+        QCOMPARE(d->previousButton()->isEnabled(), !previo.isEmpty());
+        QVERIFY(d->option("optAngHel", 1)->isChecked());
     }
 
     // A gear train's pair walked to its result, then "Espes" from its button
