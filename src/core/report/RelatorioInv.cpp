@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/involutometry/InvolutometryFigure.h"
-#include "core/involutometry/InvolutometryProfile.h"
 #include "core/involutometry/NotablePoints.h"
 #include "core/involutometry/ToothSection.h"
 #include "core/math/Involute.h"
@@ -41,15 +40,6 @@ void sImprimeInvFolha1(Relatorio& r)
     const auto& g = gGeo;
     const auto& inv = gDadosInv;
     const auto& ferr = gPerfilRef;
-    // The tooth's figures leave the tip of a pointed tooth at its point: the
-    // sheet lists the hobbed tooth's diameters as the calculation gives them,
-    // whichever figure was looked at or printed before.
-    try {
-        sCalculaPerfilFerr();
-        sCalculaPontosNotaveis();
-    } catch (const ErroInvolutometria& e) {
-        throw PrintError(e.what());
-    }
     sImprimeCabecalho(r);
     sImprimeIdentificacao(r);
     for (double y : {62.0, 100.0, 191.0, 234.0})
