@@ -3739,9 +3739,14 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Des", "Prévio dá outros valores", "não investigado"},
     {"DimM", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"DimM", "reaberto difere do vivo", "não investigado"},
-    {"DistCen", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"DistCen", "reaberto difere do vivo", "não investigado"},
-    {"DistCen", "um passo reaberto depois de voltar", "não investigado"},
+    // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
+    // takes the shifts the last result left (x = 0 in a walk forward), so a
+    // value typed that was the suggestion live (the default series chosen
+    // with it) is a plain thickness forward, e.g. {"DistCen", 2, {0, 0, 3,
+    // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
+    // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
+    // none forward). And the helix in degrees-minutes-seconds to the second
+    // stops Prévio as in "Angulos".
     {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Inv", "reaberto difere do vivo", "não investigado"},
     {"Inv", "Prévio dá outros valores", "não investigado"},
