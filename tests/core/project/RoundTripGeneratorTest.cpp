@@ -3720,8 +3720,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    {"Ajuste", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Ajuste", "a caminhada por Prévio difere da primeira", "não investigado"},
     // The helix box shows its previous value in degrees-minutes-seconds to
     // the second (-0.001 typed shows 00°00'00"), and option 7 keeps in the
     // helix record the reference helix it works out, which the box then
