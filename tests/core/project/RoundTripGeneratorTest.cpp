@@ -3735,8 +3735,18 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Des", "reaberto difere do vivo", "não investigado"},
     {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
     {"Des", "Prévio dá outros valores", "não investigado"},
-    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"DimM", "reaberto difere do vivo", "não investigado"},
+    // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
+    // calculation fails and the live sheet prints the dimensions of the pass
+    // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
+    // file print 0, e.g. {"DimM", 3, "dentado externo", {3, 1, 2, 43.82297,
+    // 0, 0, 12.76568, -0.491, 1.75, 8.027, 8.027, 1.75}} back to step 2.
+    // Clearing the results at the start of sRamoDimM settles it (and most of
+    // ZARV_VOLTA=10), but "Measurement.NoRealValueChangesNothing" and
+    // "BallCentresInsideTheBaseCircleGiveNoDimension" hold that a failed
+    // calculation leaves the thickness and slots 169, 111 as they were: which
+    // of the two the program keeps is not settled.
+    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "resultados de uma passada anterior quando o cálculo falha"},
+    {"DimM", "reaberto difere do vivo", "resultados de uma passada anterior quando o cálculo falha"},
     // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
     // takes the shifts the last result left (x = 0 in a walk forward), so a
     // value typed that was the suggestion live (the default series chosen
