@@ -147,10 +147,15 @@ ajuste::TemperaturasJogo temperaturasAtivadas()
 }
 
 // The thermal dialog: the three bars (the highest housing temperature, the
-// housing and the wheel temperature at the same instant) moved in this
-// order, each pulling the others as its bar does, then the materials of the
-// driving wheel, the driven wheel and the housing (0 cast iron, 1 steel,
-// 2 light metal).
+// housing and the wheel temperature at the same instant), then the materials
+// of the driving wheel, the driven wheel and the housing (0 cast iron,
+// 1 steel, 2 light metal). Each bar pulls the highest housing temperature as
+// it moves, so what a bar ends at depends on where the others stand (the
+// window shows the values in force when it opens): the user sets the wheel
+// and the housing temperature of the instant first, then the highest
+// housing temperature within the band their difference leaves it. Moved
+// first, that bar would end elsewhere from the positions of a pass before
+// than from the defaults of a first showing.
 Passo diferencaTemperatura()
 {
     Passo p;
@@ -170,9 +175,9 @@ Passo diferencaTemperatura()
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         ajuste::TemperaturasJogo t = temperaturasAtivadas();
-        t.defineTCmax(static_cast<int>(v[0]));
-        t.defineTCmd(static_cast<int>(v[1]));
         t.defineTRmd(static_cast<int>(v[2]));
+        t.defineTCmd(static_cast<int>(v[1]));
+        t.defineTCmax(static_cast<int>(v[0]));
         ajuste::sOkDifTemperat(t, static_cast<int>(v[3]), static_cast<int>(v[4]), static_cast<int>(v[5]));
         workflow::sPreencheStatusAjuste();
     };

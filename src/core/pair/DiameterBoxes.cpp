@@ -535,10 +535,13 @@ const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
         g.gEspessuraTeorica1 = espessuraTeorica(0);
         g.gEspessuraTeorica2 = espessuraTeorica(1);
     }
-    if (ok.afastamento1 >= 0)
-        g.gAfastamento1 = ok.afastamento1;
-    if (ok.afastamento2 >= 0)
-        g.gAfastamento2 = ok.afastamento2;
+    // In the layout with the deviation lists a wheel whose thickness was
+    // typed without a series keeps no allowance: none of a pass before,
+    // worked at another diameter, stays behind its thickness.
+    if (ok.afastamento1 >= 0 || !ok.par)
+        g.gAfastamento1 = std::max(ok.afastamento1, 0.0F);
+    if (ok.afastamento2 >= 0 || !ok.par)
+        g.gAfastamento2 = std::max(ok.afastamento2, 0.0F);
     // The radii in force, in every layout of a module whose data box shows
     // them: a "largest" radius the thickness moved is what the calculation
     // uses and the file keeps.

@@ -194,7 +194,8 @@ void raiosCristaEspessuras();
 bool raioMaximoMarcado(int roda);
 // What "&OK" stores: both thicknesses, the tool tip radii (slots 154, 155 in
 // every layout of a module whose row shows them), the theoretical thicknesses (pair
-// layout), the allowance of a series chosen in a list (>= 0), the two series
+// layout), the allowance of a series chosen in a list (>= 0; none chosen in
+// the layout with the lists: 0), the two series
 // (list rows, -1 none) with slots 5, 6 and slots 169, 170. The module's row,
 // or null.
 struct OkEspessuras {

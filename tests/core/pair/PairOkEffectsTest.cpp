@@ -41,7 +41,7 @@ TEST(EspessurasOk, ThicknessesSeriesAndToolRadiiByLayout)
     const struct {
         const char* modulo;
         bool par;
-        float afast1, afast2;  // -1: no series clicked
+        float afast1, afast2;  // -1: no series clicked (the pair layout keeps the allowance, the lists' none)
         int16_t serie1, serie2;
         const char* s1;
         const char* s2;
@@ -74,8 +74,8 @@ TEST(EspessurasOk, ThicknessesSeriesAndToolRadiiByLayout)
         EXPECT_EQ(slotPairOkEffects(6), c.s2) << nome;
         EXPECT_EQ(gDadosTol.gSerieAfast1, c.s1) << nome;
         EXPECT_EQ(gDadosTol.gSerieAfast2, c.s2) << nome;
-        EXPECT_EQ(gGeo.gAfastamento1, c.afast1 >= 0 ? c.afast1 : 7) << nome;
-        EXPECT_EQ(gGeo.gAfastamento2, c.afast2 >= 0 ? c.afast2 : 7) << nome;
+        EXPECT_EQ(gGeo.gAfastamento1, c.afast1 >= 0 ? c.afast1 : c.par ? 7 : 0) << nome;
+        EXPECT_EQ(gGeo.gAfastamento2, c.afast2 >= 0 ? c.afast2 : c.par ? 7 : 0) << nome;
         if (c.par) {
             EXPECT_EQ(gGeo.gEspessuraTeorica1, espessuraTeorica(0)) << nome;
             EXPECT_EQ(gGeo.gEspessuraTeorica2, espessuraTeorica(1)) << nome;

@@ -3720,8 +3720,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    {"Ajuste", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Ajuste", "a caminhada por Prévio difere da primeira", "não investigado"},
     // The helix box shows its previous value in degrees-minutes-seconds to
     // the second (-0.001 typed shows 00°00'00"), and option 7 keeps in the
     // helix record the reference helix it works out, which the box then
@@ -3737,11 +3735,26 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Des", "reaberto difere do vivo", "não investigado"},
     {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
     {"Des", "Prévio dá outros valores", "não investigado"},
-    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"DimM", "reaberto difere do vivo", "não investigado"},
-    {"DistCen", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"DistCen", "reaberto difere do vivo", "não investigado"},
-    {"DistCen", "um passo reaberto depois de voltar", "não investigado"},
+    // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
+    // calculation fails and the live sheet prints the dimensions of the pass
+    // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
+    // file print 0, e.g. {"DimM", 3, "dentado externo", {3, 1, 2, 43.82297,
+    // 0, 0, 12.76568, -0.491, 1.75, 8.027, 8.027, 1.75}} back to step 2.
+    // Clearing the results at the start of sRamoDimM settles it (and most of
+    // ZARV_VOLTA=10), but "Measurement.NoRealValueChangesNothing" and
+    // "BallCentresInsideTheBaseCircleGiveNoDimension" hold that a failed
+    // calculation leaves the thickness and slots 169, 111 as they were: which
+    // of the two the program keeps is not settled.
+    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "resultados de uma passada anterior quando o cálculo falha"},
+    {"DimM", "reaberto difere do vivo", "resultados de uma passada anterior quando o cálculo falha"},
+    // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
+    // takes the shifts the last result left (x = 0 in a walk forward), so a
+    // value typed that was the suggestion live (the default series chosen
+    // with it) is a plain thickness forward, e.g. {"DistCen", 2, {0, 0, 3,
+    // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
+    // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
+    // none forward). And the helix in degrees-minutes-seconds to the second
+    // stops Prévio as in "Angulos".
     {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Inv", "reaberto difere do vivo", "não investigado"},
     {"Inv", "Prévio dá outros valores", "não investigado"},
