@@ -397,7 +397,6 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     DataBoxDesign jdr0 = grid("frmJDR0", "cmdJDRAltera", "sNavegaJDR0",
                               {{"Aplicação", 1}, {"Relação de transmissão", 1}, {"Intervalo de rodas disponíveis", 2}},
                               3);
-    jdr0.disablesSave = false;
     jdr0.enterClicks = false;
     all.push_back(std::move(jdr0));
 
@@ -414,7 +413,6 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
         jdr3.buttons[i].top = static_cast<int16_t>(jdr3.buttons[i].top - 15);
         jdr3.labels[i].top = jdr3.buttons[i].top;
     }
-    jdr3.disablesSave = false;
     jdr3.enterClicks = false;
     jdr3.beforeRouter = [](int) { gEstado.gSemAvisos = 0; };
     all.push_back(std::move(jdr3));
@@ -428,7 +426,6 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     rows2.insert(rows2.end(), linhasPar().begin(), linhasPar().end());
     DataBoxDesign jdr2 = grid("frmJDR2", "cmdJDRAltera", "sNavegaJDR2", rows2, 0);
     comTabela(jdr2, 6, "fraComplem5", "frmResJDR2", framePar(false));
-    jdr2.disablesSave = false;
     jdr2.enterClicks = false;
     all.push_back(std::move(jdr2));
 
@@ -441,7 +438,6 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     rows4.insert(rows4.end(), linhasPar().begin(), linhasPar().end());
     DataBoxDesign jdr4 = grid("frmJDR4", "cmdJDRAltera", "sNavegaJDR4", rows4, 0);
     comTabela(jdr4, 6, "fraComplemento", "frmResJDR4", frameEpicicloidal());
-    jdr4.disablesSave = false;
     jdr4.enterClicks = false;
     jdr4.tableKeepsRows = true;
     all.push_back(std::move(jdr4));
@@ -463,15 +459,12 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
                                {"Diâmetro da cremalheira", 1}},
                               0);
     comTabela(jdr6, 6, "fraComplem6", "frmResJDR2", frameCremalheira());
-    jdr6.disablesSave = false;
     jdr6.enterClicks = false;
     all.push_back(std::move(jdr6));
 
     for (auto [window, grupos] : {std::pair{"frmJDRVB1", 1}, std::pair{"frmJDRVB2", 2}, std::pair{"frmJDR", 3}}) {
         DataBoxDesign d = caixaVariador(window, grupos);
-        const bool tres = grupos == 3;
-        d.disablesSave = tres;  // only the three-group box disables Save and Print
-        d.enterClicks = tres;
+        d.enterClicks = grupos == 3;
         all.push_back(std::move(d));
     }
 }
@@ -574,7 +567,6 @@ std::vector<DataBoxDesign> makeDesigns()
                                    {"Diâmetro de início do chanfro", 2},
                                    {"Extensão de contato", 1}},
                                   7);
-    recobrim.disablesSave = false;
     all.push_back(std::move(recobrim));
 
     DataBoxDesign ajuste = grid("frmAjuste", "cmdAjusteAltera", "sNavegaAjuste",
@@ -935,9 +927,10 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
         platform::windows().unload(w);
 
     const int16_t step = fPassoDoBotao(box, button);
+    // Reopening a step (of any box) puts the result out of date: Save and
+    // Print wait for the calculation's end again.
     if (step < 0) {
-        if (box.disablesSave)
-            sDesabilitaSalvar();
+        sDesabilitaSalvar();
         return;
     }
     UiEdits disable;
@@ -945,8 +938,7 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
     for (int i = button; i <= lastButton; ++i)
         disable.enabled(box.window, box.buttonArray, i, false);
     applyEdits(disable);
-    if (box.disablesSave)
-        sDesabilitaSalvar();
+    sDesabilitaSalvar();
     if (box.beforeRouter)
         box.beforeRouter(button);
     UiEdits hide;

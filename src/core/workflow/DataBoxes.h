@@ -53,7 +53,6 @@ struct DataBoxDesign {
     int16_t (*stepOfButton)(int button) = nullptr;
     // Windows unloaded before a click runs (the S-T diagram of "ccc").
     std::vector<const char*> unloadOnClick;
-    bool disablesSave = true;     // a click disables Save and Print
     bool dropsDrawing = false;    // a click drops the pending tooth drawing
     // Work of a click before the router runs (null: none).
     void (*beforeRouter)(int button) = nullptr;

@@ -26,6 +26,15 @@ void AngleField::setFormat(int format)
 {
     if (!dialogs::angleFormat(format))
         return;
+    if (format != format_) {
+        // An entry left unfinished is completed as "&OK" completes it (the
+        // digits 2, 0, 3 are 20°30'), so the new format shows the angle
+        // "&OK" would take.
+        const QString completo = QString::fromStdString(
+            dialogs::completedText(format_, typedDigits().toStdString(), text().toStdString()));
+        if (completo != text())
+            setText(completo);
+    }
     format_ = format;
     layIn();
 }

@@ -626,13 +626,23 @@ std::optional<std::string> InputDialog::secondPrevious()
 void InputDialog::okAction()
 {
     // Nothing is stored unless every visible field OK needs holds a value, and
-    // every value lies within its limits.
+    // every value lies within its limits. The field in hand left empty is
+    // refused with its message; another field still empty (the second wheel's
+    // not typed yet) only gets the focus, without a message.
+    auto waits = [this](int i) {
+        return i >= 0 && i < fieldCount() && fieldVisible(i) && okNeedsValue(i) && fieldEmpty(i);
+    };
+    if (waits(activeField_)) {
+        const int i = activeField_;
+        platform::beep();
+        platform::msgBox(emptyFieldMessage(i), dialogs::kTituloErro, platform::Icon::Critical,
+                         platform::Buttons::Ok);
+        gEstado.gErroValidacao = -1;
+        withoutValidation([this, i] { field(i)->setFocus(); });
+        return;
+    }
     for (int i = 0; i < fieldCount(); ++i) {
-        if (fieldVisible(i) && okNeedsValue(i) && fieldEmpty(i)) {
-            platform::beep();
-            platform::msgBox(emptyFieldMessage(i), dialogs::kTituloErro, platform::Icon::Critical,
-                             platform::Buttons::Ok);
-            gEstado.gErroValidacao = -1;
+        if (waits(i)) {
             withoutValidation([this, i] { field(i)->setFocus(); });
             return;
         }

@@ -24,8 +24,9 @@
 //     previous value is always offered, and the range check of its field
 //     refuses it (message, field emptied, OK not run) when the limits in
 //     force now exclude it;
-//   - OK refuses an empty visible field and checks every visible field
-//     against its limits before anything is stored;
+//   - OK refuses the field in hand left empty (with its message), gives the
+//     focus to another visible field still empty (no message), and checks
+//     every visible field against its limits before anything is stored;
 //   - the OK contract: the dialog keeps what is typed in its own fields and
 //     writes program-wide values only in its OK action; a row of its OK table
 //     then writes the data box, the step button and the slots and moves on.

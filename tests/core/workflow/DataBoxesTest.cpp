@@ -5,6 +5,7 @@
 
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
@@ -62,6 +63,27 @@ TEST(DataBoxes, StepClickDisablesLaterButtonsClearsLaterLabelsAndReopensTheStep)
     EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmCGCFuncao"});
     EXPECT_EQ(nav.ctl("frmCGC", "lblCxDados", 0).caption, "");
     EXPECT_FALSE(nav.ctl("frmCGC", "cmdCGCAltera", 0).enabled);
+}
+
+// Every step button of every data box that reopens a step puts the shown
+// result out of date: Save, Save as and Print are disabled.
+TEST(DataBoxes, EveryStepButtonOfEveryBoxDisablesSaveAndPrint)
+{
+    for (const DataBoxDesign* d : dataBoxDesigns()) {
+        for (int b = 0; b < static_cast<int>(d->buttons.size()); ++b) {
+            SCOPED_TRACE(std::string(d->window) + " button " + std::to_string(b));
+            test::TestEnvironment env;
+            test::NavigationScope nav;
+            sHabilitaSalvar();
+            sHabilitaImprimir();
+            sCliqueCaixaDados(*d, b);
+            EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
+            EXPECT_FALSE(mainFrame().buttonEnabled(4));
+            EXPECT_FALSE(mainFrame().buttonEnabled(6));
+            EXPECT_FALSE(mainFrame().menuEnabled("mdiArqSalvar"));
+            EXPECT_FALSE(mainFrame().menuEnabled("mdiArqImprimir"));
+        }
+    }
 }
 
 TEST(DataBoxes, FirstLabelOfEachStep)
@@ -122,10 +144,8 @@ TEST(DataBoxes, ClickVariantsOfTheBoxes)
 {
     test::TestEnvironment env;
     test::NavigationScope nav;
-    // Contact ratio: Save and Print stay as they are.
-    gEstado.gResultadoDesatualizado = 0;
+    // Contact ratio: the step of the helix angle.
     sCliqueCaixaDados(*dataBoxDesign("frmRecobrim"), 2);
-    EXPECT_EQ(gEstado.gResultadoDesatualizado, 0);
     EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmAngHelice"});
     // Fit: an earlier step hides the status summary; the last step keeps it.
     mainFrame().reset();
@@ -339,16 +359,15 @@ TEST(DataBoxes, GearTrainClicksAndTheTableOfOptions)
     EXPECT_FALSE(nav.ctl("frmJDR2", "cmdJDRAltera", 6).visible);
     EXPECT_FALSE(nav.ctl("frmJDR2", "lblCxDados", 17).visible);
     EXPECT_FALSE(nav.ctl("frmJDR2", "fraComplem5").visible);
-    EXPECT_EQ(gEstado.gResultadoDesatualizado, 0);  // kind 2 leaves Save and Print
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
     // A step after the table keeps the rows.
     nav.ctl("frmJDR2", "cmdJDRAltera", 9).visible = true;
     sCliqueCaixaDados(jdr2, 8);
     EXPECT_TRUE(nav.ctl("frmJDR2", "cmdJDRAltera", 9).visible);
 
-    // The three-group variator box disables Save and Print.
+    // The three-group variator box: the centre distance of the step.
     gDadosJogo.gTipoVariador = 7;
     sCliqueCaixaDados(*dataBoxDesign("frmJDR"), 13);
-    EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
     EXPECT_EQ(gDadosJogo.gVariadorDistC, 1);
     // The change-gear box lets the result window search again by itself.
     gEstado.gSemAvisos = -1;

@@ -170,6 +170,26 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDesloc 12"});
     }
 
+    // An entry left unfinished ("203": 20°3) and then switched to another
+    // format is read as "&OK" reads it: 20°30', so 20.50000 in degrees and
+    // 0.357792 in radians, and "&OK" then stores that angle.
+    void aFormatChangeReadsAnUnfinishedEntryAsOkDoes()
+    {
+        AngleDialog* d = open();
+        QVERIFY(d->formatOption(1)->isChecked());
+        test::focaCampo(d->angleField(), "frmAngPressao");
+        test::digitaNoFoco("203");
+        test::clica(d->formatOption(0));
+        QCOMPARE(d->angleField()->wholeText(), QString("20.50000"));
+        test::clica(d->formatOption(2));
+        QCOMPARE(d->angleField()->wholeText(), QString("0.357792"));
+        test::clica(d->formatOption(1));
+        QCOMPARE(d->angleField()->wholeText(), "20" + D + "30'00" + S);
+        test::clica(d->okButton());
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(gGeo.gAnguloPressao, 0.3577925f);
+    }
+
     // A value stored in format 2 opens in format 2; F9 stores it again.
     void thePreviousValueInItsStoredFormat()
     {

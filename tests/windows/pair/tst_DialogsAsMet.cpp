@@ -28,6 +28,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "support/Degrees.h"
 #include "support/RecordingServices.h"
 #include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
@@ -223,10 +224,9 @@ private slots:
         QCOMPARE(foco(), z->field(1));
         QVERIFY(z->limitText(0).isEmpty() && z->limitText(1).isEmpty());
         digita("199999");
-        ok();  // the empty "Motora" is refused first, with the refusal message
+        ok();  // the empty "Motora" only gets the focus, without a message
         QCOMPARE(foco(), z->field(0));
-        QCOMPARE(int(env_->messages->shown.size()), 1);
-        env_->messages->shown.clear();
+        QVERIFY(env_->messages->shown.empty());
         digita("20");
         ok();
         QCOMPARE(int(env_->messages->shown.size()), 1);  // 199999 is outside 3 .. 2000
@@ -244,6 +244,50 @@ private slots:
         QVERIFY(!test::janela("frmZ"));
         QCOMPARE(int(env_->messages->shown.size()), 1);
         QCOMPARE(gGeo.gNumDentes1, 0.0f);
+    }
+
+    // "&OK" clicked with the first wheel's value typed and the second wheel's
+    // field still empty, as met in the teeth dialog (z1 = 20) and the profile
+    // shift (x1 and x2 asked, x1 = 0.5): no message, no beep, the focus in
+    // the empty field, nothing stored and the dialog still open.
+    void okWithTheSecondFieldEmptyOnlyGivesItTheFocus_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("frmZ") << QString("frmZ") << 1 << QString("20");
+        QTest::newRow("frmX") << QString("frmX") << 5 << QString("0.5");
+    }
+    void okWithTheSecondFieldEmptyOnlyGivesItTheFocus()
+    {
+        QFETCH(QString, dialogo);
+        QFETCH(int, passo);
+        QFETCH(QString, valor);
+        modulo();
+        gOpcoes.gFuncaoPar = 0;  // "x1 e x2": step 5 asks for both shifts
+        gGeo.gNumDentes1 = 12;
+        gGeo.gNumDentes2 = 40;
+        gGeo.gModuloNormal = 1;
+        gGeo.gAnguloPressao = static_cast<float>(20 * test::kGrau);
+        gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
+        const float z1 = gGeo.gNumDentes1, x1 = gGeo.gDesloc1;
+        workflow::sNavegaCGC(passo);
+        InputDialog* d = ativo(dialogo.toUtf8().constData());
+        QVERIFY(d);
+        QVERIFY(d->fieldVisible(1));
+        QCOMPARE(foco(), d->field(0));
+        digita(valor.toUtf8().constData());
+        const int bipes = env_->messages->beeps;
+        test::clica(d->okButton());
+        QVERIFY2(env_->messages->shown.empty(),
+                 env_->messages->shown.empty() ? "" : env_->messages->shown[0].text.c_str());
+        QCOMPARE(env_->messages->beeps, bipes);
+        QCOMPARE(foco(), d->field(1));
+        QCOMPARE(d->fieldText(0), valor);
+        QCOMPARE(test::janela(dialogo.toUtf8().constData()), static_cast<Window*>(d));
+        QCOMPARE(gGeo.gNumDentes1, z1);
+        QCOMPARE(gGeo.gDesloc1, x1);
+        QVERIFY(gDadosProjeto[131].empty() && gDadosProjeto[39].empty());
     }
 
     // The list of modules opens without a check, even over a value outside

@@ -476,6 +476,28 @@ private slots:
         QCOMPARE(depois.size(), antes.size());
     }
 
+    // After the result, a click on the data box's step button "Aplicação"
+    // reopens the configuration: the result is out of date, so Save and Print
+    // (toolbar and menu) are disabled, as in every other module.
+    void aStepClickAfterTheResultDisablesSaveAndPrint()
+    {
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        cremalheiraAteFolha(*env_, [this](const char*, const char*) { semMensagens(); });
+        if (QTest::currentTestFailed())
+            return;
+        auto& mf = workflow::mainFrame();
+        QVERIFY(mf.buttonEnabled(4) && mf.buttonEnabled(6));
+        Window* caixa = test::janela("frmJDR6");
+        QVERIFY(caixa);
+        test::ativa("frmJDR6");
+        test::clica(caixa->button("cmdJDRAltera", 0));
+        QVERIFY(test::janela("frmJDRFuncao"));  // the step reopened
+        QVERIFY(!mf.buttonEnabled(4));
+        QVERIFY(!mf.buttonEnabled(6));
+        QVERIFY(!mf.menuEnabled("mdiArqSalvar"));
+        QVERIFY(!mf.menuEnabled("mdiArqImprimir"));
+    }
+
     // The imaginary plane of a helical pinion (15 degrees) on a rack with
     // straight teeth (axes crossed at 75 degrees), opened from the sheet by its
     // button: every "diameter" of the rack is a height over its reference line,

@@ -193,10 +193,12 @@ private slots:
         QCOMPARE(env->messages->beeps, 0);
     }
 
-    // An empty field is left without a message; OK refuses it, gives it the
-    // focus and stores nothing. The message says what is wrong: where 0 lies
+    // An empty field is left without a message. OK with the field in hand
+    // empty refuses it with a message that says what is wrong: where 0 lies
     // within the limits (-3 to 6) the field asks for a value; read as 0 below
-    // a lower limit of 1 it is outside the limits.
+    // a lower limit of 1 it is outside the limits. Another field left empty
+    // (the value not typed yet) only gets the focus: no message, no beep,
+    // nothing stored.
     void okRefusesAnEmptyField()
     {
         ProbeDialog* d = open(true);
@@ -207,18 +209,20 @@ private slots:
         d->okButton()->click();
         QCOMPARE(d->commits, 0);
         QCOMPARE(d->focusWidget(), d->field(0));
+        QCOMPARE(env->messages->beeps, 0);
+        QCOMPARE(int(env->messages->shown.size()), 0);
+        QCOMPARE(gProbeValue1, -99.0f);
+
+        d->okButton()->click();  // now from the empty field in hand
+        QCOMPARE(d->commits, 0);
+        QCOMPARE(d->focusWidget(), d->field(0));
         QCOMPARE(env->messages->beeps, 1);
         QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(env->messages->shown[0].text, std::string("Introduza um valor neste campo."));
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
 
         d->lower = 1;
-        d->field(1)->setFocus();
-        QTest::keyClick(d->field(1), Qt::Key_Backspace);
-        QTest::keyClick(d->field(1), Qt::Key_Backspace);
-        QTest::keyClick(d->field(1), Qt::Key_Backspace);
-        QTest::keyClicks(d->field(1), "1.5");
-        QCOMPARE(d->fieldText(1), QString("1.5"));
+        d->field(0)->setFocus();
         d->okButton()->click();
         QCOMPARE(d->commits, 0);
         QCOMPARE(d->focusWidget(), d->field(0));
