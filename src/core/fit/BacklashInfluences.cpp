@@ -232,13 +232,10 @@ std::optional<std::string> sValidaFatorJogo(int campo, double v)
         return std::string(dialogs::kMsgForaLimites);
     // The limits are single precision: the value is compared as one, so
     // the limit the message shows (0.144 for 0.14399999) is taken.
-    case 2: {
-        const float lo = gResCap.gFlexaoEixoNeg, hi = gResCap.gFlexaoEixoPos;
-        const float f = static_cast<float>(v);
-        if (f >= lo && f <= hi)
+    case 2:
+        if (fElasticidadeAdmitida(static_cast<float>(v)))
             return std::nullopt;
-        return foraDosLimites(hi, lo);
-    }
+        return foraDosLimites(gResCap.gFlexaoEixoPos, gResCap.gFlexaoEixoNeg);
     case 3: {
         const auto l = fAtivaExcentricidade();
         const float f = static_cast<float>(v);

@@ -61,6 +61,13 @@ math::MaybeNumber fCoefDilatacao(uint8_t material)
     return {};
 }
 
+uint8_t fClasseMaterialRoda(int roda)
+{
+    const uint8_t c = gEntCap.gClasseMaterial[roda == 0 ? 0 : 1];
+    const bool modPar = gModulo == "agm" || gModulo == "cgc" || gModulo == "jdr";
+    return modPar && c == 0 ? uint8_t{4} : c;
+}
+
 double fRaizDifQuad(double a, double b) { return std::sqrt(fMaximo(0.0, a * a - b * b)); }
 
 } // namespace zarv

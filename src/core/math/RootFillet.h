@@ -32,6 +32,11 @@ double fGiraY(double x, double y);
 // 1.0e-5, steels (4 to 12) 1.15e-5, light metal (13) 2.4e-5; any other
 // code: empty.
 math::MaybeNumber fCoefDilatacao(uint8_t material);
+// Material code of wheel `roda` (0 driving, 1 driven) as the backlash expands
+// it and the sheets name it: its gClasseMaterial, or steel (4) where a pair
+// module ("agm", "cgc", "jdr") has none chosen yet (0), as the backlash
+// factors window preselects it.
+uint8_t fClasseMaterialRoda(int roda);
 
 // sqrt(max(0, a*a - b*b)).
 double fRaizDifQuad(double a, double b);

@@ -8,6 +8,7 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
+#include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -428,14 +429,11 @@ void sImprimeMateriais(Relatorio& r)
     p.setItalic(true);
     p.printLine();
     const bool ccc = gModulo == "ccc";
-    const auto& codigos = ccc ? gEntCap.gMaterial : gEntCap.gClasseMaterial;
-    // An unset wheel class of the pair modules reads as steel and an unset
-    // housing as cast iron. Printing stores neither: the calculation stays
-    // as the user left it.
-    const bool classePadrao = gModulo == "agm" || gModulo == "cgc" || gModulo == "jdr";
-    auto codigoRoda = [&](size_t i) {
-        const int c = codigos[i];
-        return classePadrao && c == 0 ? 4 : c;
+    // An unset wheel class of the pair modules reads as steel (the class the
+    // backlash expands) and an unset housing as cast iron. Printing stores
+    // neither: the calculation stays as the user left it.
+    auto codigoRoda = [&](size_t i) -> int {
+        return ccc ? gEntCap.gMaterial[i] : fClasseMaterialRoda(static_cast<int>(i));
     };
     const char* rotulo1 = "Material da roda motora: ";
     const char* rotulo2 = "Material da roda movida: ";

@@ -81,8 +81,8 @@ void sCalculaJogo()
     const bool rack = workflow::rackSetUp();
 
     // Thermal expansion of wheels and housing.
-    const double alfa1 = fCoefDilatacao(gEntCap.gClasseMaterial[0]);
-    const double alfa2 = fCoefDilatacao(gEntCap.gClasseMaterial[1]);
+    const double alfa1 = fCoefDilatacao(fClasseMaterialRoda(0));
+    const double alfa2 = fCoefDilatacao(fClasseMaterialRoda(1));
     const double alfaC = fCoefDilatacao(aj.gMaterialCaixa);
     const double tr = aj.gTempRodaMedia - 20.0, tc = aj.gTempCaixaMedia - 20.0;
     const double zSoma = (z1 + z2) != 0 ? z1 + z2 : 1;  // no teeth yet: no expansion, never a division by 0

@@ -269,10 +269,17 @@ LayoutResultTol fLayoutResultTol()
     return l;
 }
 
+bool fElasticidadeAdmitida(float e)
+{
+    return e >= gResCap.gFlexaoEixoNeg && e <= gResCap.gFlexaoEixoPos;
+}
+
 void sPreparaJogoFlancos()
 {
     auto& aj = gDadosAjuste;
-    aj.gElasticidadeFatores = static_cast<float>(std::max(num::parseNumber(gDadosProjeto[79]), 0.001));
+    const float oferta = static_cast<float>(std::max(num::parseNumber(gDadosProjeto[79]), 0.001));
+    // 0 shows the calculation's elasticity (fFatoresMostrados).
+    aj.gElasticidadeFatores = fElasticidadeAdmitida(oferta) ? oferta : 0.0f;
     aj.gFatoresGraficos = false;
 }
 

@@ -86,9 +86,16 @@ struct LayoutResultTol {
 };
 LayoutResultTol fLayoutResultTol();
 
+// Whether the elasticity field of frmJogoFlancos admits e (mm): from the
+// shaft-deflection limits of the load capacity, compared in single
+// precision. Without a load-capacity run only 0 passes.
+bool fElasticidadeAdmitida(float e);
+
 // The backlash-factor button: the elasticity frmJogoFlancos offers, from
-// slot 79 and at least 0.001, and its fields from the calculation's values
-// again (what "Gráficos" took is let go). The calculation's elasticity stays.
+// slot 79 and at least 0.001 where its field admits that, else the
+// calculation's own (so the window shows the input the results were worked
+// with); its fields from the calculation's values again (what "Gráficos"
+// took is let go). The calculation's elasticity stays.
 void sPreparaJogoFlancos();
 
 } // namespace zarv

@@ -148,7 +148,8 @@ TEST_F(Influencias, FactorsApplyOnOkAndCancelPutsEverythingBack)
     EXPECT_EQ(gEntCap.gTemperaturaRodas, 60);
 }
 
-// Opening the factors window offers an elasticity of at least 0.001 and
+// Opening the factors window offers an elasticity of at least 0.001 where
+// its field admits it (after a load-capacity run), else the calculation's;
 // "Gráficos" works the chain out with the factors shown, both on the side:
 // the graphs get the chain that taking the factors and computing gives, the
 // window shows what it took, and the calculation (its chain, factors and the
@@ -167,6 +168,12 @@ TEST_F(Influencias, GraphsWorkTheBacklashOnTheSide)
     const RegistroProjeto slots = gDadosProjeto;
     ASSERT_EQ(antes.gElasticidade, 0);
 
+    // No load-capacity run: the field admits only 0, the results' own.
+    sPreparaJogoFlancos();
+    EXPECT_EQ(gDadosAjuste.gElasticidade, 0);
+    EXPECT_EQ(fFatoresMostrados().elasticidade, 0.0f);
+    gResCap.gFlexaoEixoNeg = -0.015f;
+    gResCap.gFlexaoEixoPos = 0.015f;
     sPreparaJogoFlancos();
     EXPECT_EQ(gDadosAjuste.gElasticidade, 0);
     EXPECT_FLOAT_EQ(fFatoresMostrados().elasticidade, 0.001f);

@@ -193,6 +193,30 @@ TEST_F(Jogo, IndividualDeviationsLowerTheUpperValueAndExtremes)
     EXPECT_EQ(mx[8], mx[3]);
 }
 
+// The thermal term jn7 - jn6 (c = 1) of a pair module whose driving wheel
+// has no material chosen: it expands as steel, as the factors window shows
+// it and the sheet prints it. a 60, z 20/40, Tr 40, Tc 30, cast-iron housing:
+// jT = 2 (1e-5 * 10 * 60 - 1.15e-5 * 20 * 60) tan 20deg = -0.00567794 mm.
+TEST_F(Jogo, UnsetWheelOfAPairModuleExpandsAsSteel)
+{
+    gGeo.gModuloNormal = 2;
+    gGeo.gDiamRef1 = 40;
+    gGeo.gDiamRef2 = 80;
+    gDadosTol.gQualidade = 7;
+    gDadosAjuste.gTempRodaMedia = 40;
+    gDadosAjuste.gTempCaixaMedia = 30;
+    gDadosAjuste.gMaterialCaixa = 3;
+    for (const char* modulo : {"cgc", "agm", "jdr"}) {
+        gModulo = modulo;
+        gEntCap.gClasseMaterial = {0, 4};
+        sCalculaJogo();
+        const auto& mn = gDadosAjuste.gJogoMin;
+        const auto& mx = gDadosAjuste.gJogoMax;
+        EXPECT_NEAR(mx[6] - mx[5], -0.00567794, 1e-6) << modulo;
+        EXPECT_NEAR(mn[6] - mn[5], -0.00567794, 1e-6) << modulo;
+    }
+}
+
 TEST_F(Jogo, ZeroBearingSpanGivesNumbers)
 {
     gDadosAjuste.gDistMancais = 0;

@@ -178,8 +178,9 @@ private slots:
         clica(w->button("cmdJogo"));
         Window* f = test::janela("frmJogoFlancos");
         QVERIFY(f && f->isVisible());
-        // The elasticity offered is at least 0.001; the calculation's stays until "&OK".
-        QCOMPARE(f->textBox("txtElasticidade")->text(), QString("0.001"));
+        // Without a load-capacity run the field admits only 0: it offers no
+        // 0.001 and shows the calculation's elasticity (0: left empty).
+        QCOMPARE(f->textBox("txtElasticidade")->text(), QString());
         QCOMPARE(gDadosAjuste.gElasticidade, elasticidade);
         f->textBox("txtCruzamento")->setText("0.050");
         clica(f->button("cmdJogoOk"));
@@ -198,6 +199,40 @@ private slots:
         QVERIFY(!test::janela("frmResultTol"));
         QVERIFY(test::janela("frmResultGeo"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("4"));
+    }
+
+    // "cgc": the backlash factors window shows the inputs the tab's backlash
+    // was worked with, so its "&OK" without a change leaves every figure of
+    // the tab as the first calculation gave it (the elasticity the field
+    // shows, the driving wheel's material as the window selects it).
+    void backlashFactorsShowTheInputsOfTheResults()
+    {
+        parCGC(7);
+        aba("optResTol");
+        Window* w = test::janela("frmResultTol");
+        QVERIFY2(w, "frmResultTol");
+        auto figuras = [w] {
+            QStringList l;
+            for (int g = 0; g < 2; ++g)
+                l << w->label("lblJogoMin", g)->text() << w->label("lblJogoMax", g)->text();
+            return l;
+        };
+        const QStringList antes = figuras();
+        const auto minAntes = gDadosAjuste.gJogoMin, maxAntes = gDadosAjuste.gJogoMax;
+        test::clica(w->button("cmdJogo"));
+        QVERIFY2(test::esperaPor([] { return test::visivel("frmJogoFlancos"); }, "frmJogoFlancos", "shown"),
+                 "frmJogoFlancos");
+        test::ativa("frmJogoFlancos");
+        Window* f = test::janela("frmJogoFlancos");
+        QCOMPARE(f->textBox("txtElasticidade")->text(), QString());
+        test::clica(f->button("cmdJogoOk"));
+        QVERIFY2(!test::janela("frmJogoFlancos"), "frmJogoFlancos still open");
+        QVERIFY(env_->messages->shown.empty());
+        QCOMPARE(figuras(), antes);
+        for (std::size_t i = 0; i < 9; ++i) {
+            QCOMPARE(gDadosAjuste.gJogoMin[i], minAntes[i]);
+            QCOMPARE(gDadosAjuste.gJogoMax[i], maxAntes[i]);
+        }
     }
 
     // "cgc" 20/40, mn 3, x 0.2/0.1: the geometry raised a wheel's ball until
