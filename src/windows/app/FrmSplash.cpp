@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "core/platform/DataFolders.h"
@@ -73,11 +72,6 @@ FrmSplash::FrmSplash() : Window("frmSplash"), timer_(new QTimer(this))
 
 void FrmSplash::onLoad()
 {
-    // Centred on the screen (twips).
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QSize size = s->size();
-        move((size.width() - width()) / 2, (size.height() - height()) / 2);
-    }
     // The data folders. Without them the settings would land in whatever
     // folder the program was started from: say which folder fails, and stop.
     // The splash loads before the event loop runs: a queued exit would be
@@ -91,6 +85,6 @@ void FrmSplash::onLoad()
     timer_->start();
 }
 
-ZARV_REGISTER_WINDOW_KIND("frmSplash", FrmSplash, ::zarv::ui::WindowKind::TopLevel);
+ZARV_REGISTER_WINDOW_CENTRED("frmSplash", FrmSplash, ::zarv::ui::WindowKind::TopLevel);
 
 } // namespace zarv::ui

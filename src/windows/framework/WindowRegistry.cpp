@@ -77,12 +77,12 @@ bool WindowRegistry::checkFocusMove(QWidget* from, Qt::FocusReason reason)
     return w->focusLeaving(from, to, reason == Qt::MouseFocusReason);
 }
 
-void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind)
+void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind, WindowPlacement placement)
 {
     auto it = factories_.find(name);
     if (it != factories_.end())
         replaced_[name].push_back(std::move(it->second));
-    factories_[name] = Entry{std::move(factory), kind};
+    factories_[name] = Entry{std::move(factory), kind, placement};
 }
 
 void WindowRegistry::unregisterWindow(const QString& name)
@@ -109,6 +109,12 @@ WindowKind WindowRegistry::kind(const QString& name) const
 {
     auto it = factories_.find(name);
     return it == factories_.end() ? WindowKind::Child : it->second.kind;
+}
+
+WindowPlacement WindowRegistry::placement(const QString& name) const
+{
+    auto it = factories_.find(name);
+    return it == factories_.end() ? WindowPlacement::AsLoaded : it->second.placement;
 }
 
 Window* WindowRegistry::find(const QString& name) const
@@ -139,7 +145,11 @@ Window* WindowRegistry::get(const QString& name)
     loaded_[name] = w;
     if (it->second.kind == WindowKind::Child && attach_)
         attach_(w);
+    const WindowPlacement placement = it->second.placement;
     w->load();
+    // Placed once its onLoad has sized it (a failed load may have unloaded it).
+    if (placement == WindowPlacement::ScreenCentre && find(name) == w && !w->isUnloaded())
+        w->centreOnScreen();
     return w;
 }
 

@@ -23,6 +23,12 @@ enum class WindowKind {
     Modal      // shown modal: show() returns when it is hidden or unloaded
 };
 
+// Where a window stands once it has loaded (its onLoad sized it).
+enum class WindowPlacement {
+    AsLoaded,     // where its onLoad put it (or its area, or the window system)
+    ScreenCentre  // centred on the screen (Window::centreOnScreen)
+};
+
 class WindowRegistry : public QObject {
     Q_OBJECT
 public:
@@ -33,12 +39,14 @@ public:
     // Declares a window class under its name. A second registration replaces
     // the first (tests register test windows under real names); unregistering
     // it brings the one it replaced back.
-    void registerWindow(const QString& name, Factory factory, WindowKind kind = WindowKind::Child);
+    void registerWindow(const QString& name, Factory factory, WindowKind kind = WindowKind::Child,
+                        WindowPlacement placement = WindowPlacement::AsLoaded);
     void unregisterWindow(const QString& name);
     bool isRegistered(const QString& name) const;
     // Every registered name, in name order (the window tests walk them all).
     QStringList registeredNames() const;
     WindowKind kind(const QString& name) const;
+    WindowPlacement placement(const QString& name) const;
 
     // The loaded instance, created and loaded (not shown) when needed; null
     // when no window of that name is built.
@@ -87,6 +95,7 @@ private:
     struct Entry {
         Factory factory;
         WindowKind kind;
+        WindowPlacement placement;
     };
     std::map<QString, Entry> factories_;
     std::map<QString, std::vector<Entry>> replaced_;
@@ -104,11 +113,16 @@ private:
 };
 
 // Registers a window class at start-up: ZARV_REGISTER_WINDOW("frmZ", FrmZ)
-#define ZARV_REGISTER_WINDOW_KIND(NAME, CLASS, KIND)                                                     \
-    static const bool zarvRegistered_##CLASS = [] {                                                      \
-        ::zarv::ui::WindowRegistry::instance().registerWindow(NAME, [] { return new CLASS(); }, KIND);  \
-        return true;                                                                                     \
+#define ZARV_REGISTER_WINDOW_PLACED(NAME, CLASS, KIND, PLACEMENT)                                             \
+    static const bool zarvRegistered_##CLASS = [] {                                                            \
+        ::zarv::ui::WindowRegistry::instance().registerWindow(NAME, [] { return new CLASS(); }, KIND, PLACEMENT); \
+        return true;                                                                                           \
     }()
+#define ZARV_REGISTER_WINDOW_KIND(NAME, CLASS, KIND) \
+    ZARV_REGISTER_WINDOW_PLACED(NAME, CLASS, KIND, ::zarv::ui::WindowPlacement::AsLoaded)
+// A window that centres itself on the screen when it loads.
+#define ZARV_REGISTER_WINDOW_CENTRED(NAME, CLASS, KIND) \
+    ZARV_REGISTER_WINDOW_PLACED(NAME, CLASS, KIND, ::zarv::ui::WindowPlacement::ScreenCentre)
 #define ZARV_REGISTER_WINDOW(NAME, CLASS) ZARV_REGISTER_WINDOW_KIND(NAME, CLASS, ::zarv::ui::WindowKind::Child)
 
 } // namespace zarv::ui

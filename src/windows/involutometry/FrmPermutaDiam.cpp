@@ -54,7 +54,6 @@ protected:
     void onLoad() override
     {
         setTwipsGeometry(0, 0, kLargura, kAltura);
-        centreOnScreen();
         const auto t = involutometry::fTextosNotaveis();
         for (int i = 0; i < 6; ++i)
             if (t.definidos || i == 0 || i == 5)
@@ -73,6 +72,6 @@ protected:
 
 } // namespace
 
-ZARV_REGISTER_WINDOW_KIND(involutometry::kDiametros, FrmPermutaDiam, ::zarv::ui::WindowKind::Modal);
+ZARV_REGISTER_WINDOW_CENTRED(involutometry::kDiametros, FrmPermutaDiam, ::zarv::ui::WindowKind::Modal);
 
 } // namespace zarv::ui

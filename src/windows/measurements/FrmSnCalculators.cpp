@@ -54,13 +54,6 @@ constexpr Textos kMd{"frmSnMd",
                      true,
                      dialogs::sCalculaSnMd};
 
-// Where a calculator stands in the main window's area (twips): just below the
-// value fields of the thickness box (at (40, 50), fields ending 1410 twips
-// below its caption), clear of the data box beside the box; with the shipped
-// layout also clear of the box's frames (from 6520 down) and buttons.
-constexpr int kEsquerda = 160;
-constexpr int kTopo = 2000;
-
 class Calculadora : public Window {
 public:
     explicit Calculadora(const Textos& t) : Window(t.nome), t_(t)
@@ -99,9 +92,7 @@ public:
 protected:
     void onLoad() override
     {
-        // Over the middle of the thickness box that opened it, so its fields,
-        // its limits and the data box beside stay in sight.
-        setTwipsClientGeometry(kEsquerda, kTopo, 5100, 2100);
+        setTwipsClientGeometry(0, 0, 5100, 2100);  // centred on the screen by its registration
     }
 
 private:
@@ -188,7 +179,7 @@ public:
 
 } // namespace
 
-ZARV_REGISTER_WINDOW("frmSnWk", FrmSnWk);
-ZARV_REGISTER_WINDOW("frmSnMd", FrmSnMd);
+ZARV_REGISTER_WINDOW_CENTRED("frmSnWk", FrmSnWk, ::zarv::ui::WindowKind::Child);
+ZARV_REGISTER_WINDOW_CENTRED("frmSnMd", FrmSnMd, ::zarv::ui::WindowKind::Child);
 
 } // namespace zarv::ui

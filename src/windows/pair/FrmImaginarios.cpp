@@ -104,13 +104,12 @@ public:
 protected:
     void onLoad() override
     {
-        centreOnScreen();
         applyOwnEdits(*this, results::fPreencheImaginarios());
     }
 };
 
 } // namespace
 
-ZARV_REGISTER_WINDOW_KIND("frmImaginarios", FrmImaginarios, ::zarv::ui::WindowKind::Modal);
+ZARV_REGISTER_WINDOW_CENTRED("frmImaginarios", FrmImaginarios, ::zarv::ui::WindowKind::Modal);
 
 } // namespace zarv::ui

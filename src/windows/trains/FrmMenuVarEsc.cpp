@@ -112,7 +112,6 @@ protected:
     void onLoad() override
     {
         setTwipsClientGeometry(0, 0, 7440, 5600);
-        centreOnMainWindow();
     }
 };
 
@@ -205,7 +204,7 @@ private:
 } // namespace
 
 ZARV_REGISTER_WINDOW("frmMenuVarEsc", FrmMenuVarEsc);
-ZARV_REGISTER_WINDOW_KIND("frmEsqVraEsc", FrmEsqVraEsc, ::zarv::ui::WindowKind::Modal);
+ZARV_REGISTER_WINDOW_CENTRED("frmEsqVraEsc", FrmEsqVraEsc, ::zarv::ui::WindowKind::Modal);
 ZARV_REGISTER_WINDOW("frmVariadConfig", FrmVariadConfig);
 
 } // namespace zarv::ui

@@ -707,10 +707,10 @@ private slots:
         QCOMPARE(gGeo.gEspessura1, 3.3f);
     }
 
-    // Each calculator stands clear of the thickness box's field and of the
-    // data box beside it, and Esc closes it as "&Cancelar": nothing is
-    // written, the box's field gets the focus.
-    void calculatorsStandClearAndEscCancels()
+    // Esc closes each calculator as "&Cancelar": nothing is written, the
+    // box's field gets the focus (where a calculator stands:
+    // tst_ScreenCentred).
+    void calculatorsEscCancels()
     {
         test::aparenciaPadrao();  // the shipped layout of the dialogs
         inicia(kEspes, 3);
@@ -718,19 +718,12 @@ private slots:
             test::responde(p);
         test::ativa("frmEspessura");
         auto* caixa = static_cast<InputDialog*>(test::janela("frmEspessura"));
-        Window* dados = test::janela("frmEspes");
-        QVERIFY(dados && dados->isVisible());
-        auto naTela = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
         for (const char* botao : {"cmdfWk", "cmdfMd"}) {
             const QString nome = QString(botao) == "cmdfWk" ? "frmSnWk" : "frmSnMd";
             caixa->button(botao)->click();
             test::ativa(nome.toUtf8().constData());
             Window* c = test::janela(nome.toUtf8().constData());
             QVERIFY(c && c->isVisible());
-            const QRect calc = naTela(c->frameWidget());
-            QVERIFY2(!calc.intersects(naTela(dados->frameWidget())), qPrintable(nome + " covers the data box"));
-            QVERIFY2(!calc.intersects(naTela(caixa->field(0))), qPrintable(nome + " covers the box's field"));
-            QVERIFY2(!calc.intersects(naTela(caixa->frame("fraLimites"))), qPrintable(nome + " covers the limits"));
             QLineEdit* primeiro = c->findChildren<QLineEdit*>().front();
             primeiro->setFocus();
             QTest::keyClicks(primeiro, "3");
