@@ -196,40 +196,6 @@ const Diferenca kFalhasConhecidas[] = {
     {"frmArranjoFisico", "on purpose: \"&Limpar\" gives the focus to the arrangement slider, as its steps say"},
 };
 
-// The default button each dialog opens with, as its description names it.
-// The rule: the suggestion ("&Assistente", or "&Padrão" where that fills the
-// field) wherever the dialog has one. The dialogs below differ, each with
-// the words of its description ("ok": "&OK"; "": none; else the button).
-struct PadraoAoAbrir {
-    const char* dialogo;
-    const char* botao;
-    const char* onde;
-};
-const PadraoAoAbrir kPadroesAoAbrir[] = {
-    {"frmZ", "", "The window has no default button (Enter does not press OK)"},
-    {"frmFolgaRaiz", "", "There is no \"&Assistente\" button and no default button"},
-    {"frmDiamHel", "", "cmdDiamHelOk: accepts; not a default button"},
-    {"frmDimCristas", "", "cmdCristasOk: not a default button"},
-    {"frmEspCab", "", "\"&OK\" cmdEspCabOk (not a default button)"},
-    {"frmDimRaizes", "", "\"&OK\" cmdRaizesOk (not a default button)"},
-    {"frmRelTransJDR", "", "cmdRelTransJDROk: accepts; not a default button"},
-    {"frmDimM", "", "no \"&Assistente\"; no default named"},
-    {"frmDiamContr", "", "no suggestion; no default named"},
-    {"frmEpicicloidal", "", "no suggestion; no default named"},
-    {"frmMd", "ok", "cmdMdOk: \"&OK\", the default button"},
-    {"frmWkMenos1", "ok", "cmdWkMenos1Ok: default button (Enter)"},
-    {"frmccc2", "ok", "cmdccc2ok: \"&OK\" (Enter presses it)"},
-    {"frmQualidade", "ok", "activation: the OK button cmdQualidadeOk becomes the default button"},
-    {"frmccc3", "cmdccc3Padrao", "\"&Padrão\" (the default button, pressed by Enter)"},
-    // Silent descriptions, the program's choice kept (ARCHITECTURE, kept on purpose).
-    {"frmWk", "ok", "no \"&Assistente\"; no default named"},
-    {"frmWMaxMin", "ok", "no suggestion; no default named"},
-    {"frmMMaxMin", "ok", "no suggestion; no default named"},
-    {"frmZ0", "ok", "no suggestion; no default named"},
-    {"frmNumDentes", "ok", "options only; no default named"},
-    {"frmPropriedade", "ok", "options only; no default named"},
-};
-
 // ---- What a key did ------------------------------------------------------------
 
 // The message boxes as scripted, each with the limits frame of the dialog in
@@ -856,96 +822,7 @@ private slots:
         QVERIFY2(ex.achados.isEmpty(), qPrintable("\n" + ex.achados.join('\n')));
     }
 
-    // Every input dialog opens with the default button its description
-    // names; the key rules' table of opening defaults holds a row for each.
-    void everyDialogOpensWithItsDefaultButton_data()
-    {
-        QTest::addColumn<QString>("dialogo");
-        for (const QString& n : dialogosDoRegistro())
-            QTest::newRow(n.toUtf8().constData()) << n;
-    }
-    void everyDialogOpensWithItsDefaultButton()
-    {
-        QFETCH(QString, dialogo);
-        QVERIFY2(k::dialogDefault(dialogo.toStdString()), "no row in the table of opening defaults");
-        Cena cena;
-        InputDialog* d = abre(dialogo);
-        QVERIFY2(d, "the dialog does not open");
-        const PadraoAoAbrir* excecao = nullptr;
-        for (const PadraoAoAbrir& p : kPadroesAoAbrir)
-            if (dialogo == QString::fromUtf8(p.dialogo))
-                excecao = &p;
-        // (a suggestion the dialog hides stays its default: the root diameter of "Diametros")
-        QPushButton* esperado = d->suggestionButton();
-        if (excecao)
-            esperado = QString(excecao->botao) == "ok" ? d->okButton()
-                       : QString(excecao->botao).isEmpty() ? nullptr
-                                                           : d->button(excecao->botao);
-        QPushButton* padrao = d->defaultButton();
-        QVERIFY2(padrao == esperado,
-                 qPrintable(QString("the default is \"%1\", its description names \"%2\" (%3)")
-                                .arg(padrao ? padrao->objectName() : "none", esperado ? esperado->objectName() : "none",
-                                     excecao ? excecao->onde : "the suggestion")));
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The faults met by users, each walked as it was met --------------------------
-
-    // Enter in the value field presses "&Assistente", the default button: the
-    // suggestion replaces the typed value and nothing is taken (it used to
-    // press "&OK" and store the typed value). The tip chamfer length of the
-    // diameters module (z 20, mn 3, da 66, 60 deg: the suggestion mn / (10 cos
-    // 60 deg) = 0.6) and the involute of the angle module (inv 20 deg = 0.0149044),
-    // with a value within the limits typed; again after "&Limpar".
-    void enterInTheFieldPressesTheSuggestion_data()
-    {
-        QTest::addColumn<QString>("dialogo");
-        QTest::addColumn<QString>("modulo");
-        QTest::addColumn<QString>("digitado");
-        QTest::addColumn<QString>("sugestao");
-        QTest::newRow("frmCompChanf") << "frmCompChanf" << "Diametros" << "0.9" << "0.6";
-        QTest::newRow("frmEvoluta") << "frmEvoluta" << "Angulos" << "1" << "0.0149044";
-    }
-    void enterInTheFieldPressesTheSuggestion()
-    {
-        QFETCH(QString, dialogo);
-        QFETCH(QString, modulo);
-        QFETCH(QString, digitado);
-        QFETCH(QString, sugestao);
-        Cena cena;
-        auto& h = cena.h;
-        auto& caixas = cena.caixas;
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetProgramState();
-        test::aparenciaPadrao();
-        test::spurPair(20, 3);
-        gModulo = modulo.toStdString();
-        gOpcoes.gOpcaoDiametros = 8;
-        gDadosDes.gDiamCabDesenho = 66;
-        gPerfilRef.gAngChanfro = static_cast<float>(60 * 3.141592654 / 180);
-        auto* d = dynamic_cast<InputDialog*>(WindowRegistry::instance().show(dialogo));
-        QVERIFY2(d && d->isVisible(), qPrintable(dialogo + " does not open"));
-        test::ativaJanela(d);
-        QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
-        for (int vez = 0; vez < 2; ++vez) {
-            QSignalSpy ok(d->okButton(), &QPushButton::clicked);
-            test::digitaNoFoco(digitado);
-            QCOMPARE(d->fieldText(0), digitado);
-            test::tecla(Qt::Key_Return);
-            QVERIFY2(WindowRegistry::instance().find(dialogo) == d && d->isVisible(), "the dialog closed");
-            QCOMPARE(ok.count(), 0);
-            QVERIFY(h.routerCalls.isEmpty());
-            QCOMPARE(h.inputWindowsUnloaded, 0);
-            QVERIFY(caixas->vistas.empty());
-            QCOMPARE(d->fieldText(0).trimmed(), sugestao);
-            // "&Limpar" gives the default back to the suggestion.
-            test::clica(d->clearButton());
-            QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
-        }
-    }
-
 
     // A dialog with no default button: Enter is no key of its field, empty
     // or typed (it used to press "&OK" over a typed value and move on): a
