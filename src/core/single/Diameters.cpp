@@ -242,8 +242,11 @@ void sRamoDiametros(FolhaGeral& f, const ControlesDiametros& c)
         gDadosTol.gTolEspessura[0] = 0;
         gDadosTol.gAjusteResult3 = 0;
         float dnk = 0;
+        // The angle box stores the chamfer angle in radians; the solver takes
+        // decimal degrees.
+        const double anguloGraus = gPerfilRef.gAngChanfro * 180.0 / math::kPi;
         const math::SolveOutcome s =
-            sCalculaDiamUtil(dnk, g.gCompChanfro, x1, z1, d, gPerfilRef.gAngChanfro, gDadosDes.gDiamCabDesenho);
+            sCalculaDiamUtil(dnk, g.gCompChanfro, x1, z1, d, anguloGraus, gDadosDes.gDiamCabDesenho);
         if (!s.converged() || !std::isfinite(dnk)) {
             ok = false;
             break;

@@ -212,6 +212,26 @@ TEST_F(Branches, ReliefLimitsWithTheRootInsideTheBaseCircle)
     EXPECT_NEAR(valorResultBranches(f, 0), 2 * std::sqrt(std::pow(0.3 * L2, 2) + rb * rb), 1e-3);
 }
 
+// The chamfer start of a tip chamfer of given length: z 20, mn 3, spur, no
+// shift, da 66, chamfer angle 60 deg (stored in radians by the angle box) and
+// the longest chamfer the length dialog takes, 1.718. Worked by hand from the
+// chamfer triangle (centre, tip corner, flank point: (x/2)^2 - p^2 - (da/2)^2
+// + p da cos(60 deg + gamma) = 0) by bisection: x = 64.3508. The solver
+// stops within 0.01 and the row shows x rounded to two decimals.
+TEST_F(Branches, ChamferStartFromTheChamferLength)
+{
+    par(0);
+    gGeo.gModuloNormal = 3;
+    gOpcoes.gOpcaoDiametros = 8;
+    gDadosDes.gDiamCabDesenho = 66;
+    gGeo.gCompChanfro = 1.718f;
+    gPerfilRef.gAngChanfro = 60 * kGrauResultBranches;
+    const FolhaGeral f = roda("Diametros");
+    ASSERT_FALSE(f.falhou);
+    EXPECT_EQ(f.linhas[0]->notacao, "dNk Sup");
+    EXPECT_NEAR(valorResultBranches(f, 0), 64.3508, 0.01 + 0.005);
+}
+
 // ---- angles ----------------------------------------------------------------
 
 TEST_F(Branches, AngleOptions)
