@@ -479,6 +479,10 @@ class KeyRulesTest : public QObject {
             return;
         }
         int f = campoComFoco(d);
+        // A dialog whose first control is no field (the arrangement bar): Tab
+        // goes on to its first field, as the user goes.
+        if (f < 0 && d->firstFocus() && test::temFoco(d->firstFocus()) && test::tabAte(d->field(0)))
+            f = campoComFoco(d);
         if (f < 0) {
             ex.passados << rotulo + ": no field has the keyboard when the dialog opens";
             return;
@@ -519,9 +523,16 @@ class KeyRulesTest : public QObject {
                 test::clica(d->okButton());
             else
                 test::tecla(Qt::Key_Tab);
-            if (caixas.vistas.size() != antes + 1 || !test::temFoco(d->field(f)) || !d->fieldText(f).isEmpty()) {
-                falha(QString("%1 then \"&OK\" was not refused once with the field emptied and focused").arg(*t));
+            const bool esvaziado = d->refusalKeepsText() ? d->fieldText(f) == *t : d->fieldText(f).isEmpty();
+            if (caixas.vistas.size() != antes + 1 || !test::temFoco(d->field(f)) || !esvaziado) {
+                falha(QString("%1 then \"&OK\" was not refused once with the field emptied (or kept) and focused")
+                          .arg(*t));
                 return;
+            }
+            // A dialog that keeps a refused value: the user empties it.
+            if (d->refusalKeepsText()) {
+                test::tecla(Qt::Key_A, Qt::ControlModifier);
+                test::tecla(Qt::Key_Delete);
             }
             break;
         }
