@@ -10,6 +10,10 @@ constexpr uint16_t kSuggested = bit(State::AfterSuggestion);
 constexpr uint16_t kGood = kInside | kSuggested;  // a value the limits take
 
 constexpr Outcome kRefused{Acts::Ok, Message::Refusal, Focus::Stays, Text::Emptied};
+constexpr Outcome kRefusedKept{Acts::Ok, Message::Refusal, Focus::Stays, Text::Kept};
+constexpr When kKeeps{.refusalKeepsText = Is::Yes};
+constexpr const char* kWhyKept = "a dialog whose refusal keeps the refused text (the root roughness): "
+                                 "the same refusal, the text left for the user to correct";
 
 // Keypad Enter is Enter; a click on "&OK" is Alt+O.
 constexpr std::array kRows{
@@ -38,17 +42,22 @@ constexpr std::array kRows{
     Row{Key::Enter, kTyped, {.ownDefault = Is::Yes},
         {Acts::Default, Message::None, Focus::AsTheButton, Text::Kept},
         "a button of the dialog's own is the default"},
+    Row{Key::Enter, kOutside, {.otherFieldWaiting = Is::Yes, .refusalKeepsText = Is::Yes},
+        {Acts::MoveOn, Message::Refusal, Focus::Stays, Text::Kept}, kWhyKept},
     Row{Key::Enter, kOutside, {.otherFieldWaiting = Is::Yes},
         {Acts::MoveOn, Message::Refusal, Focus::Stays, Text::Emptied},
         "the move to the field that waits checks the value, which is refused"},
     Row{Key::Enter, kInside, {.otherFieldWaiting = Is::Yes},
         {Acts::MoveOn, Message::None, Focus::Next, Text::Kept},
         "another field still waits for its value: the focus goes there"},
+    Row{Key::Enter, kOutside, {.okAvailable = Is::Yes, .refusalKeepsText = Is::Yes}, kRefusedKept, kWhyKept},
     Row{Key::Enter, kOutside, {.okAvailable = Is::Yes}, kRefused,
         "a typed value is accepted by \"&OK\", whose check refuses it"},
     Row{Key::Enter, kInside, {.okAvailable = Is::Yes},
         {Acts::Ok, Message::None, Focus::Elsewhere, Text::Kept},
         "a typed value within the limits is taken: the next step"},
+    Row{Key::Enter, kOutside, {.okAvailable = Is::No, .refusalKeepsText = Is::Yes},
+        {Acts::MoveOn, Message::Refusal, Focus::Stays, Text::Kept}, kWhyKept},
     Row{Key::Enter, kOutside, {.okAvailable = Is::No},
         {Acts::MoveOn, Message::Refusal, Focus::Stays, Text::Emptied},
         "\"&OK\" not yet available (a table not complete): the move on checks the value"},
@@ -59,6 +68,7 @@ constexpr std::array kRows{
     Row{Key::AltO, kAll, {.okAvailable = Is::No},
         {Acts::Nothing, Message::None, Focus::Stays, Text::Kept},
         "\"&OK\" is disabled until the dialog can take it"},
+    Row{Key::AltO, kOutside, kKeeps, kRefusedKept, kWhyKept},
     Row{Key::AltO, kOutside, {}, kRefused, "the field being left is checked first: refused, emptied, kept"},
     Row{Key::AltO, kEmpty, {.emptyIsZero = Is::Yes},
         {Acts::Ok, Message::Refusal, Focus::Stays, Text::Emptied},
@@ -87,6 +97,7 @@ constexpr std::array kRows{
     // --- Tab and Shift+Tab --------------------------------------------------
     Row{Key::Tab, kAll, {.tabChecks = Is::No}, {Acts::MoveOn, Message::None, Focus::Next, Text::Kept},
         "the control reached does not check (\"&Limpar\", \"&Assistente\"): the value waits for \"&OK\""},
+    Row{Key::Tab, kOutside, kKeeps, {Acts::MoveOn, Message::Refusal, Focus::Stays, Text::Kept}, kWhyKept},
     Row{Key::Tab, kOutside, {}, {Acts::MoveOn, Message::Refusal, Focus::Stays, Text::Emptied},
         "leaving a field checks it: refused, emptied, the focus kept"},
     Row{Key::Tab, kEmpty, {.emptyIsZero = Is::Yes}, {Acts::MoveOn, Message::Refusal, Focus::Stays, Text::Emptied},
@@ -96,6 +107,7 @@ constexpr std::array kRows{
     Row{Key::ShiftTab, kAll, {.backTabChecks = Is::No},
         {Acts::MoveBack, Message::None, Focus::Previous, Text::Kept},
         "the control reached does not check (\"&Limpar\", \"&Assistente\"): the value waits for \"&OK\""},
+    Row{Key::ShiftTab, kOutside, kKeeps, {Acts::MoveBack, Message::Refusal, Focus::Stays, Text::Kept}, kWhyKept},
     Row{Key::ShiftTab, kOutside, {}, {Acts::MoveBack, Message::Refusal, Focus::Stays, Text::Emptied},
         "leaving a field checks it: refused, emptied, the focus kept"},
     Row{Key::ShiftTab, kEmpty, {.emptyIsZero = Is::Yes},
@@ -121,7 +133,8 @@ bool matches(const When& w, const Shape& s)
            && holds(w.otherFieldWaiting, s.otherFieldWaiting)
            && holds(w.required, s.required) && holds(w.okAvailable, s.okAvailable)
            && holds(w.emptyIsZero, s.emptyIsZero) && holds(w.previous, s.previous)
-           && holds(w.okNeedsValue, s.okNeedsValue) && holds(w.tabChecks, s.tabChecks) && holds(w.backTabChecks, s.backTabChecks);
+           && holds(w.okNeedsValue, s.okNeedsValue) && holds(w.tabChecks, s.tabChecks) && holds(w.backTabChecks, s.backTabChecks)
+           && holds(w.refusalKeepsText, s.refusalKeepsText);
 }
 
 // Every key has a last row taking every state and shape, so a lookup always ends.

@@ -48,6 +48,7 @@ struct Shape {
     bool tabChecks = true;           // the control Tab reaches makes the field check its value
     bool backTabChecks = true;       // the control Shift+Tab reaches does ("&Limpar" and
                                      // "&Assistente" never do: the value waits for "&OK")
+    bool refusalKeepsText = false;   // a refused value stays in the field (the root roughness)
 };
 
 // Which button (or move) the key makes act.
@@ -111,6 +112,7 @@ struct When {
     Is okNeedsValue = Is::Any;
     Is tabChecks = Is::Any;
     Is backTabChecks = Is::Any;
+    Is refusalKeepsText = Is::Any;
 };
 
 struct Row {

@@ -29,12 +29,7 @@ public:
         if (Window* w = reg().get(q(window)))
             if (QRadioButton* o = w->option(q(option), index)) {
                 // The option already selected runs its action again, as a click on it does.
-                if (o->isChecked()) {
-                    const bool exclusiva = o->autoExclusive();
-                    o->setAutoExclusive(false);
-                    o->setChecked(false);
-                    o->setAutoExclusive(exclusiva);
-                }
+                Window::setOptionChecked(o, false);
                 o->setChecked(true);
             }
     }

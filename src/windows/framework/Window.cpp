@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -148,6 +149,54 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         if (s.kind == ControlKind::Option || s.kind == ControlKind::Check || s.kind == ControlKind::Label)
             widenCandidates_.push_back(w);
     }
+    groupSiblingOptions();
+}
+
+void Window::groupSiblingOptions()
+{
+    // Qt makes an option exclusive among every option under its parent, those
+    // inside the parent's frames included: options standing beside frames of
+    // options of their own were not exclusive (a click selected a second one;
+    // a click on the one selected cleared it, while a framed option stayed
+    // selected). Options of one parent with options deeper under it form an
+    // exclusive group of their own.
+    std::map<QWidget*, std::vector<QRadioButton*>> byParent;
+    for (QRadioButton* o : findChildren<QRadioButton*>())
+        byParent[o->parentWidget()].push_back(o);
+    for (auto& [parent, options] : byParent) {
+        const auto deeper = parent->findChildren<QRadioButton*>();
+        if (std::none_of(deeper.begin(), deeper.end(), [p = parent](QRadioButton* o) { return o->parentWidget() != p; }))
+            continue;
+        QButtonGroup* group = nullptr;
+        for (QRadioButton* o : options)
+            if (!group && o->group())
+                group = o->group();
+        if (!group)
+            group = new QButtonGroup(parent);
+        for (QRadioButton* o : options)
+            if (!o->group())
+                group->addButton(o);
+    }
+}
+
+void Window::setOptionChecked(QAbstractButton* option, bool on)
+{
+    if (!option)
+        return;
+    if (on || !option->isChecked()) {
+        option->setChecked(on);
+        return;
+    }
+    QButtonGroup* group = option->group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = option->autoExclusive();
+    if (group)
+        group->setExclusive(false);
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(autoExclusive);
+    if (group)
+        group->setExclusive(groupExclusive);
 }
 
 void Window::widenToCaption(QWidget* b)

@@ -118,6 +118,9 @@ public:
     void onClick(QAbstractButton* button, std::function<void()> handler);
     // Runs the handler whenever the option becomes selected, by the user or by code.
     void onSelected(QAbstractButton* option, std::function<void()> handler);
+    // Selects or clears an option by code; clearing works also where the
+    // option's group would keep one selected.
+    static void setOptionChecked(QAbstractButton* option, bool on);
     // Range check of a field: returns false to cancel the move of the focus.
     void setValidation(QWidget* field, std::function<bool()> check);
     bool hasValidation(QWidget* field) const;
@@ -222,6 +225,7 @@ protected:
 private:
     static QString key(const QString& name, int index);
     QWidget* sizedFrame();
+    void groupSiblingOptions();
 
     QString name_;
     std::map<QString, QWidget*> controls_;

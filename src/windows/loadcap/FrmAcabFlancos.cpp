@@ -143,6 +143,10 @@ public:
         setButtons(button("cmdAcabROk"), button("cmdAcabRPadrao"), button("cmdAcabRLimpar"));
         setTwoValuePrevious(2, "##0");
         setHelpTopic(7200);
+        // A refused roughness stays in its field for the user to correct, and
+        // a field left empty reads as 0, below the lowest roughness.
+        setRefusalKeepsText(true);
+        setEmptyReadsAsZero(true);
     }
 
 protected:

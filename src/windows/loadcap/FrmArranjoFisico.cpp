@@ -8,7 +8,6 @@
 #include <QSlider>
 
 #include <string>
-#include <utility>
 
 #include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/SetupCCC.h"
@@ -76,20 +75,17 @@ public:
                 textBox("txtArranjoFisico", 1)->setEnabled(false);
             });
         });
-        onFocusIn(sld, [this] {
-            ativo_ = Slider;
-            abrindo_ = false;
-        });
+        onFocusIn(sld, [this] { ativo_ = Slider; });
         onFocusOut(sld, [this] { ajustaCampoS(); });
         setTabOrder(sld, field(0));
         setTabOrder(field(0), field(1));
         setTabOrder(field(1), okButton());
+        setLimitsWaitForAField(true);
     }
 
     QSlider* slider() const { return ctl<QSlider>("sldArranjo"); }
-    // The window opens on the distance L, so the digits typed at once land
-    // there; the arrangement bar is one Shift+Tab away.
-    QWidget* firstFocus() const override { return field(0); }
+    // The arrangement comes first: the distances and their limits follow from it.
+    QWidget* firstFocus() const override { return slider(); }
 
     // Shows the picture of arrangement 1 to 7; any other value changes nothing.
     void sCarregaFigura(int modo)
@@ -116,11 +112,7 @@ protected:
         bmax_ = g.gLargura1 > g.gLargura2 ? g.gLargura1 : g.gLargura2;
         limpaLimites();
         previoDoArranjo();
-        // "Prévio" still starts from the arrangement when L takes the focus
-        // on opening: the first press takes the previous arrangement, then L
-        // and S, as from the bar.
-        abrindo_ = true;
-        field(0)->setFocus();
+        slider()->setFocus();
     }
 
     void fieldFocused(int i) override
@@ -136,11 +128,6 @@ protected:
         } else {
             const auto l = dialogs::fLimitesDistS(slider()->value(), gGeo.gLargura1, fieldValue(0));
             showLimits(1, l.inferior, l.superior, "###0");
-        }
-        if (std::exchange(abrindo_, false) && i == 0) {
-            ativo_ = Slider;
-            previoDoArranjo();
-            return;
         }
         const int slot = i == 0 ? 70 : 71;
         const auto prev = dialogs::previousValue(slot, "###0");
@@ -290,7 +277,6 @@ private:
     float bmax_ = 0;
     Entrada ativo_ = Slider;
     bool confirma_ = false;
-    bool abrindo_ = false;  // the focus L takes on opening is still to come
 };
 
 } // namespace

@@ -134,15 +134,10 @@ protected:
     void fieldLeft(int i) override { setDefaultButton(i == 0 ? suggestionButton() : okButton()); }
 
     // The refusal names the wheel.
-    bool rangeCheck(int i) override
+    const char* rangeMessage(int i) const override
     {
-        if (fieldEmpty(i))
-            return true;
-        const auto l = fieldLimits(i);
-        if (dialogs::withinDisplayedLimits(l->lower, l->upper, fieldText(i).toStdString()))
-            return true;
-        return refuse(i, i == 0 ? "O valor para roda motora está fora dos limites permitidos"
-                                : "O valor para roda movida está fora dos limites permitidos");
+        return i == 0 ? "O valor para roda motora está fora dos limites permitidos"
+                      : "O valor para roda movida está fora dos limites permitidos";
     }
 
     void suggestionAction() override

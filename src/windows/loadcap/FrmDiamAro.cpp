@@ -45,6 +45,7 @@ public:
         addField(textBox("txtDiamAro", 1));
         setButtons(button("cmdDiamAroOk"), button("cmdDiamAroPadrao"), button("cmdDiamAroLimpar"));
         setHelpTopic(6800);
+        setRefusalKeepsText(true);  // a refused diameter stays in its field for the user to correct
     }
 
 protected:

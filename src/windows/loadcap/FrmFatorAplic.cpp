@@ -223,12 +223,8 @@ private:
 
     void limpaAplicacoes()
     {
-        for (int i = 0; i < kAplicacoes; ++i) {
-            QRadioButton* o = option("optFatorAplic", i);
-            o->setAutoExclusive(false);
-            o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
+        for (int i = 0; i < kAplicacoes; ++i)
+            setOptionChecked(option("optFatorAplic", i), false);
     }
 
     void sliderMovido()

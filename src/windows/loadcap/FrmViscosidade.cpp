@@ -181,12 +181,8 @@ private:
     // Selects a kind (-1: none).
     void escolheTipo(int k)
     {
-        for (int j = 0; j < 3; ++j) {
-            QRadioButton* o = option("optTipoLub", j);
-            o->setAutoExclusive(false);
-            o->setChecked(j == k);
-            o->setAutoExclusive(true);
-        }
+        for (int j = 0; j < 3; ++j)
+            setOptionChecked(option("optTipoLub", j), j == k);
     }
 
     void habilitaTipos(uint8_t bits)

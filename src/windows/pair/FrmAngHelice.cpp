@@ -101,9 +101,7 @@ protected:
         if (!herringbone) {
             selectHand(0);
         } else {
-            option("optDirecao", 0)->setAutoExclusive(false);
-            option("optDirecao", 0)->setChecked(false);
-            option("optDirecao", 0)->setAutoExclusive(true);
+            setOptionChecked(option("optDirecao", 0), false);
         }
         option("optDirecao", 0)->setEnabled(!herringbone);
         option("optDirecao", 1)->setEnabled(!herringbone);

@@ -423,6 +423,8 @@ void InputDialog::frameActivated()
     // the limits of the field in hand are worked out and shown; a dialog that
     // works them out when its field gets the focus does that work now.
     const int f = focusedField();
+    if (f < 0 && limitsWaitForAField_)
+        return;
     const int i = f >= 0 ? f : activeField_;
     if (i < 0 || i >= fieldCount())
         return;
@@ -468,7 +470,7 @@ bool InputDialog::rangeCheck(int i)
     return refuse(i);
 }
 
-bool InputDialog::refuse(int i) { return refuse(i, rangeMessage_); }
+bool InputDialog::refuse(int i) { return refuse(i, rangeMessage(i), !refusalKeepsText_); }
 
 bool InputDialog::refuse(int i, const char* message, bool empty)
 {
@@ -509,7 +511,7 @@ const char* InputDialog::emptyFieldMessage(int i)
     const auto lim = fieldLimits(i);
     if (lim && dialogs::withinDisplayedLimits(lim->lower, lim->upper, "0"))
         return dialogs::kMsgCampoVazio;
-    return rangeMessage_;
+    return rangeMessage(i);
 }
 
 bool InputDialog::checkField(int i)

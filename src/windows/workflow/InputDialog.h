@@ -66,6 +66,8 @@ public:
     bool fieldVisible(int i) const;
     int activeField() const { return activeField_; }
     QPushButton* okButton() const { return ok_; }
+    // Whether a refused value stays in its field (setRefusalKeepsText).
+    bool refusalKeepsText() const { return refusalKeepsText_; }
     QPushButton* suggestionButton() const { return suggestion_; }
     QPushButton* clearButton() const { return clear_; }
     QPushButton* previousButton() const;
@@ -129,6 +131,13 @@ protected:
     // (emptyFieldMessage). A move to "Prévio", which fills it, is no leaving
     // it empty: the check runs on what "Prévio" puts there.
     void setEmptyRefusedOnLeaving(bool on) { emptyRefusedOnLeaving_ = on; }
+    // While the keyboard is on a control that is no field (an arrangement
+    // bar that comes first), the activation shows no limits: the limits
+    // frame waits for a field to take the focus.
+    void setLimitsWaitForAField(bool on) { limitsWaitForAField_ = on; }
+    // A value the range check refuses stays in its field, which keeps the
+    // focus (by default the refusal empties it).
+    void setRefusalKeepsText(bool on) { refusalKeepsText_ = on; }
     // The suggestion gives the focus back to its field instead of to OK
     // (Enter there then accepts the suggested value).
     void setSuggestionFocusesField(bool on) { suggestionFocusesField_ = on; }
@@ -202,11 +211,15 @@ protected:
     // field's limits (an empty field, or one whose limits cannot be worked
     // out yet, passes: OK refuses it).
     virtual bool rangeCheck(int i);
+    // The message that refuses a value of field i outside its limits (or
+    // empty, read as 0); by default the dialog's one (setRangeMessage).
+    virtual const char* rangeMessage(int /*i*/) const { return rangeMessage_; }
     // What to change when the limits of field i cross (no value passes its
     // check): the refusal names it. By default the earlier steps.
     virtual std::string crossedLimitsAdvice(int /*i*/) const { return "os valores dos passos anteriores"; }
     // The refusal of the range check: the frames show the field's limits,
-    // the message, the field emptied and focused, gErroValidacao set. Returns
+    // the message, the field emptied (kept where setRefusalKeepsText says so)
+    // and focused, gErroValidacao set. Returns
     // false (the check's answer). A refusal asked while one is in hand
     // (its focus moves) refuses at once, without a second message.
     bool refuse(int i);
@@ -271,6 +284,8 @@ private:
     bool zeroEmpties_ = false;
     bool emptyReadsAsZero_ = false;
     bool emptyRefusedOnLeaving_ = false;
+    bool refusalKeepsText_ = false;
+    bool limitsWaitForAField_ = false;
     bool suggestionFocusesField_ = false;
     bool focusSettled_ = false;
 };

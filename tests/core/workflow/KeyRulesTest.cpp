@@ -30,6 +30,7 @@ Shape shapeOf(unsigned bits)
     s.emptyIsZero = bits & 128;
     s.previous = bits & 256;
     s.okNeedsValue = !(bits & 128) || (bits & 8);
+    s.refusalKeepsText = bits & 512;
     return s;
 }
 
@@ -41,14 +42,17 @@ TEST(KeyRulesTest, EveryKeyStateAndShapeHasARowOfItsKey)
 {
     for (Key k : kKeys)
         for (State s : kStates)
-            for (unsigned bits = 0; bits < 512; ++bits) {
-                const Row& r = keyRule(k, s, shapeOf(bits));
+            for (unsigned bits = 0; bits < 1024; ++bits) {
+                const Shape shape = shapeOf(bits);
+                const Row& r = keyRule(k, s, shape);
                 EXPECT_EQ(r.key, ownKeyRules(k)) << keyName(k) << " / " << stateName(s) << " / shape " << bits;
                 EXPECT_NE(std::string(r.why), "no rule") << keyName(k) << " / " << stateName(s) << " / shape " << bits;
                 // A message is only ever the refusal of the field in hand, and it
-                // leaves the field empty unless another field is asked for.
+                // leaves the field empty, unless the dialog keeps a refused value.
                 if (r.outcome.message == Message::Refusal) {
-                    EXPECT_EQ(r.outcome.text, Text::Emptied) << r.why;
+                    const bool fora = s == State::BelowLower || s == State::AboveUpper;
+                    EXPECT_EQ(r.outcome.text, fora && shape.refusalKeepsText ? Text::Kept : Text::Emptied)
+                        << r.why << " / " << stateName(s) << " / shape " << bits;
                 }
             }
 }

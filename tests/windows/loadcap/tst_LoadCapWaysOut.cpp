@@ -290,15 +290,17 @@ private slots:
         QCOMPARE(gGeo.gDistCentros, 160.0f);
     }
 
-    // Step 20 opens on the distance L, so what is typed lands there; Enter
-    // stores it, in the field or from the arrangement bar (Shift+Tab).
-    void bearingDistanceTypedAtOnce_data()
+    // Step 20 opens on the arrangement bar with no limits shown (no distance
+    // is asked for yet): the arrow keys choose the arrangement, Tab goes on to
+    // L, and Enter stores the distance typed, in the field or from the bar
+    // (Shift+Tab).
+    void bearingArrangementChosenFirst_data()
     {
         QTest::addColumn<bool>("daBarra");
         QTest::newRow("Enter in the field") << false;
         QTest::newRow("Shift+Tab to the bar, Enter") << true;
     }
-    void bearingDistanceTypedAtOnce()
+    void bearingArrangementChosenFirst()
     {
         QFETCH(bool, daBarra);
         ui::MainWindow mw;
@@ -308,53 +310,29 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         InputDialog* d = dialogo("frmArranjoFisico");
-        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        auto* barra = d->ctl<QSlider>("sldArranjo");
+        test::confereFoco(barra, "frmArranjoFisico on opening");
+        QCOMPARE(d->limitText(0), QString());
+        QCOMPARE(d->limitText(1), QString());
         amb_->messages->shown.clear();
-        QTest::keyClicks(QApplication::focusWidget(), "150");
+        test::tecla(Qt::Key_Down);
+        QCOMPARE(barra->value(), 2);
+        test::tecla(Qt::Key_Up);
+        QCOMPARE(barra->value(), 1);
+        test::tecla(Qt::Key_Tab);
+        test::confereFoco(d->field(0), "frmArranjoFisico after Tab from the bar");
+        QVERIFY(!d->limitText(0).isEmpty());
+        test::digitaNoFoco("150");
         if (daBarra) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ctl<QSlider>("sldArranjo")));
+            test::tecla(Qt::Key_Backtab);
+            test::confereFoco(barra, "frmArranjoFisico after Shift+Tab from L");
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::tecla(Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
         QVERIFY2(!janela("frmArranjoFisico"), "Enter accepted the typed distance");
         QCOMPARE(rotulo(31), QString("1 / 0150 / 00"));
         QCOMPARE(gDadosAjuste.gDistMancais, 150.0f);
-    }
-
-    // The load spectrum with the keys: Tab out of the empty speed box of row 1,
-    // then out of a speed above its limit. Each time the message names the
-    // assistant's rule, the box is emptied and keeps the keyboard, so the
-    // next digits land in it (not in the power box).
-    void refusedSpeedKeepsTheKeyboard()
-    {
-        ui::MainWindow mw;
-        mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        ateEspectro();
-        if (QTest::currentTestFailed())
-            return;
-        QLineEdit* rotacao = caixaSaidas("txtccc4R", 0);
-        QCOMPARE(QApplication::focusWidget(), rotacao);
-        for (const char* digitado : {"", "60000"}) {
-            amb_->messages->shown.clear();
-            QTest::keyClicks(QApplication::focusWidget(), digitado);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            QCOMPARE(int(amb_->messages->shown.size()), 1);
-            QCOMPARE(amb_->lastMessage(), std::string("Rotação fora dos limites permitidos. O Assistente poderá ser "
-                                                      "utilizado somente com o cursor na primeira linha"));
-            QCOMPARE(QApplication::focusWidget(), rotacao);
-            QVERIFY(rotacao->text().isEmpty());
-        }
-        amb_->messages->shown.clear();
-        QTest::keyClicks(QApplication::focusWidget(), "1450");
-        QCOMPARE(rotacao->text(), QString("1450"));
-        QVERIFY(caixaSaidas("txtccc4N", 0)->text().isEmpty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
-        QCOMPARE(QApplication::focusWidget(), caixaSaidas("txtccc4N", 0));
     }
 
     // The ratio typed as a fraction with the keys.

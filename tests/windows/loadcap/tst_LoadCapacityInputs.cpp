@@ -295,6 +295,46 @@ private slots:
         QCOMPARE(gDadosProjeto[361], std::string("1"));
         QCOMPARE(gDadosProjeto[370], std::string("0"));
     }
+    // The "Encaminhar" options are one group, clicked as the user clicks
+    // them: each click selects its stage alone (the first one again too), the
+    // stage selected is the one forwarded, and a window opened again starts
+    // on stage 1.
+    void ratioSplitForwardsOneStage()
+    {
+        ateRelacao();
+        test::clica(dialogo("frmccc2")->button("cmdReparticao"));
+        ativa("frmReparticao");
+        Window* r = janela("frmReparticao");
+        QVERIFY(r);
+        auto escolhidos = [&r] {
+            QString s;
+            for (int k = 0; k < 2; ++k)
+                s += r->option("lblOpcao", k)->isChecked() ? '1' : '0';
+            return s;
+        };
+        test::focaCampo(r->textBox("txtRelacaototal"));
+        test::digitaNoFoco("16");
+        test::clica(r->button("cmdCalcula"));
+        QCOMPARE(r->label("lblRelacao1", 1)->text(), QString("3.39302"));
+        QCOMPARE(escolhidos(), QString("10"));
+        test::clica(r->option("lblOpcao", 1));
+        QCOMPARE(escolhidos(), QString("01"));
+        test::clica(r->option("lblOpcao", 0));
+        QCOMPARE(escolhidos(), QString("10"));
+        test::clica(r->option("lblOpcao", 1));
+        QCOMPARE(escolhidos(), QString("01"));
+        test::clica(r->button("cmdReparticaoOk"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmReparticao"));
+        QCOMPARE(dialogo("frmccc2")->fieldText(0), QString("3.39302"));
+
+        test::clica(dialogo("frmccc2")->button("cmdReparticao"));
+        ativa("frmReparticao");
+        r = janela("frmReparticao");
+        QVERIFY(r);
+        QCOMPARE(escolhidos(), QString("10"));
+    }
+
     // The ratio split: refusal of an empty total, three stages, and the
     // arrangement that follows the first stage whichever stage is forwarded.
     void ratioSplitOverStages()
@@ -499,6 +539,54 @@ private slots:
         QCOMPARE(gEntCap.gMaterial[1], uint8_t(6));
         QVERIFY(!janela("frmccc3"));
     }
+    // The hardness refusals name the wheel, also for an empty field that
+    // "&OK" reads as 0: a click on "&OK" with the driving wheel's field empty,
+    // then with the driven wheel's.
+    void hardnessRefusalNamesTheWheel()
+    {
+        ateDureza();
+        QVERIFY(!QTest::currentTestFailed());
+        InputDialog* d = dialogo("frmccc6");
+        test::confereFoco(d->field(0), "frmccc6 on opening");
+        amb_->messages->shown.clear();
+        test::clica(d->okButton());
+        QCOMPARE(ultimoErro(*amb_), erro("O valor para roda motora está fora dos limites permitidos"));
+        test::confereFoco(d->field(0), "frmccc6 after the refusal");
+        test::clica(d->suggestionButton());
+        test::confereFoco(d->field(1), "frmccc6 after the suggestion");
+        amb_->messages->shown.clear();
+        test::clica(d->okButton());
+        QCOMPARE(ultimoErro(*amb_), erro("O valor para roda movida está fora dos limites permitidos"));
+        test::confereFoco(d->field(1), "frmccc6 after the second refusal");
+        QVERIFY(janela("frmccc6"));
+    }
+
+    // The limit stresses: the driving wheel's field left empty by a click on
+    // the driven wheel's reads as 0, below every lower limit: refused there
+    // and then, the keyboard kept.
+    void limitStressLeftEmptyIsRefused_data()
+    {
+        QTest::addColumn<int>("etapa");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("5 bending") << 5 << "frmccc7";
+        QTest::newRow("6 contact") << 6 << "frmccc8";
+    }
+    void limitStressLeftEmptyIsRefused()
+    {
+        QFETCH(int, etapa);
+        QFETCH(QString, janela);
+        ateEtapa(etapa);
+        const QByteArray nome = janela.toUtf8();
+        InputDialog* d = dialogo(nome.constData());
+        QVERIFY(d);
+        test::confereFoco(d->field(0), nome.constData());
+        QVERIFY(d->fieldText(0).isEmpty());
+        amb_->messages->shown.clear();
+        test::clica(d->field(1));
+        QCOMPARE(ultimoErro(*amb_), erro(kForaDosLimites));
+        test::confereFoco(d->field(0), nome.constData());
+    }
+
     // The hardness and limit-stress steps with the program's font: every
     // text and caption whole.
     void nothingClippedInTheMaterialSteps_data()

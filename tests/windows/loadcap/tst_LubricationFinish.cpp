@@ -166,7 +166,7 @@ private slots:
         test::typeInto(d, 0, "0");
         test::typeInto(d, 1, "");
         QCOMPARE(env->messages->shown.size(), std::size_t(1));
-        QCOMPARE(d->fieldText(0), QString());  // refused: emptied, as in every dialog
+        QCOMPARE(d->fieldText(0), QString("0"));  // refused: the text stays for the user to correct
         QCOMPARE(d->focusWidget(), d->field(0));
         d->suggestionButton()->click();
         QCOMPARE(d->fieldText(0), QString("17"));

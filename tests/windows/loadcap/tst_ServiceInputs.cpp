@@ -183,8 +183,7 @@ private slots:
                         ++tinta;
             QVERIFY2(tinta > 5, "the 0 of the disabled S field cannot be read");
         }
-        QCOMPARE(d->focusWidget(), d->field(0));  // the distance L, typed at once
-        s->setFocus();  // then the arrangement bar
+        QCOMPARE(d->focusWidget(), static_cast<QWidget*>(s));  // the arrangement first
         s->triggerAction(QAbstractSlider::SliderPageStepAdd);
         for (int i = 0; i < 3; ++i)
             s->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -291,7 +290,7 @@ private slots:
         InputDialog* d = test::showDialog("frmArranjoFisico");
         QCOMPARE(d->previousText(), QString("Arranjo 2"));
         // A slow window manager moves the activation to no window and back:
-        // L gets the keyboard back, "Prévio" still offers the arrangement.
+        // the bar gets the keyboard back, "Prévio" still offers the arrangement.
         QWidget* topo = d->window();
         QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(topo);
@@ -374,10 +373,10 @@ private slots:
         test::typeInto(d, 0, "32");
         test::typeInto(d, 1, "");
         QCOMPARE(env->messages->shown.size(), std::size_t(1));
-        QCOMPARE(d->fieldText(0), QString());  // refused: emptied, as in every dialog
+        QCOMPARE(d->fieldText(0), QString("32"));  // refused: the text stays for the user to correct
         QCOMPARE(d->focusWidget(), d->field(0));
         QCOMPARE(d->limitText(1), QString("31"));
-        QTest::keyClicks(d->field(0), "31");
+        test::typeInto(d, 0, "31");
         test::typeInto(d, 1, "100");
         QCOMPARE(d->limitText(1), QString("131"));
         d->okButton()->setFocus();

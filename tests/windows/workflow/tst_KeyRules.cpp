@@ -146,6 +146,9 @@ const Diferenca kVazioRecusado[] = {
     {"frmExcentr", "the backlash influences read an empty field as 0"},
     {"frmElastic", "the backlash influences read an empty field as 0"},
     {"frmPrecInstr", "the backlash influences read an empty field as 0"},
+    {"frmAcabRaiz", "the root roughness read as 0 when left empty, below its lowest value 1"},
+    {"frmccc7", "the bending limit stress read as 0 when left empty, below every lower limit"},
+    {"frmccc8", "the contact limit stress read as 0 when left empty, below every lower limit"},
     {"frmDiamContr", "an inspection diameter left empty reads as 0, below its lower limit (the base diameter); "
                      "the end's limits are worked out from an accepted start"},
 };
@@ -476,6 +479,10 @@ class KeyRulesTest : public QObject {
             return;
         }
         int f = campoComFoco(d);
+        // A dialog whose first control is no field (the arrangement bar): Tab
+        // goes on to its first field, as the user goes.
+        if (f < 0 && d->firstFocus() && test::temFoco(d->firstFocus()) && test::tabAte(d->field(0)))
+            f = campoComFoco(d);
         if (f < 0) {
             ex.passados << rotulo + ": no field has the keyboard when the dialog opens";
             return;
@@ -516,9 +523,16 @@ class KeyRulesTest : public QObject {
                 test::clica(d->okButton());
             else
                 test::tecla(Qt::Key_Tab);
-            if (caixas.vistas.size() != antes + 1 || !test::temFoco(d->field(f)) || !d->fieldText(f).isEmpty()) {
-                falha(QString("%1 then \"&OK\" was not refused once with the field emptied and focused").arg(*t));
+            const bool esvaziado = d->refusalKeepsText() ? d->fieldText(f) == *t : d->fieldText(f).isEmpty();
+            if (caixas.vistas.size() != antes + 1 || !test::temFoco(d->field(f)) || !esvaziado) {
+                falha(QString("%1 then \"&OK\" was not refused once with the field emptied (or kept) and focused")
+                          .arg(*t));
                 return;
+            }
+            // A dialog that keeps a refused value: the user empties it.
+            if (d->refusalKeepsText()) {
+                test::tecla(Qt::Key_A, Qt::ControlModifier);
+                test::tecla(Qt::Key_Delete);
             }
             break;
         }
@@ -600,6 +614,7 @@ class KeyRulesTest : public QObject {
         forma.okAvailable = visivelEAtivo(d->okButton());
         forma.previous = visivelEAtivo(d->previousButton());
         forma.okNeedsValue = !listado(kOkLeZero, nome);
+        forma.refusalKeepsText = d->refusalKeepsText();
         for (int i = 0; i < d->fieldCount(); ++i)
             if (i != f && d->field(i)->isVisibleTo(d) && d->field(i)->isEnabled() && forma.required
                 && semValor(d->fieldText(i)))
@@ -756,6 +771,8 @@ class KeyRulesTest : public QObject {
         }
         if (o.text == k::Text::Emptied && !semValor(d->fieldText(f)))
             falha(QString("the field still holds \"%1\"").arg(d->fieldText(f)) + esperado());
+        if (o.text == k::Text::Kept && o.message == k::Message::Refusal && d->fieldText(f) != textoAntes)
+            falha(QString("the refused \"%1\" became \"%2\"").arg(textoAntes, d->fieldText(f)) + esperado());
         if (o.text == k::Text::Kept && o.message == k::Message::None
             && (o.acts == k::Acts::Nothing || o.acts == k::Acts::Beep || o.acts == k::Acts::MoveOn
                 || o.acts == k::Acts::MoveBack || o.acts == k::Acts::DataBox)
@@ -1114,15 +1131,16 @@ private slots:
         QVERIFY(h.routerCalls.isEmpty());
     }
 
-    // The rim diameter and the root roughness: a refused value is emptied and
-    // the field keeps the keyboard, as in every dialog.
-    void rimAndRootRoughnessEmptyARefusedValue_data()
+    // The rim diameter and the root roughness: a refused value stays in its
+    // field, which keeps the keyboard; the root roughness left empty reads
+    // as 0, below its lowest value, and is refused.
+    void rimAndRootRoughnessKeepARefusedValue_data()
     {
         QTest::addColumn<QString>("dialogo");
         QTest::newRow("frmDiamAro") << QString("frmDiamAro");
         QTest::newRow("frmAcabRaiz") << QString("frmAcabRaiz");
     }
-    void rimAndRootRoughnessEmptyARefusedValue()
+    void rimAndRootRoughnessKeepARefusedValue()
     {
         QFETCH(QString, dialogo);
         Cena cena(false);
@@ -1135,8 +1153,20 @@ private slots:
         test::digitaNoFoco(*t);
         test::tecla(Qt::Key_Tab);
         QCOMPARE(amb.messages->shown.size(), std::size_t(1));
+        QCOMPARE(amb.lastMessage(), std::string("O valor está fora dos limites permitidos"));
         QVERIFY(test::temFoco(d->field(0)));
-        QCOMPARE(d->fieldText(0), QString());
+        QCOMPARE(d->fieldText(0), *t);
+        if (dialogo != "frmAcabRaiz")
+            return;
+        // The driven wheel's field left empty for the driving wheel's.
+        test::tecla(Qt::Key_A, Qt::ControlModifier);
+        test::digitaNoFoco("30");
+        test::tecla(Qt::Key_Tab);
+        QVERIFY(test::temFoco(d->field(1)));
+        test::clica(d->field(0));
+        QCOMPARE(amb.messages->shown.size(), std::size_t(2));
+        QCOMPARE(amb.lastMessage(), std::string("O valor está fora dos limites permitidos"));
+        QVERIFY(test::temFoco(d->field(1)));
     }
 };
 
