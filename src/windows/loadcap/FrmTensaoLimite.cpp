@@ -90,7 +90,6 @@ public:
                    button(QString::fromStdString(limpar)));
         setTwoValuePrevious(loadcap::fSlotTensao(tipo_, 1), "###0");
         setHelpTopic(t_.ajuda);
-        setEmptyReadsAsZero(true);  // a wheel's field left empty reads as 0, below every lower limit
         setTabOrder(field(0), field(1));
         setTabOrder(field(1), okButton());
         setTabOrder(okButton(), suggestionButton());

@@ -561,32 +561,6 @@ private slots:
         QVERIFY(janela("frmccc6"));
     }
 
-    // The limit stresses: the driving wheel's field left empty by a click on
-    // the driven wheel's reads as 0, below every lower limit: refused there
-    // and then, the keyboard kept.
-    void limitStressLeftEmptyIsRefused_data()
-    {
-        QTest::addColumn<int>("etapa");
-        QTest::addColumn<QString>("janela");
-        QTest::newRow("5 bending") << 5 << "frmccc7";
-        QTest::newRow("6 contact") << 6 << "frmccc8";
-    }
-    void limitStressLeftEmptyIsRefused()
-    {
-        QFETCH(int, etapa);
-        QFETCH(QString, janela);
-        ateEtapa(etapa);
-        const QByteArray nome = janela.toUtf8();
-        InputDialog* d = dialogo(nome.constData());
-        QVERIFY(d);
-        test::confereFoco(d->field(0), nome.constData());
-        QVERIFY(d->fieldText(0).isEmpty());
-        amb_->messages->shown.clear();
-        test::clica(d->field(1));
-        QCOMPARE(ultimoErro(*amb_), erro(kForaDosLimites));
-        test::confereFoco(d->field(0), nome.constData());
-    }
-
     // The hardness and limit-stress steps with the program's font: every
     // text and caption whole.
     void nothingClippedInTheMaterialSteps_data()

@@ -147,8 +147,6 @@ const Diferenca kVazioRecusado[] = {
     {"frmElastic", "the backlash influences read an empty field as 0"},
     {"frmPrecInstr", "the backlash influences read an empty field as 0"},
     {"frmAcabRaiz", "the root roughness read as 0 when left empty, below its lowest value 1"},
-    {"frmccc7", "the bending limit stress read as 0 when left empty, below every lower limit"},
-    {"frmccc8", "the contact limit stress read as 0 when left empty, below every lower limit"},
     {"frmDiamContr", "an inspection diameter left empty reads as 0, below its lower limit (the base diameter); "
                      "the end's limits are worked out from an accepted start"},
 };
