@@ -296,10 +296,10 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
     std::array<std::string, 7> colunas;
     colunas[1] = num::generalText(static_cast<float>(linha.anguloPressao * 180 / math::kPi));
     colunas[2] = num::generalText(passoDiametral() ? static_cast<float>(25.4 / linha.modulo) : linha.modulo);
-    colunas[3] = num::generalText(linha.x1);
-    colunas[4] = num::generalText(linha.x2);
-    colunas[5] = num::generalText(linha.sn1);
-    colunas[6] = num::generalText(linha.sn2);
+    // The shifts and thicknesses as the grid shows them (three decimals):
+    // the geometry, its sheet and the file all work with the Sn the user chose.
+    for (std::size_t i = 3; i <= 6; ++i)
+        colunas[i] = linha.celulas[i];
     sAplicaOpcaoAGM(colunas);
     g.gTextoAnguloAGM = linha.celulas[1];
     gEstado.gErroGeometria = 0;

@@ -5,6 +5,7 @@
 // search as the first option and computed again from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -287,6 +288,53 @@ TEST_P(AnalysisRecovery, TheKnownGeometryIsTheFirstOptionAndComputesAgain)
     EXPECT_NEAR(gGeo.gDiamRef1, d1, 0.01);
     EXPECT_EQ(nav.ctl("frmAGM", "lblOpcSelecionada", 0).caption, num::formatMask(mn, "#0.000"));
     EXPECT_EQ(gEstado.gJanelaResultado, "4");
+}
+
+// Both wheels, z 20/40, a 91.42, spans W3 23.597 / W2 14.741, jt 0.1, tips
+// 67.8/127.2 with lands of 1, roots 54.3/113.7; the 20-degree row of the
+// standard modules (3.000) shows Sn2 5.049. The chosen option works with the
+// shifts and thicknesses the grid shows: wheel 2's usable tip worked by hand
+// from Sn2 5.049 (tip angle 56 degrees) is 126.17572 (5.04929, the unrounded
+// thickness, gives 126.1754).
+TEST(AnalysisTable, ChosenOptionWorksWithTheThicknessesTheGridShows)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    gModulo = "agm";
+    ConfigAGM c;
+    c.funcao = 1;
+    sOkAGMFuncao(c);
+    gGeo.gAnguloHelice = 0;
+    gGeo.gNumDentes1 = 20;
+    gGeo.gNumDentes2 = 40;
+    gGeo.gDistCentros = 91.42f;
+    gGeo.gLargura1 = 30;
+    dialogs::sArmazenaKdentes(3);
+    dialogs::sArmazenaWk(23.597f);
+    sOkWkMenos1(14.741f);
+    sOkJogoMedido(0.1f);
+    sOkQualidAGM(8);
+    sOkPrecInstr(0.01f);
+    sOkCristas(67.8f, 127.2f);
+    sOkEspCab(1.0f, 1.0f);
+    sOkRaizes(54.3f, 113.7f);
+
+    const auto linhas = fLinhasTabelaAGM();
+    const auto vinte = std::find_if(linhas.begin(), linhas.end(), [](const LinhaTabelaAGM& l) {
+        return std::fabs(l.anguloPressao - 20 * kGrauAnalysis) < 1e-6;
+    });
+    ASSERT_NE(vinte, linhas.end());
+    ASSERT_EQ(vinte->celulas[2], "3.000");
+    ASSERT_EQ(vinte->celulas[6], "5.049");
+    ASSERT_NE(vinte->sn2, 5.049f);  // the row's own value has more digits
+    ASSERT_EQ(fEscolheLinhaAGM(*vinte, false), EscolhaAGM::Valida);
+    ASSERT_TRUE(sConfirmaOpcaoAGM(*vinte, std::nullopt));
+    EXPECT_EQ(gGeo.gEspessura2, 5.049f);
+    EXPECT_EQ(gGeo.gEspessura1, static_cast<float>(num::parseNumber(vinte->celulas[5])));
+    EXPECT_EQ(gGeo.gDesloc1, static_cast<float>(num::parseNumber(vinte->celulas[3])));
+    EXPECT_EQ(gGeo.gDesloc2, static_cast<float>(num::parseNumber(vinte->celulas[4])));
+    EXPECT_NEAR(gGeo.gAngCabeca2 * 180 / kPiAnalysis, 56, 1e-4);
+    EXPECT_NEAR(gGeo.gDiamUtilCab2, 126.17572, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gears, AnalysisRecovery,

@@ -2900,10 +2900,12 @@ TEST_F(RoundTripGenerator, AgmOneWheelSmallSpansReopen)
 }
 
 // A pair whose option of the smallest error has a pressure angle of 22.5
-// degrees (jn 1.018 mm): its thicknesses are the option's nominal ones less
-// half the backlash, so each thickness allowance is 509 um whatever was
-// confirmed before, and the tool that cut the pair has the option's flank
-// angle, from either grid; the opened file gives the same.
+// degrees (jn 1.018 mm, module 0.7): the row shows x1 -0.422, x2 0.467,
+// Sn1 0.346, Sn2 0.862, and the pair takes them as shown, so the allowances,
+// ((2 tan 22.5 x + pi/2) 0.7 - Sn) 1000, are 508.84 -> 509 and
+// 508.37 -> 508 um whatever was confirmed before (the unrounded row would
+// give 509 both, half the backlash), and the tool that cut the pair has the
+// option's flank angle, from either grid; the opened file gives the same.
 TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
 {
     const Roteiro* par = nullptr;
@@ -2921,7 +2923,7 @@ TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
     ASSERT_NEAR(gGeo.gValorOpcaoAGM, alfa, 1e-6);
     auto confere = [&](const char* quando) {
         EXPECT_EQ(gGeo.gAfastamento1, 509) << quando;
-        EXPECT_EQ(gGeo.gAfastamento2, 509) << quando;
+        EXPECT_EQ(gGeo.gAfastamento2, 508) << quando;
         EXPECT_NEAR(gPerfilRef.gAnguloFerr1, alfa, 1e-6) << quando;
     };
     confere("live, the first option confirmed");
@@ -2952,16 +2954,17 @@ TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
     confere("reopened");
 }
 
-// One wheel whose allowance rounds to 0 from a hair below it (x1 of some
-// -2e-5 kept to the digits of its record): live and reopened it is 0, not
-// -0 live and 0 reopened.
+// One wheel whose allowance rounds to 0 from a hair below it: the 20-degree
+// option of module 6 shows x1 0.000 (0.00013) and Sn1 9.425 (9.42535), so
+// the allowance is (pi/2 6 - 9.425) 1000 = -0.22 um: live and reopened it
+// is 0, not -0 live and 0 reopened.
 TEST_F(RoundTripGenerator, AgmAllowanceRoundingToZeroIsZero)
 {
     const std::vector<Roteiro> roteiros = roteirosAGM();
     const auto t = std::find_if(roteiros.begin(), roteiros.end(),
                                 [](const Roteiro& r) { return r.opcao == 0 && r.variante.rfind("módulo", 0) == 0; });
     ASSERT_NE(t, roteiros.end());
-    const std::vector<double> fixos = {2, 1.29434, 1, 5, 29.151, 617.542, 3, 44.702, 26.99, 3, 0.04, 40.196, 1.796, 14.3, 0};
+    const std::vector<double> fixos = {2, 1.29434, 1, 5, 29.151, 617.542, 3, 44.703, 26.99, 3, 0.04, 40.196, 1.796, 14.3, 0};
     std::mt19937_64 rng(1);
     const Corrida viva = andaComoOGerador(*t, rng, &fixos);
     ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
