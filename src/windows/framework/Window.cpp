@@ -146,8 +146,10 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         }
         setControlTwips(w, s.left, s.top, s.width, s.height);
         addControl(QString::fromUtf8(s.name), s.index, w);
-        if (s.kind == ControlKind::Option || s.kind == ControlKind::Check || s.kind == ControlKind::Label)
+        if (s.kind == ControlKind::Option || s.kind == ControlKind::Check || s.kind == ControlKind::Label) {
             widenCandidates_.push_back(w);
+            builtWidths_[w] = w->width();
+        }
     }
     groupSiblingOptions();
 }
@@ -199,7 +201,16 @@ void Window::setOptionChecked(QAbstractButton* option, bool on)
         group->setExclusive(groupExclusive);
 }
 
-void Window::widenToCaption(QWidget* b)
+void Window::refitCaption(QWidget* control)
+{
+    const auto built = builtWidths_.find(control);
+    if (!control || built == builtWidths_.end())
+        return;
+    control->resize(built->second, control->height());
+    widenToCaption(control, true);
+}
+
+void Window::widenToCaption(QWidget* b, bool pastHidden)
 {
     // Our indicators and font are a few pixels wider than the ones the tables
     // were drawn for: a caption that does not fit takes the free room to its
@@ -223,7 +234,7 @@ void Window::widenToCaption(QWidget* b)
         right = std::min(right, parent->width() - 2);
     for (QObject* o : parent ? parent->children() : QObjectList{}) {
         auto* other = qobject_cast<QWidget*>(o);
-        if (!other || other == b || other->isWindow())
+        if (!other || other == b || other->isWindow() || (pastHidden && !other->isVisibleTo(parent)))
             continue;
         const QRect g = other->geometry();
         const bool sameRow = g.top() < r.bottom() && g.bottom() > r.top();

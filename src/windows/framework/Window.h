@@ -65,7 +65,12 @@ public:
     // check box or left-aligned single-line label whose caption is wider than
     // its width grows into the free room to its right.
     void buildControls(const std::vector<ControlSpec>& specs);
-    void widenToCaption(QWidget* control);
+    // pastHidden: the controls hidden on its row do not bound the room.
+    void widenToCaption(QWidget* control, bool pastHidden = false);
+    // A caption set after the window loaded, or the controls beside it shown
+    // or hidden: the control takes its built width again and grows into the
+    // room its row leaves free now (past the controls hidden).
+    void refitCaption(QWidget* control);
     void addControl(const QString& name, int index, QWidget* widget);
     QWidget* control(const QString& name, int index = -1) const;
     template <class T> T* ctl(const QString& name, int index = -1) const
@@ -230,6 +235,7 @@ private:
     QString name_;
     std::map<QString, QWidget*> controls_;
     std::vector<QPointer<QWidget>> widenCandidates_;
+    std::map<const QWidget*, int> builtWidths_;  // pixels, of the controls that widen to their caption
     std::map<QWidget*, std::function<bool()>> validations_;
     std::map<QWidget*, bool> causesValidation_;
     std::map<QWidget*, std::function<int(int)>> keyFilters_;

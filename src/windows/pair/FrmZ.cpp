@@ -76,6 +76,10 @@ protected:
             label("lblZTexto2")->setText(QString::fromStdString(*a.rotulo2));
         if (a.titulo)
             titleLabel()->setText(QString::fromStdString(*a.titulo));
+        // The captions of this module ("Motora e Movida" over the one field
+        // of equal wheels) take the room their row leaves.
+        for (const char* rotulo : {"lblZTexto1", "lblZTexto2"})
+            refitCaption(label(rotulo));
         if (a.ajuda)
             gEstado.gContextoAjuda = *a.ajuda;
         transmissaoIgual_ = a.transmissaoIgual;

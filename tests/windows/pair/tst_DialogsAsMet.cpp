@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QtTest/QtTest>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "core/app/SetupFiles.h"
 #include "core/numeric/NumberText.h"
@@ -288,6 +290,87 @@ private slots:
         QCOMPARE(gGeo.gNumDentes1, z1);
         QCOMPARE(gGeo.gDesloc1, x1);
         QVERIFY(gDadosProjeto[131].empty() && gDadosProjeto[39].empty());
+    }
+
+    // The teeth dialog as each module and option opens it: its wheel
+    // captions stand whole (by their size hints) and overlap nothing shown
+    // ("Motora e Movida" over the one field of equal wheels was cut: the
+    // captions grew only at load, and then up to the hidden "Movida").
+    void theTeethCaptionsShowWholeInEveryState()
+    {
+        zarv::test::FonteDoPrograma fonte;
+        struct Caso {
+            const char* nome;
+            std::function<void()> abre;
+            const char* rotulo1;  // the first caption as the state shows it
+        };
+        auto cgc = [this](const char* linha8, uint8_t tipo) {
+            return [this, linha8, tipo] {
+                modulo();
+                gPastas.gSetupCGC[7] = linha8;
+                gOpcoes.gTipoTransmissao = tipo;
+                workflow::sNavegaCGC(1);
+            };
+        };
+        auto em = [](const char* chave, std::function<void()> opcoes, std::function<void()> roteador) {
+            return [=] {
+                gModulo = chave;
+                opcoes();
+                roteador();
+            };
+        };
+        const auto nada = [] {};
+        const std::vector<Caso> casos = {
+            {"cgc, equal wheels", cgc("0", 1), "Motora e Movida"},
+            {"cgc, driving wheel smaller", cgc("0", 0), "Motora"},
+            {"cgc, driving wheel larger", cgc("0", 2), "Motora"},
+            {"cgc, pinion and rack", cgc("1", 0), "Roda"},
+            {"ccc, pinion and rack", em("ccc", [] { gPastas.gSetup[19] = "1"; }, [] { workflow::sNavegaCCC(29); }), "Roda"},
+            {"DistCen", em("DistCen", nada, [] { workflow::sNavegaA(1); }), "Roda 1"},
+            {"agm, both wheels", em("agm", [] { gOpcoes.gOpcaoAGM = 1; }, [] { workflow::sNavegaAGM(2); }), "Roda 1"},
+            {"agm, one wheel", em("agm", [] { gOpcoes.gOpcaoAGM = 0; }, [] { workflow::sNavegaAGM(2); }), ""},
+            {"jdr, one stage", em("jdr", [] { gDadosJogo.gTipoTrem = 0; }, [] { workflow::sNavegaJDR0(2); }), "Mínimo"},
+            {"jdr, two stages", em("jdr", [] { gDadosJogo.gTipoTrem = 1; }, [] { workflow::sNavegaJDR0(2); }), "Mínimo"},
+            {"jdr, hobbing machine", em("jdr", [] { gDadosJogo.gTipoTrem = 3; }, [] { workflow::sNavegaJDR3(3); }), ""},
+            {"dce", em("dce", nada, [] { workflow::sNavegaDC(1); }), "Roda"},
+            {"tol", em("tol", nada, [] { workflow::sNavegaTOL(1); }), ""},
+            {"Espes", em("Espes", nada, [] { workflow::sNavegaEspes(1); }), ""},
+            {"DimW", em("DimW", nada, [] { workflow::sNavegaW(1); }), ""},
+            {"DimM", em("DimM", nada, [] { workflow::sNavegaM(1); }), ""},
+            {"Inv", em("Inv", nada, [] { workflow::sNavegaPermuta(1); }), ""},
+            {"Des", em("Des", nada, [] { workflow::sNavegaDes(0); }), ""},
+            {"Diametros 9", em("Diametros", [] { gOpcoes.gOpcaoDiametros = 9; }, [] { workflow::sNavegaD(1); }), "Roda"},
+            {"Diametros 7", em("Diametros", [] { gOpcoes.gOpcaoDiametros = 7; }, [] { workflow::sNavegaD(1); }), "Motora"},
+            {"Diametros 0", em("Diametros", [] { gOpcoes.gOpcaoDiametros = 0; }, [] { workflow::sNavegaD(1); }), ""},
+            {"Angulos 1", em("Angulos", [] { gOpcoes.gOpcaoAngulos = 1; }, [] { workflow::sNavegaAng(2); }), "Motora"},
+            {"Angulos 0", em("Angulos", [] { gOpcoes.gOpcaoAngulos = 0; }, [] { workflow::sNavegaAng(2); }), ""},
+            {"DeslPerfil", em("DeslPerfil", nada, [] { workflow::sNavegaDesloc(2); }), "Motora"},
+            {"Recobrim", em("Recobrim", nada, [] { workflow::sNavegaRecobrim(0); }), "Motora"},
+            {"Ajuste", em("Ajuste", nada, [] { workflow::sNavegaAjuste(0); }), "Motora"},
+            {"Jogo", em("Jogo", nada, [] { workflow::sNavegaJogo(0); }), "Motora"},
+            {"Tempo, hobbing", em("Tempo", [] { gDadosTempo.gOperacaoTempo = 0; }, [] { workflow::sNavegaTempo(1); }), ""},
+            {"Tempo, shaping", em("Tempo", [] { gDadosTempo.gOperacaoTempo = 1; }, [] { workflow::sNavegaTempo(1); }), "Peça"},
+            {"Tempo, shaving", em("Tempo", [] { gDadosTempo.gOperacaoTempo = 2; }, [] { workflow::sNavegaTempo(1); }), "Peça"},
+        };
+        QStringList achados;
+        for (const Caso& c : casos) {
+            env_.reset();  // a program started afresh for each state
+            env_ = std::make_unique<test::RealWindows>();
+            c.abre();
+            InputDialog* z = ativo("frmZ");
+            if (!z) {
+                achados << QString("%1: the teeth dialog did not open (%2)").arg(c.nome, test::janelasMostradas());
+                continue;
+            }
+            if (z->label("lblZTexto1")->text() != QString::fromUtf8(c.rotulo1))
+                achados << QString("%1: the first caption reads \"%2\"").arg(c.nome, z->label("lblZTexto1")->text());
+            for (const QString& a : zarv::test::textosCortados("frmZ"))
+                achados << QString("%1: %2 cut").arg(c.nome, a);
+            for (const QString& a : zarv::test::controlesSobrepostos("frmZ"))
+                if (a.contains("lblZTexto"))
+                    achados << QString("%1: %2").arg(c.nome, a);
+        }
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.join('\n')));
     }
 
     // The list of modules opens without a check, even over a value outside
