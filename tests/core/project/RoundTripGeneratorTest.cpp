@@ -2954,6 +2954,52 @@ TEST_F(RoundTripGenerator, AgmOptionAllowancesAndToolFollowTheOptionsAngle)
     confere("reopened");
 }
 
+// Both wheels, z 20/40, a 91.42, b 30, k 3, W3 23.597, W2 14.741, jt 0.1,
+// Q 8, precision 0.01, tips 67.8/127.2 with lands of 1, roots 54.3/113.7,
+// the 20-degree row (module 3, Sn2 5.049 shown, 5.04929 in the row): the
+// pair works with the Sn2 shown, so wheel 2's usable tip is 126.176
+// (126.1757 by hand from 5.049), live and reopened. A file written while the
+// option took the row's own digits (5.04929 in its records) opens with them
+// and shows the 126.175 it showed then (126.1754 by hand).
+TEST_F(RoundTripGenerator, AgmPairUsableTipOfWheel2FromTheThicknessItsRecordKeeps)
+{
+    const std::vector<Roteiro> roteiros = roteirosAGM();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const Roteiro& r) { return r.opcao == 1 && r.variante.rfind("módulo", 0) == 0; });
+    ASSERT_NE(t, roteiros.end());
+    const std::vector<double> fixos = {2,    0, 0,   20,   40,    91.42, 30, 3, 23.597, 14.741,
+                                       0.1,  8, 0.01, 67.8, 127.2, 1,     1,  54.3, 113.7, 0};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &fixos);
+    ASSERT_EQ(viva.parou, "") << listaReplay(*t, viva.valores);
+    ASSERT_NEAR(gGeo.gValorOpcaoAGM, 20 * 3.141592654 / 180, 1e-6);
+    const auto dNk2 = [] { return num::formatMask(gGeo.gDiamUtilCab2, "###0.000"); };
+    EXPECT_EQ(gGeo.gEspessura2, 5.049f);
+    EXPECT_EQ(dNk2(), "126.176");
+    Resultado r = reabre(*t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gGeo.gEspessura2, 5.049f) << "reopened";
+    EXPECT_EQ(dNk2(), "126.176") << "reopened";
+
+    // The records as the option wrote them before: the row's own digits.
+    resetProgramState();
+    const Corrida antes = andaComoOGerador(*t, rng, &fixos);
+    ASSERT_EQ(antes.parou, "") << listaReplay(*t, antes.valores);
+    const std::vector<analysis::LinhaTabelaAGM> linhas = analysis::fLinhasTabelaAGM();
+    const analysis::LinhaTabelaAGM& vinte = linhas[8];
+    ASSERT_EQ(vinte.celulas[1], "20°00'");
+    ASSERT_EQ(vinte.celulas[6], "5.049");
+    ASSERT_NEAR(vinte.sn2, 5.04929, 1e-5);
+    gDadosProjeto[39] = num::exactText(vinte.x1);
+    gDadosProjeto[40] = num::exactText(vinte.x2);
+    gDadosProjeto[169] = num::exactText(vinte.sn1);
+    gDadosProjeto[170] = num::exactText(vinte.sn2);
+    r = reabre(*t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gGeo.gEspessura2, vinte.sn2);
+    EXPECT_EQ(dNk2(), "126.175");
+}
+
 // One wheel whose allowance rounds to 0 from a hair below it: the 20-degree
 // option of module 6 shows x1 0.000 (0.00013) and Sn1 9.425 (9.42535), so
 // the allowance is (pi/2 6 - 9.425) 1000 = -0.22 um: live and reopened it
