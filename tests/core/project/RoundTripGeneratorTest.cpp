@@ -3628,11 +3628,19 @@ const Admitida kVoltasAdmitidas[] = {
     // The tooth-height step's OK copies the usable tip of wheel 2 in force
     // into record 272, before the usable-tip step after it works the new one
     // out: a walk forward copies 0, one gone back the tip of the pass before.
-    // No box, sheet or calculation reads the copy.
-    {"cgc", "gDadosProjeto[272]", "a copy of the usable tip before the usable-tip step; read by none"},
+    // No box, sheet or calculation reads the copy (the trains' pair steps
+    // go through the same box).
+    {"cgc jdr", "gDadosProjeto[272]", "a copy of the usable tip before the usable-tip step; read by none"},
+    // The ratio box's showing sets the flag once a ratio is stored, and
+    // nothing clears it: a walk forward shows the box before any ratio is
+    // stored and ends at 0, one answered again or gone back at -1, as does
+    // a file opened after it (its ratio stored). Only the router reads it,
+    // right after that box's showing, which has just set it whenever a
+    // ratio is stored, so every showing reads the same as a walk forward.
+    {"ccc jdr", "gEntCap.gRelacaoDefinida", "set by the ratio box's showing once a ratio is stored, never cleared"},
     // The largest tip radius the radius box's OK keeps, worked out by each
     // showing of the box; read by none.
-    {"cgc", "gGeo.gLimiteRaioCrista", "the radius box's largest radius at its OK, read by none"},
+    {"cgc ccc", "gGeo.gLimiteRaioCrista", "the radius box's largest radius at its OK, read by none"},
     // The helix box's OK works the transverse pressure angle out of the
     // pressure angle in force: 0 in a walk forward, where the helix comes
     // first, that of the pass before gone back. No step or sheet of the
