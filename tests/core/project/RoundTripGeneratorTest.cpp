@@ -3657,6 +3657,18 @@ const Admitida kVoltasAdmitidas[] = {
     // centre distance (the sheets are compared).
     {"DeslPerfil", "gGeo.gAnguloPressaoT", "the helix box's OK works it from the pressure angle of the pass before"},
     {"DeslPerfil", "gGeo.gDistCentros", "worked by the sum-of-shifts OK from that angle; printed by none of its options"},
+    // The allowances step works both wheels' upper allowances out of the
+    // shifts and thicknesses in force; wheel 2's, with the values of wheel 2
+    // at that moment (in the one-wheel analysis those of no wheel), differs
+    // between a first walk and one answered again. No step, sheet or window
+    // of the analysis reads it (the fit, backlash and centre-distance
+    // modules work their own).
+    {"agm", "gGeo.gAfastamento2", "worked by the allowances step from wheel 2's values of that moment; read by none here"},
+    // Setup line 21, kept in slot 342: an opened file sets the line from the
+    // slot as a number ("" becomes "0"), so the file saved after it holds
+    // "0" where the live slot is still empty. Only the configuration's OK
+    // reads the slot, to copy it back into line 21, which nothing reads.
+    {"ccc", "gDadosProjeto[342]", "setup line 21 as an opened file sets it; read by none but its copy back"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
