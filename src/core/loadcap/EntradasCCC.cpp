@@ -120,6 +120,11 @@ void sPadroesLargura()
     if (!modulo("agm") && !modulo("tol"))
         return;
     gGeo.gLarguraDentado = gGeo.gLargura1;
+    // No step of these modules asks for the bearing distance: it follows the
+    // width each time, as the opening works it out, so that a width typed
+    // again after going back is not printed with the distance of the one
+    // before.
+    gDadosAjuste.gDistMancais = 0;
     sPadraoDistMancais(gGeo.gLargura1);
     sPadraoTemperatura();
 }

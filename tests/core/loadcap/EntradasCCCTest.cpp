@@ -413,6 +413,6 @@ TEST(Largura, LimitsByModuleAndDefaults)
     gGeo.gLargura1 = 50;
     gEntCap.gTemperaturaRodas = 70;
     sPadroesLargura();
-    EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, 39.6f);  // set values stay
-    EXPECT_EQ(gEntCap.gTemperaturaRodas, 70);
+    EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, 60);  // no step asks for it: it follows the width
+    EXPECT_EQ(gEntCap.gTemperaturaRodas, 70);         // a set temperature stays
 }

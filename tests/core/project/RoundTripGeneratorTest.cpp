@@ -3677,11 +3677,19 @@ const Admitida kVoltasAdmitidas[] = {
     // The tooth-height step's OK copies the usable tip of wheel 2 in force
     // into record 272, before the usable-tip step after it works the new one
     // out: a walk forward copies 0, one gone back the tip of the pass before.
-    // No box, sheet or calculation reads the copy.
-    {"cgc", "gDadosProjeto[272]", "a copy of the usable tip before the usable-tip step; read by none"},
+    // No box, sheet or calculation reads the copy (the trains' pair steps
+    // go through the same box).
+    {"cgc jdr", "gDadosProjeto[272]", "a copy of the usable tip before the usable-tip step; read by none"},
+    // The ratio box's showing sets the flag once a ratio is stored, and
+    // nothing clears it: a walk forward shows the box before any ratio is
+    // stored and ends at 0, one answered again or gone back at -1, as does
+    // a file opened after it (its ratio stored). Only the router reads it,
+    // right after that box's showing, which has just set it whenever a
+    // ratio is stored, so every showing reads the same as a walk forward.
+    {"ccc jdr", "gEntCap.gRelacaoDefinida", "set by the ratio box's showing once a ratio is stored, never cleared"},
     // The largest tip radius the radius box's OK keeps, worked out by each
     // showing of the box; read by none.
-    {"cgc", "gGeo.gLimiteRaioCrista", "the radius box's largest radius at its OK, read by none"},
+    {"cgc ccc", "gGeo.gLimiteRaioCrista", "the radius box's largest radius at its OK, read by none"},
     // The helix box's OK works the transverse pressure angle out of the
     // pressure angle in force: 0 in a walk forward, where the helix comes
     // first, that of the pass before gone back. No step or sheet of the
@@ -3698,6 +3706,18 @@ const Admitida kVoltasAdmitidas[] = {
     // centre distance (the sheets are compared).
     {"DeslPerfil", "gGeo.gAnguloPressaoT", "the helix box's OK works it from the pressure angle of the pass before"},
     {"DeslPerfil", "gGeo.gDistCentros", "worked by the sum-of-shifts OK from that angle; printed by none of its options"},
+    // The allowances step works both wheels' upper allowances out of the
+    // shifts and thicknesses in force; wheel 2's, with the values of wheel 2
+    // at that moment (in the one-wheel analysis those of no wheel), differs
+    // between a first walk and one answered again. No step, sheet or window
+    // of the analysis reads it (the fit, backlash and centre-distance
+    // modules work their own).
+    {"agm", "gGeo.gAfastamento2", "worked by the allowances step from wheel 2's values of that moment; read by none here"},
+    // Setup line 21, kept in slot 342: an opened file sets the line from the
+    // slot as a number ("" becomes "0"), so the file saved after it holds
+    // "0" where the live slot is still empty. Only the configuration's OK
+    // reads the slot, to copy it back into line 21, which nothing reads.
+    {"ccc", "gDadosProjeto[342]", "setup line 21 as an opened file sets it; read by none but its copy back"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
@@ -3807,20 +3827,56 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Inv", "reaberto difere do vivo", "não investigado"},
     {"Inv", "Prévio dá outros valores", "não investigado"},
-    {"agm", "a caminhada por Prévio", "não investigado"},
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"ccc", "reaberto difere do vivo", "não investigado"},
-    {"ccc", "a caminhada adiante segura os valores de outro modo", "não investigado"},
-    {"ccc", "a caminhada por Prévio difere da primeira", "não investigado"},
-    {"ccc", "Prévio dá outros valores", "não investigado"},
+    // The analysis answered by "Pré&vio" stops at the helix box as in
+    // "Angulos": -0.001 typed, the box's previous value shows 00°00'00".
+    {"agm", "a caminhada por Prévio", "hélice em gms ao segundo, como em Angulos"},
+    // Gone back to the ratio (frmccc2) the data box leads to values whose
+    // calculation fails ("Não é possível calcular essa geometria.") in the
+    // live run, in a walk forward and in the file reopened alike; the live
+    // run then still holds the results of the pass before (gResCap, the
+    // contact ratio, gDiamUtilPe2, the sheet's radial force "0.12 N" where
+    // the others print "0 N"), e.g. {"ccc", 0, "1 linha", {65, 80, 40, 80,
+    // 6, 1, 3, 0, 1, 3, 0, 1, 3, 1, 2, 1, 1800, ...}} back to the ratio at
+    // 50. Whether a failed calculation clears the results of the one before
+    // is the question left open under "DimM" (the required-life box compares
+    // with the results before). In the rack system the file reopened after
+    // a tip radius of the pass before was kept (below) prints YF 0.000 where
+    // the live sheet has 3.342: not traced further.
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "cálculo que falha deixa os resultados da passada anterior"},
+    {"ccc", "reaberto difere do vivo", "cálculo que falha deixa os resultados da passada anterior; raio de uma passada anterior"},
+    // The radius box widened to the record's radius of the pass before, as
+    // in "cgc" ("o arquivo salvo não abre" there): gone back to the load
+    // spectrum (frmccc4) of {"ccc", 1, "cremalheira", {42, 20, 67, 80, 6,
+    // ...}} the live run keeps rk2 5.535 where a walk forward offers 1.538
+    // at most, and the root that follows it (ZARV_VOLTA=6 also shows the
+    // radius and root boxes reopened with other limits).
+    {"ccc", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    // The helix box's previous value is the angle rounded to its format's
+    // digits: a helix typed at the box's limit, 34.663097381591797, comes
+    // back by "Pré&vio" as 34.6631 (the helix row of "Angulos").
+    {"ccc", "Prévio dá outros valores", "o prévio da hélice arredondado ao formato"},
     // The shaving cutter's helix offers the wheel's as its previous value.
     {"dce", "a caminhada por Prévio para", "a hélice da ferramenta mostra a da roda como prévio"},
     {"dce", "Prévio dá outros valores", "não investigado"},
-    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"jdr", "reaberto difere do vivo", "não investigado"},
-    {"jdr", "a caminhada adiante segura os valores de outro modo", "não investigado"},
-    {"jdr", "a caminhada por Prévio difere da primeira", "não investigado"},
-    {"jdr", "o arquivo salvo não abre", "não investigado"},
+    // Values a first pass worked out as scratch and a later pass does not
+    // reach: the root-fillet values of gDadosDes (jdr 4 gone back to the
+    // ratio, e.g. {"jdr", 4, {1072.174, 5.0711458489999997, 24, ...}} back
+    // to 3) and the virtual teeth the variator's tooth search leaves of its
+    // last candidate (jdr 5 without a pair gone back to the speeds, 6 live
+    // where a walk forward whose search reaches no candidate keeps 0). The
+    // pair's property window reads the virtual teeth in force, so they are
+    // not admitted; not settled.
+    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "valores de trabalho de uma passada anterior"},
+    {"jdr", "reaberto difere do vivo", "valores de trabalho de uma passada anterior"},
+    // The tip radius of the pass before widens the radius box, as in "cgc":
+    // jdr 5 gone back to the module (31.515 to 14.214) keeps the radius
+    // 54.618 where a walk forward offers 24.817 at most, and the root after
+    // it. jdr 4 opened and gone back to the radii (4.8 for both wheels)
+    // writes a file whose root (642.419) the opening refuses ("deve estar
+    // entre 644.041 e 663.973"), the pattern of the "cgc" row; not traced
+    // further.
+    {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    {"jdr", "o arquivo salvo não abre", "o raio do registro de uma passada anterior alarga a caixa de raios"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
