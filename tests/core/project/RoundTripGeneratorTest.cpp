@@ -3734,7 +3734,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"Des", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Des", "reaberto difere do vivo", "não investigado"},
     {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
-    {"Des", "Prévio dá outros valores", "não investigado"},
     // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
     // calculation fails and the live sheet prints the dimensions of the pass
     // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
@@ -3757,7 +3756,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // stops Prévio as in "Angulos".
     {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"Inv", "reaberto difere do vivo", "não investigado"},
-    {"Inv", "Prévio dá outros valores", "não investigado"},
     {"agm", "a caminhada por Prévio", "não investigado"},
     {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"ccc", "reaberto difere do vivo", "não investigado"},
@@ -3766,7 +3764,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"ccc", "Prévio dá outros valores", "não investigado"},
     // The shaving cutter's helix offers the wheel's as its previous value.
     {"dce", "a caminhada por Prévio para", "a hélice da ferramenta mostra a da roda como prévio"},
-    {"dce", "Prévio dá outros valores", "não investigado"},
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"jdr", "reaberto difere do vivo", "não investigado"},
     {"jdr", "a caminhada adiante segura os valores de outro modo", "não investigado"},
