@@ -3762,8 +3762,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"ccc", "a caminhada adiante segura os valores de outro modo", "não investigado"},
     {"ccc", "a caminhada por Prévio difere da primeira", "não investigado"},
     {"ccc", "Prévio dá outros valores", "não investigado"},
-    // The shaving cutter's helix offers the wheel's as its previous value.
-    {"dce", "a caminhada por Prévio para", "a hélice da ferramenta mostra a da roda como prévio"},
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"jdr", "reaberto difere do vivo", "não investigado"},
     {"jdr", "a caminhada adiante segura os valores de outro modo", "não investigado"},
