@@ -3649,6 +3649,14 @@ const Admitida kVoltasAdmitidas[] = {
     // centre distance (the sheets are compared).
     {"DeslPerfil", "gGeo.gAnguloPressaoT", "the helix box's OK works it from the pressure angle of the pass before"},
     {"DeslPerfil", "gGeo.gDistCentros", "worked by the sum-of-shifts OK from that angle; printed by none of its options"},
+    // The tooth drawing has one wheel; its generation ends by taking wheel 2
+    // as the same wheel (z2 = z1 where 0, for the working centre distance).
+    // The helix box's OK and the generation work wheel 2's virtual teeth and
+    // tip-radius centre height from that z2: 0 in a walk forward, z1 of the
+    // pass before gone back. The drawing, its CAD (wheel 1 only) and the
+    // reference profile read wheel 1 alone.
+    {"Des", "gGeo.gNumDentesVirtual2", "wheel 2 of the one-wheel drawing, from the z2 the pass before left; read by none"},
+    {"Des", "gGeo.gAlturaCentroRaio2", "wheel 2 of the one-wheel drawing, from the z2 the pass before left; read by none"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
@@ -3731,9 +3739,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 452.487}} back to the diameter at 390.399 (ZARV_VOLTA=4): not traced.
     {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 7 de volta ao diâmetro: não traçado"},
     {"Angulos", "um passo reaberto depois de voltar", "opção 7 de volta ao diâmetro: não traçado"},
-    {"Des", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Des", "reaberto difere do vivo", "não investigado"},
-    {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
     // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
     // calculation fails and the live sheet prints the dimensions of the pass
     // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
