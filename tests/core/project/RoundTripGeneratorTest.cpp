@@ -3759,8 +3759,23 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
     // none forward). And the helix in degrees-minutes-seconds to the second
     // stops Prévio as in "Angulos".
-    {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Inv", "reaberto difere do vivo", "não investigado"},
+    // "Inv" (ZARV_VOLTA=6): after going back the live run holds
+    // gGeo.gRaioBase1 worked with the new values (97.815 for z 200, mn 1,
+    // alpha 12 in {"Inv", 8, {200, 1, 0, 32.57201, 0, 0, 1, 0.001, 0, 4.25,
+    // 0, 2, 12, 0}} back to the pressure angle at 12) where a walk forward
+    // and the file hold 0. The only setter on the module's way is the
+    // pointed-tooth correction (sCorrigeDentePontudo, called by sheet 1 and
+    // the tooth section), which runs only when the thickness at
+    // gDadosInv.gDiamCabDesenho is under 0.01: that diameter seems to be
+    // the one the pass before left, not worked again after going back (see
+    // the sheet-1 tip diameter of a pointed tooth); not traced to the end.
+    // Also gDadosDes.gJanelaXMin..YMax (the figure's extents of the pass
+    // before) and, in option 12 gone back to the helix then opened and back
+    // to the protuberance height, the printing fails on one side only
+    // ("um ponto do desenho (os dados do perfil de referência)") with
+    // gDadosInv.gRaioTrocoide and the other tooth-section values otherwise.
+    {"Inv", "o vivo depois de voltar difere da caminhada adiante", "raio de base e diâmetro de cabeça do dente pontudo de uma passada anterior"},
+    {"Inv", "reaberto difere do vivo", "raio de base e diâmetro de cabeça do dente pontudo de uma passada anterior"},
     {"agm", "a caminhada por Prévio", "não investigado"},
     {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"ccc", "reaberto difere do vivo", "não investigado"},
