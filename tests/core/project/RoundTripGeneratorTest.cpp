@@ -3657,6 +3657,17 @@ const Admitida kVoltasAdmitidas[] = {
     // reference profile read wheel 1 alone.
     {"Des", "gGeo.gNumDentesVirtual2", "wheel 2 of the one-wheel drawing, from the z2 the pass before left; read by none"},
     {"Des", "gGeo.gAlturaCentroRaio2", "wheel 2 of the one-wheel drawing, from the z2 the pass before left; read by none"},
+    // The involutometry's pointed-tooth correction (sheet 5, the tooth
+    // figure) writes the base radius of wheel 1 beside the tip diameter it
+    // lowers; a pass before whose tooth was pointed leaves it where the
+    // tooth gone back to is not. Nothing of the module reads it (its own
+    // base radius is gDadosInv.gInvRaioBase; the chamfer box's limits of
+    // the module follow the pressure angle alone).
+    {"Inv", "gGeo.gRaioBase1", "written by the pointed-tooth correction of a pass before; read by none here"},
+    // The extents of the last figure the result window drew, kept when the
+    // figure gone back to cannot be drawn (Save disabled); every drawing of
+    // the module works its view out again.
+    {"Inv", "gDadosDes.gJanela", "extents of the figure a pass before drew; every figure works its own"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
