@@ -3668,6 +3668,10 @@ const Admitida kVoltasAdmitidas[] = {
     // figure gone back to cannot be drawn (Save disabled); every drawing of
     // the module works its view out again.
     {"Inv", "gDadosDes.gJanela", "extents of the figure a pass before drew; every figure works its own"},
+    // The base radius of the chamfer's involute: each drawing of the
+    // chamfer and the chamfer-start search write it just before they read
+    // it; a pass before with a chamfer drawn leaves it.
+    {"Inv", "gDadosInv.gInvRaioAux2", "scratch of the chamfer involute, written before every reading"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
@@ -3770,23 +3774,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
     // none forward). And the helix in degrees-minutes-seconds to the second
     // stops Prévio as in "Angulos".
-    // "Inv" (ZARV_VOLTA=6): after going back the live run holds
-    // gGeo.gRaioBase1 worked with the new values (97.815 for z 200, mn 1,
-    // alpha 12 in {"Inv", 8, {200, 1, 0, 32.57201, 0, 0, 1, 0.001, 0, 4.25,
-    // 0, 2, 12, 0}} back to the pressure angle at 12) where a walk forward
-    // and the file hold 0. The only setter on the module's way is the
-    // pointed-tooth correction (sCorrigeDentePontudo, called by sheet 1 and
-    // the tooth section), which runs only when the thickness at
-    // gDadosInv.gDiamCabDesenho is under 0.01: that diameter seems to be
-    // the one the pass before left, not worked again after going back (see
-    // the sheet-1 tip diameter of a pointed tooth); not traced to the end.
-    // Also gDadosDes.gJanelaXMin..YMax (the figure's extents of the pass
-    // before) and, in option 12 gone back to the helix then opened and back
-    // to the protuberance height, the printing fails on one side only
-    // ("um ponto do desenho (os dados do perfil de referência)") with
-    // gDadosInv.gRaioTrocoide and the other tooth-section values otherwise.
-    {"Inv", "o vivo depois de voltar difere da caminhada adiante", "raio de base e diâmetro de cabeça do dente pontudo de uma passada anterior"},
-    {"Inv", "reaberto difere do vivo", "raio de base e diâmetro de cabeça do dente pontudo de uma passada anterior"},
     {"agm", "a caminhada por Prévio", "não investigado"},
     {"ccc", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
     {"ccc", "reaberto difere do vivo", "não investigado"},
@@ -4147,4 +4134,34 @@ TEST_F(StepsGoneBack, QualityGoneBackToProposeItsOwnToleranceSeries)
         }
         EXPECT_GT(comparados, 0) << chaveDe(t) << ": nenhuma volta chegou ao fim";
     }
+}
+
+// The parallel protuberance bounds the tooth by one of its cases: gone back
+// to the protuberance height (0.082 to 0, z 200, mn 0.2), the curves fit none
+// of them, and the live run printed the tooth of the case of the pass before
+// where a walk forward with the same values and the file fail the drawing.
+TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
+{
+    const std::vector<Roteiro> inv = roteirosInv();
+    const auto t = std::find_if(inv.begin(), inv.end(), [](const Roteiro& r) { return r.opcao == 12; });
+    ASSERT_NE(t, inv.end());
+    const std::vector<double> valores{200, 0.2, 1, 20, 2, 0, 0, 0.74, 0.314, 0.137, 0.216, 2, 20.000002830668969,
+                                      0.009, 0.082, 0, 15.000007245643603, 0.167, 0.006};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmAltProtub"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{0};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores);
+    EXPECT_EQ(volta.folha.substr(0, 200), adiante.folha.substr(0, 200));
+    EXPECT_EQ(volta.tela, adiante.tela);
 }
