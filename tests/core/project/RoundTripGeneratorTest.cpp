@@ -1394,7 +1394,7 @@ TEST_F(RoundTripGenerator, CasesOfTheLargeRunsReopenAsLive)
     const Caso casos[] = {
         {roteirosDimM, 3, "dentado interno", {-3, 1, 2, 45.00001, 0, 0, 45, 0, 3.203, -1.082, 2.879, 3.507}},
         {roteirosDimM, 3, "dentado interno", {-3, 40.825, 2, 0, 0, 2, 35.93273, -1.134, 100, -14.117, 108.157, 100}},
-        {roteirosDCE, 1, "roda W, shaving Sn", {63, 3, 2, 45.00001, 37.733, 1, -0.001, 0, 0, 45, 1, 1784.979, 282.365, 92.427}},
+        {roteirosDCE, 1, "roda W, shaving Sn", {63, 3, 2, 45.00001, 37.733, 1, -0.00013, 0, 0, 45, 1, 1784.979, 282.365, 92.427}},
         {roteirosDiametros, 8, "", {3, 1, 2, 14.76064, 0, 1, 45, 0.01, 4.505, 0, 67.5, 0}},
         {roteirosDiametros, 5, "", {2000, 11.955, 0, 0.00704, 0, 2, 20}},
         {roteirosAngulos, 3, "diâmetro de base correto", {0, 0.00085, 1, 2, 12}},
