@@ -114,7 +114,11 @@ bool andaPassos(const Roteiro& t, std::size_t desde, Corrida& c, std::mt19937_64
                     return false;
                 }
                 double x;
-                if (d)
+                // A given value that is the field's suggestion goes in as
+                // "&Assistente" put it (the walk that took it kept it so).
+                if (d && !o->escolha && o->sugestao && *d == *o->sugestao && o->inferior <= *d && *d <= o->superior)
+                    x = *d;
+                else if (d)
                     x = o->escolha ? std::clamp(*d, o->inferior, o->superior) : digitado(*d, *o);
                 else if (o->medida)
                     x = digitado(*o->medida, *o);

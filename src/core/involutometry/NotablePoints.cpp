@@ -178,6 +178,11 @@ void sCalculaPontosNotaveis()
     inv.gRaioTrocProtubEvProtub = inv.gRaioTrocProtubEvAcabada = inv.gRaioTrocProtubEvFresada = 0;
     inv.gRaioTrocTrocProtub = inv.gRaioTrocEvParalela = inv.gRaioTrocProtubEvParalela = 0;
     inv.gRaioEvParalelaEvProtub = 0;
+    // The bounds of the tooth are worked out again below: a parallel
+    // protuberance whose curves fit none of its cases leaves none, not
+    // those of the data before.
+    inv.gCasoParalela = 0;
+    inv.gRaioFimTrocRaio = inv.gRaioInicioEvFresada = inv.gRaioInicioEvAcabada = 0;
 
     // Tip chamfer starts.
     if (tipo >= 1 && tipo <= 6) {

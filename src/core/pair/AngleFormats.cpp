@@ -246,7 +246,11 @@ std::optional<double> angleOfText(const std::string& text, int format)
     case 1: {
         const std::string t = normalizeMinuteMark(text);
         const auto deg = t.find(kDegree);
-        double degrees = num::parseNumber(t.substr(0, deg));
+        const std::string whole = t.substr(0, deg);
+        // A sign before the degrees is the whole angle's ("-00°00'04\"" is
+        // four seconds below 0, not above).
+        const bool negative = whole.find('-') != std::string::npos;
+        double degrees = std::fabs(num::parseNumber(whole));
         if (deg != std::string::npos) {
             const std::string rest = t.substr(deg + kDegree.size());
             const auto min = rest.find(kApostrophe);
@@ -259,7 +263,7 @@ std::optional<double> angleOfText(const std::string& text, int format)
                 degrees += num::parseNumber(sec) / 3600.0;
             }
         }
-        return degrees * math::kPi / 180.0;
+        return (negative ? -degrees : degrees) * math::kPi / 180.0;
     }
     default:
         return std::nullopt;

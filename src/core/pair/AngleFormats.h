@@ -33,8 +33,8 @@ const AngleFormat* angleFormat(int format);
 std::string normalizeMinuteMark(const std::string& text);
 
 // The whole angle (radians, double precision) that a text in `format` holds:
-// format 0 the degrees, format 1 degrees + minutes/60 + seconds/3600, format 2
-// the radians. Blanks are skipped; degrees, minutes or seconds left blank read as 0. Nullopt for a
+// format 0 the degrees, format 1 degrees + minutes/60 + seconds/3600 (a sign
+// before the degrees applying to the whole), format 2 the radians. Blanks are skipped; degrees, minutes or seconds left blank read as 0. Nullopt for a
 // format outside 0..2.
 std::optional<double> angleOfText(const std::string& text, int format);
 

@@ -927,6 +927,22 @@ TEST_F(OpeningChecks, LoadCapacityHardnessUnitsAndClassesAsTheMaterialOffersThem
 // 0.793459, whose degrees 45.46188 read alike; at an upper limit of
 // 56.282637 degrees the degrees-minutes-seconds box shows 56°16'57" and
 // refuses 56°16'58", the text 56.28264 degrees makes in that format.
+// The angle fields hold no sign: a record a few seconds or minutes below a
+// lower limit of 0 (the shaving cutter's helix kept as -4") is an angle no
+// box took, in degrees-minutes-seconds as in the other formats (its text
+// "-00°00'04\"" once read as four seconds above 0).
+TEST_F(OpeningChecks, AnAngleJustBelowZeroOpensInNoFormat)
+{
+    const dialogs::AngleLimits l{0, 45};
+    for (const char* radianos : {"-1.939254E-05", "-8.726646E-03"})
+        for (int formato = 0; formato <= 2; ++formato) {
+            gDadosProjeto = {};
+            gDadosProjeto[14] = radianos;
+            gDadosProjeto[208] = std::to_string(formato);
+            EXPECT_FALSE(anguloNaCaixa(gDadosProjeto, 14, formato, l, "dce", {})) << radianos << " no formato " << formato;
+        }
+}
+
 TEST_F(OpeningChecks, AnAngleOpensExactlyWhenItsBoxTookItInTheFormatItWasTyped)
 {
     struct Caso {

@@ -1394,7 +1394,7 @@ TEST_F(RoundTripGenerator, CasesOfTheLargeRunsReopenAsLive)
     const Caso casos[] = {
         {roteirosDimM, 3, "dentado interno", {-3, 1, 2, 45.00001, 0, 0, 45, 0, 3.203, -1.082, 2.879, 3.507}},
         {roteirosDimM, 3, "dentado interno", {-3, 40.825, 2, 0, 0, 2, 35.93273, -1.134, 100, -14.117, 108.157, 100}},
-        {roteirosDCE, 1, "roda W, shaving Sn", {63, 3, 2, 45.00001, 37.733, 1, -0.001, 0, 0, 45, 1, 1784.979, 282.365, 92.427}},
+        {roteirosDCE, 1, "roda W, shaving Sn", {63, 3, 2, 45.00001, 37.733, 1, -0.00013, 0, 0, 45, 1, 1784.979, 282.365, 92.427}},
         {roteirosDiametros, 8, "", {3, 1, 2, 14.76064, 0, 1, 45, 0.01, 4.505, 0, 67.5, 0}},
         {roteirosDiametros, 5, "", {2000, 11.955, 0, 0.00704, 0, 2, 20}},
         {roteirosAngulos, 3, "diâmetro de base correto", {0, 0.00085, 1, 2, 12}},
@@ -3718,6 +3718,29 @@ const Admitida kVoltasAdmitidas[] = {
     // "0" where the live slot is still empty. Only the configuration's OK
     // reads the slot, to copy it back into line 21, which nothing reads.
     {"ccc", "gDadosProjeto[342]", "setup line 21 as an opened file sets it; read by none but its copy back"},
+    // The tooth drawing has one wheel; its generation ends by taking wheel 2
+    // as the same wheel (z2 = z1 where 0, for the working centre distance).
+    // The helix box's OK and the generation work wheel 2's virtual teeth and
+    // tip-radius centre height from that z2: 0 in a walk forward, z1 of the
+    // pass before gone back. The drawing, its CAD (wheel 1 only) and the
+    // reference profile read wheel 1 alone.
+    {"Des", "gGeo.gNumDentesVirtual2", "wheel 2 of the one-wheel drawing, from the z2 the pass before left; read by none"},
+    {"Des", "gGeo.gAlturaCentroRaio2", "wheel 2 of the one-wheel drawing, from the z2 the pass before left; read by none"},
+    // The involutometry's pointed-tooth correction (sheet 5, the tooth
+    // figure) writes the base radius of wheel 1 beside the tip diameter it
+    // lowers; a pass before whose tooth was pointed leaves it where the
+    // tooth gone back to is not. Nothing of the module reads it (its own
+    // base radius is gDadosInv.gInvRaioBase; the chamfer box's limits of
+    // the module follow the pressure angle alone).
+    {"Inv", "gGeo.gRaioBase1", "written by the pointed-tooth correction of a pass before; read by none here"},
+    // The extents of the last figure the result window drew, kept when the
+    // figure gone back to cannot be drawn (Save disabled); every drawing of
+    // the module works its view out again.
+    {"Inv", "gDadosDes.gJanela", "extents of the figure a pass before drew; every figure works its own"},
+    // The base radius of the chamfer's involute: each drawing of the
+    // chamfer and the chamfer-start search write it just before they read
+    // it; a pass before with a chamfer drawn leaves it.
+    {"Inv", "gDadosInv.gInvRaioAux2", "scratch of the chamfer involute, written before every reading"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome)
 {
@@ -3800,10 +3823,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 452.487}} back to the diameter at 390.399 (ZARV_VOLTA=4): not traced.
     {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 7 de volta ao diâmetro: não traçado"},
     {"Angulos", "um passo reaberto depois de voltar", "opção 7 de volta ao diâmetro: não traçado"},
-    {"Des", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Des", "reaberto difere do vivo", "não investigado"},
-    {"Des", "a caminhada por Prévio difere da primeira", "não investigado"},
-    {"Des", "Prévio dá outros valores", "não investigado"},
     // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
     // calculation fails and the live sheet prints the dimensions of the pass
     // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
@@ -3824,9 +3843,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
     // none forward). And the helix in degrees-minutes-seconds to the second
     // stops Prévio as in "Angulos".
-    {"Inv", "o vivo depois de voltar difere da caminhada adiante", "não investigado"},
-    {"Inv", "reaberto difere do vivo", "não investigado"},
-    {"Inv", "Prévio dá outros valores", "não investigado"},
     // The analysis answered by "Pré&vio" stops at the helix box as in
     // "Angulos": -0.001 typed, the box's previous value shows 00°00'00".
     {"agm", "a caminhada por Prévio", "hélice em gms ao segundo, como em Angulos"},
@@ -3855,9 +3871,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // digits: a helix typed at the box's limit, 34.663097381591797, comes
     // back by "Pré&vio" as 34.6631 (the helix row of "Angulos").
     {"ccc", "Prévio dá outros valores", "o prévio da hélice arredondado ao formato"},
-    // The shaving cutter's helix offers the wheel's as its previous value.
-    {"dce", "a caminhada por Prévio para", "a hélice da ferramenta mostra a da roda como prévio"},
-    {"dce", "Prévio dá outros valores", "não investigado"},
     // Values a first pass worked out as scratch and a later pass does not
     // reach: the root-fillet values of gDadosDes (jdr 4 gone back to the
     // ratio, e.g. {"jdr", 4, {1072.174, 5.0711458489999997, 24, ...}} back
@@ -4226,4 +4239,34 @@ TEST_F(StepsGoneBack, QualityGoneBackToProposeItsOwnToleranceSeries)
         }
         EXPECT_GT(comparados, 0) << chaveDe(t) << ": nenhuma volta chegou ao fim";
     }
+}
+
+// The parallel protuberance bounds the tooth by one of its cases: gone back
+// to the protuberance height (0.082 to 0, z 200, mn 0.2), the curves fit none
+// of them, and the live run printed the tooth of the case of the pass before
+// where a walk forward with the same values and the file fail the drawing.
+TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
+{
+    const std::vector<Roteiro> inv = roteirosInv();
+    const auto t = std::find_if(inv.begin(), inv.end(), [](const Roteiro& r) { return r.opcao == 12; });
+    ASSERT_NE(t, inv.end());
+    const std::vector<double> valores{200, 0.2, 1, 20, 2, 0, 0, 0.74, 0.314, 0.137, 0.216, 2, 20.000002830668969,
+                                      0.009, 0.082, 0, 15.000007245643603, 0.167, 0.006};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmAltProtub"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{0};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores);
+    EXPECT_EQ(volta.folha.substr(0, 200), adiante.folha.substr(0, 200));
+    EXPECT_EQ(volta.tela, adiante.tela);
 }
