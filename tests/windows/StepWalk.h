@@ -60,7 +60,7 @@ void anda(const std::vector<Passo>& passos, const std::function<void(const char*
 // are reached by Tab and chosen by their access key or the arrows; values are
 // typed into the fields reached by Tab; a suggestion, a choice and a named
 // button are pressed by their access key (by Tab and Space when they have
-// none); a dialog's OK is Enter where it has a default button, else its
+// none); a dialog's OK is Enter where "&OK" is its default button, else its
 // access key. Returns what stopped the walk (the step and the fault), empty
 // when every step passed; `depois(janela)` returns what a step left that it
 // should not (its messages), empty when nothing.

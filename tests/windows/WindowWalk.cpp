@@ -488,7 +488,7 @@ void tecla(int key, Qt::KeyboardModifiers mods)
 void confirmaPeloTeclado(ui::InputDialog* d)
 {
     const QPushButton* padrao = d->defaultButton();
-    if (padrao && padrao->isVisible() && padrao->isEnabled())
+    if (padrao && padrao == d->okButton() && padrao->isVisible() && padrao->isEnabled())
         tecla(Qt::Key_Return);
     else
         tecla(Qt::Key_O, Qt::AltModifier);

@@ -127,8 +127,9 @@ void passaMouse(QWidget* controle, QPoint pos = {});
 void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // A text typed where the keyboard is, key by key.
 void digitaNoFoco(const QString& texto);
-// A dialog's "&OK" from the keyboard, as the user confirms: Enter where the
-// dialog has a default button, else its access key (Alt+O; Enter beeps there).
+// A dialog's "&OK" from the keyboard, as the user confirms: Enter where "&OK"
+// is the default button, else its access key (Alt+O: Enter beeps where the
+// dialog has no default, and presses the suggestion where that is the default).
 void confirmaPeloTeclado(ui::InputDialog* d);
 // Whether the control (or a widget inside it) has the keyboard.
 bool temFoco(const QWidget* controle);

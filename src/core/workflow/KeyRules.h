@@ -138,6 +138,25 @@ std::span<const Row> keyRules();
 // key take whatever the rows above left).
 const Row& keyRule(Key key, State state, const Shape& shape);
 
+// The default button of each input dialog when it opens (the button Enter
+// presses from a field, also over a typed value, before anything moves it):
+// the suggestion ("&Assistente", or "&Padrão" that fills the field), "&OK", a
+// button of the dialog's own, or none (Enter beeps in a field). The input-dialog
+// base sets it from here; the dialogs move it afterwards as their steps say
+// (the suggestion makes "&OK" the default, "&Limpar" gives it back).
+enum class Default : uint8_t { Suggestion, Ok, Own, None };
+
+struct DialogDefault {
+    const char* dialog;                // the window's name
+    Default atOpening;
+    const char* ownButton = nullptr;   // the button's name, for Default::Own
+};
+
+// Every input dialog of the program, one row each.
+std::span<const DialogDefault> dialogDefaults();
+// The row of a dialog, or none for a name the table does not hold.
+const DialogDefault* dialogDefault(std::string_view dialog);
+
 // Names for messages and the table's print-out.
 std::string_view keyName(Key key);
 std::string_view stateName(State state);

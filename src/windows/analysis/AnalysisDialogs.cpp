@@ -106,7 +106,6 @@ public:
         addField(textBox("txtWkMenos1"));
         setButtons(button("cmdWkMenos1Ok"), nullptr, button("cmdWkMenos1Limpar"));
         setZeroEmpties(true);
-        setDefaultButton(okButton());
         unitLabel()->setText("mm");
     }
 

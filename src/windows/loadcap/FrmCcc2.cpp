@@ -53,7 +53,6 @@ public:
         // through the numeric filter.
         setKeyPressFilter(campo(), [](int code) { return loadcap::fTeclaFracao(code) ? code : links::filterKey(code); });
         setButtons(button("cmdccc2ok"), nullptr, button("cmdCCC2Limpar"));
-        setDefaultButton(okButton());
         for (const char* b : {"cmdccc2rodamenor", "cmdccc2rodaigual", "cmdccc2rodamaior", "cmdCrema", "cmdPrevio", "cmdReparticao"})
             setCausesValidation(button(b), false);
         button("cmdccc2rodamenor")->setToolTip(label("lblccc2rodamen")->text());

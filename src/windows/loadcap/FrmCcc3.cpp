@@ -61,7 +61,6 @@ public:
         frame("fraLimites")->hide();
         unitLabel()->hide();
         setButtons(button("cmdccc3ok"), nullptr, nullptr, {button("cmdccc3Padrao")});
-        setDefaultButton(button("cmdccc3Padrao"));
         poe({});
         onClick(button("cmdccc3Padrao"), [this] {
             poe({});

@@ -87,7 +87,6 @@ public:
                 label(c.rotulos, i)->setAlignment(Qt::AlignCenter);
         }
         setButtons(button("cmdNumDentesOk"), nullptr, nullptr, {button("cmdNumDentesLegenda")});
-        setDefaultButton(okButton());
         for (int i = 0; i < 10; ++i) {
             QPushButton* b = button("cmdNumDentes", i);
             b->setIconSize(QSize(16, 16));

@@ -34,7 +34,6 @@ public:
         textBox("txtNEntradas")->setMaxLength(4);
         addField(textBox("txtNEntradas"));
         setButtons(button("cmdNEntradasOk"), nullptr, button("cmdNEntradasLimpar"));
-        setDefaultButton(okButton());
         option("optDirecaoHob", 0)->setChecked(true);
     }
 

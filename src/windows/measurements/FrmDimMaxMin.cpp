@@ -54,7 +54,6 @@ public:
         addField(textBox(QString::fromStdString(nomes[3]), 0));
         addField(textBox(QString::fromStdString(nomes[3]), 1));
         setButtons(button(QString::fromStdString(nomes[5])), nullptr, button(QString::fromStdString(nomes[6])));
-        setDefaultButton(okButton());
         setTwoValuePrevious(qual == DimMaxMin::W ? 205 : 112, mascara());
         if (qual == DimMaxMin::W)
             setRangeMessage(dialogs::kMsgForaLimitesX);

@@ -78,7 +78,6 @@ public:
         // as 0 empties the field as it is typed.
         setZeroEmpties(true);
         setButtons(button("cmdMdOk"), nullptr, button("cmdMdLimpar"));
-        setDefaultButton(okButton());
         unitLabel()->setText("mm");
         setRangeMessage(dialogs::kMsgForaLimitesX);
         setHelpTopic(8000);

@@ -121,7 +121,6 @@ public:
         addField(textBox("txtWk"));
         setButtons(button("cmdWkOk"), nullptr, button("cmdWkLimpar"));
         setZeroEmpties(true);
-        setDefaultButton(okButton());
         unitLabel()->setText("mm");
         setRangeMessage(dialogs::kMsgForaLimitesX);
     }

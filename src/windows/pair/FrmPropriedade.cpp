@@ -48,7 +48,6 @@ public:
         for (int p = 0; p < 4; ++p)
             label("lblLegenda", p)->setText(meshingPropertyLegend(kPrimeiraDoGrupo[p]));
         setButtons(button("cmdPropriedadeOk"), nullptr, nullptr, {button("cmdPropriedadeLegenda")});
-        setDefaultButton(okButton());
         onClick(button("cmdPropriedadeLegenda"), [this] {
             QGroupBox* l = frame("fraLegendaPE");
             l->setVisible(l->isHidden());

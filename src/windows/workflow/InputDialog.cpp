@@ -195,8 +195,8 @@ void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButt
                 setDefaultButton(ok_);
             suggestionAction();
         });
-        setDefaultButton(suggestion_);
     }
+    applyOpeningDefault();
     if (clear_) {
         setCausesValidation(clear_, false);
         // Clearing checks nothing, however it is pressed: Esc presses it with
@@ -207,6 +207,21 @@ void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButt
     for (QPushButton* b : further_)
         setCausesValidation(b, false);
     applyTabOrder();
+}
+
+void InputDialog::applyOpeningDefault()
+{
+    // The default button the dialog opens with is data (core/workflow/KeyRules.h);
+    // a name the table does not hold follows the rule: the suggestion, if any.
+    namespace k = dialogs::keys;
+    const k::DialogDefault* row = k::dialogDefault(windowName().toStdString());
+    const k::Default d = row ? row->atOpening : suggestion_ ? k::Default::Suggestion : k::Default::None;
+    switch (d) {
+    case k::Default::Suggestion: setDefaultButton(suggestion_); break;
+    case k::Default::Ok: setDefaultButton(ok_); break;
+    case k::Default::Own: setDefaultButton(row && row->ownButton ? button(row->ownButton) : nullptr); break;
+    case k::Default::None: setDefaultButton(nullptr); break;
+    }
 }
 
 void InputDialog::applyTabOrder()

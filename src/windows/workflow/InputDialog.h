@@ -186,6 +186,8 @@ protected:
     // OK, the suggestion, the clear button, Prévio, then the further buttons.
     // setButtons applies it; a dialog whose order differs sets its own after.
     void applyTabOrder();
+    // The default button the dialog opens with, from the table of the key rules.
+    void applyOpeningDefault();
 
     // Works out the limits of field i (fieldLimits) and shows them; a limit
     // that cannot be worked out yet shows as blank boxes.

@@ -3,7 +3,9 @@
 // say, written here by hand.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "core/workflow/KeyRules.h"
 
@@ -75,19 +77,29 @@ TEST(KeyRulesTest, EnterAsTheUserMeetsIt)
     Shape comAssistente;
     comAssistente.suggestion = comAssistente.defaultButton = true;
     EXPECT_EQ(keyRule(Key::Enter, State::AfterClear, comAssistente).outcome.acts, Acts::Suggestion);
-    EXPECT_EQ(keyRule(Key::Enter, State::BelowLower, comAssistente).outcome.message, Message::Refusal);
+    // The suggestion is the default: Enter presses it over any typed value,
+    // which the suggestion replaces (no check of the value typed).
+    for (State typed : {State::BelowLower, State::AboveUpper, State::AtLower, State::Within}) {
+        EXPECT_EQ(keyRule(Key::Enter, typed, comAssistente).outcome.acts, Acts::Suggestion);
+        EXPECT_EQ(keyRule(Key::Enter, typed, comAssistente).outcome.message, Message::None);
+    }
     EXPECT_EQ(keyRule(Key::Enter, State::AfterSuggestion, comAssistente).outcome.acts, Acts::Ok);
 
     Shape duasRodas = comAssistente;
     duasRodas.otherFieldWaiting = true;
-    EXPECT_EQ(keyRule(Key::Enter, State::Within, duasRodas).outcome.acts, Acts::MoveOn);
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, duasRodas).outcome.acts, Acts::Suggestion);
+    // "&OK" the default from the start (the lower and upper spans): the field that waits.
+    Shape duasOkPadrao = okPadrao;
+    duasOkPadrao.otherFieldWaiting = true;
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, duasOkPadrao).outcome.acts, Acts::MoveOn);
+    EXPECT_EQ(keyRule(Key::Enter, State::BelowLower, duasOkPadrao).outcome.message, Message::Refusal);
     EXPECT_EQ(keyRule(Key::Tab, State::AboveUpper, duasRodas).outcome.focus, Focus::Stays);
 
     // The load spectrum after "&Limpar": "&OK" not available, the assistant the default.
     Shape tabela = comAssistente;
     tabela.required = false;
     tabela.okAvailable = false;
-    EXPECT_EQ(keyRule(Key::Enter, State::Within, tabela).outcome.acts, Acts::MoveOn);
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, tabela).outcome.acts, Acts::Suggestion);
     EXPECT_EQ(keyRule(Key::Enter, State::AfterClear, tabela).outcome.acts, Acts::Default);
     EXPECT_EQ(keyRule(Key::AltO, State::Within, tabela).outcome.acts, Acts::Nothing);
 }
@@ -98,9 +110,22 @@ TEST(KeyRulesTest, TheBaseDecidesEnterByTheTable)
     EXPECT_EQ(enterAction(false, false, s), Acts::Beep);
     EXPECT_EQ(enterAction(true, false, s), Acts::Beep);
     s.suggestion = s.defaultButton = true;
-    EXPECT_EQ(enterAction(true, false, s), Acts::Ok);
+    EXPECT_EQ(enterAction(true, false, s), Acts::Suggestion);  // the suggestion replaces the typed value
     EXPECT_EQ(enterAction(false, false, s), Acts::Suggestion);
     s.okDefault = true;
     EXPECT_EQ(enterAction(true, true, s), Acts::Ok);
     EXPECT_EQ(enterAction(false, false, s), Acts::Suggestion);  // the other wheel's field, still empty
+}
+
+// The opening defaults: one row per dialog (a second row would never be
+// read), a button named wherever the default is the dialog's own.
+TEST(KeyRulesTest, OpeningDefaultsHoldOneRowPerDialog)
+{
+    std::set<std::string_view> nomes;
+    for (const DialogDefault& d : dialogDefaults()) {
+        EXPECT_TRUE(nomes.insert(d.dialog).second) << d.dialog;
+        EXPECT_EQ(d.atOpening == Default::Own, d.ownButton != nullptr) << d.dialog;
+        EXPECT_EQ(dialogDefault(d.dialog), &d);
+    }
+    EXPECT_EQ(dialogDefault("frmNenhum"), nullptr);
 }

@@ -261,10 +261,18 @@ private slots:
     }
 
     // Step 10 with the keys: the distance typed, Tab to the quality bar, the
-    // arrows to Q7, Enter. The typed distance is stored with the quality; the
-    // suggestion never takes its place.
-    void typedCentreDistanceKeptWhenEnterOnTheBar()
+    // arrows to Q7. Alt+O stores the typed distance with the quality; Enter
+    // there presses "&Assistente", the dialog's default button: its
+    // suggestion replaces the typed distance and nothing is stored.
+    void typedCentreDistanceFromTheBar_data()
     {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Alt+O") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void typedCentreDistanceFromTheBar()
+    {
+        QFETCH(bool, enter);
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -282,23 +290,34 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(barra, Qt::Key_Right);
         QCOMPARE(barra->value(), 7);
-        QTest::keyClick(barra, Qt::Key_Return);
+        if (enter) {
+            QSignalSpy assistente(d->suggestionButton(), &QPushButton::clicked);
+            QTest::keyClick(barra, Qt::Key_Return);
+            QCOMPARE(assistente.count(), 1);
+            QVERIFY2(janela("frmDistCent"), "Enter took the typed distance");
+            QVERIFY(!d->fieldText(0).isEmpty());
+            QVERIFY(d->fieldText(0).toDouble() != 160.0);
+            QCOMPARE(gDadosProjeto[64], std::string());
+            return;
+        }
+        test::tecla(Qt::Key_O, Qt::AltModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
-        QVERIFY2(!janela("frmDistCent"), "Enter accepted the typed distance");
+        QVERIFY2(!janela("frmDistCent"), "Alt+O did not take the typed distance");
         QCOMPARE(rotulo(14), QString("160.000 / Q7"));
         QCOMPARE(gGeo.gDistCentros, 160.0f);
     }
 
     // Step 20 opens on the arrangement bar with no limits shown (no distance
     // is asked for yet): the arrow keys choose the arrangement, Tab goes on to
-    // L, and Enter stores the distance typed, in the field or from the bar
-    // (Shift+Tab).
+    // L, and "&OK" stores the distance typed, from the field or from the bar
+    // (Shift+Tab) by Alt+O; Enter there presses "&Assistente", the default
+    // button, whose suggestion replaces the typed distance.
     void bearingArrangementChosenFirst_data()
     {
         QTest::addColumn<bool>("daBarra");
-        QTest::newRow("Enter in the field") << false;
-        QTest::newRow("Shift+Tab to the bar, Enter") << true;
+        QTest::newRow("Alt+O in the field") << false;
+        QTest::newRow("Shift+Tab to the bar, Alt+O") << true;
     }
     void bearingArrangementChosenFirst()
     {
@@ -327,10 +346,15 @@ private slots:
             test::tecla(Qt::Key_Backtab);
             test::confereFoco(barra, "frmArranjoFisico after Shift+Tab from L");
         }
-        test::tecla(Qt::Key_Return);
+        {
+            QSignalSpy assistente(d->suggestionButton(), &QPushButton::clicked);
+            QVERIFY(d->defaultButton() == d->suggestionButton());
+            test::tecla(Qt::Key_O, Qt::AltModifier);
+            QCOMPARE(assistente.count(), 0);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
-        QVERIFY2(!janela("frmArranjoFisico"), "Enter accepted the typed distance");
+        QVERIFY2(!janela("frmArranjoFisico"), "Alt+O did not take the typed distance");
         QCOMPARE(rotulo(31), QString("1 / 0150 / 00"));
         QCOMPARE(gDadosAjuste.gDistMancais, 150.0f);
     }

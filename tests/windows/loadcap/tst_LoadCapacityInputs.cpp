@@ -430,10 +430,10 @@ private slots:
         QCOMPARE(rotulo(2), QString("100%"));
     }
 
-    // Keys keep what was typed: Enter in a typed row does not run the
-    // assistant (OK is not available yet: the focus moves on); the assistant
-    // asks before it writes, and "Não" leaves the table as typed.
-    void spectrumKeepsWhatWasTyped()
+    // Enter in a typed box of the table presses "&Assistente", the default
+    // button; the assistant asks before it writes, and "Não" leaves the table
+    // as typed. Its click from another box asks the same.
+    void spectrumEnterPressesTheAssistant()
     {
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
@@ -442,19 +442,26 @@ private slots:
         preenche("txtccc4U", 0, "40");
         caixaEntradas("txtccc4R", 1)->setFocus();
         QTest::keyClicks(caixaEntradas("txtccc4R", 1), "500");
+        QSignalSpy assistente(d->suggestionButton(), &QPushButton::clicked);
+        amb_->messages->answers.push_back(platform::Answer::No);
         QTest::keyClick(caixaEntradas("txtccc4R", 1), Qt::Key_Return);
-        QVERIFY(amb_->messages->shown.empty());
-        QCOMPARE(QApplication::focusWidget(), caixaEntradas("txtccc4N", 1));
-        QCOMPARE(caixaEntradas("txtccc4R", 1)->text(), QString("500"));
-        QTest::keyClicks(caixaEntradas("txtccc4N", 1), "5");
+        QCOMPARE(assistente.count(), 1);
+        QCOMPARE(int(amb_->messages->shown.size()), 1);  // the question, nothing else
+        auto tabela = [&] {
+            return QStringList{caixaEntradas("txtccc4R", 0)->text(), caixaEntradas("txtccc4N", 0)->text(),
+                               caixaEntradas("txtccc4U", 0)->text(), caixaEntradas("txtccc4R", 1)->text()};
+        };
+        QCOMPARE(tabela(), (QStringList{"1000", "10", "40", "500"}));
+        QVERIFY(!d->okButton()->isEnabled());
 
+        amb_->messages->shown.clear();
+        caixaEntradas("txtccc4N", 1)->setFocus();
+        QTest::keyClicks(caixaEntradas("txtccc4N", 1), "5");
         amb_->messages->answers.push_back(platform::Answer::No);
         test::clica(d->suggestionButton());
-        QCOMPARE(int(amb_->messages->shown.size()), 1);  // the question, nothing else
-        const QStringList tabela{caixaEntradas("txtccc4R", 0)->text(), caixaEntradas("txtccc4N", 0)->text(),
-                                 caixaEntradas("txtccc4U", 0)->text(), caixaEntradas("txtccc4R", 1)->text(),
-                                 caixaEntradas("txtccc4N", 1)->text()};
-        QCOMPARE(tabela, (QStringList{"1000", "10", "40", "500", "5"}));
+        QCOMPARE(int(amb_->messages->shown.size()), 1);
+        QCOMPARE(tabela(), (QStringList{"1000", "10", "40", "500"}));
+        QCOMPARE(caixaEntradas("txtccc4N", 1)->text(), QString("5"));
         QVERIFY(!d->okButton()->isEnabled());
     }
 

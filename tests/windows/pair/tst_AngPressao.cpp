@@ -335,14 +335,19 @@ private slots:
         QVERIFY(std::fabs(gGeo.gAnguloPressao - graus * 3.141592654 / 180) < 2e-6);
     }
 
-    // Enter after typing accepts what was typed (the default button is
-    // "&Assistente"); from an empty field Enter proposes, Enter again accepts.
-    void enterAcceptsWhatWasTyped()
+    // Enter presses "&Assistente", the default button, also after typing:
+    // the suggestion replaces what was typed and nothing is stored; the focus
+    // is on "&OK", so Enter again accepts. From an empty field the same.
+    void enterPressesTheSuggestionOverWhatWasTyped()
     {
         AngleDialog* d = open();
         test::typeDigits(d, "25");
         QTest::keyClick(d->angleField(), Qt::Key_Return);
-        QCOMPARE(gGeo.gAnguloPressao, test::radians(25));
+        QCOMPARE(d->angleField()->wholeText(), "20" + D + "00'00" + S);
+        QVERIFY(harness->routerCalls.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->okButton()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gGeo.gAnguloPressao, test::radians(20));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 3"});
 
         WindowRegistry::instance().unload("frmAngPressao");

@@ -197,6 +197,31 @@ const Diferenca kFalhasConhecidas[] = {
     {"frmArranjoFisico", "on purpose: \"&Limpar\" gives the focus to the arrangement slider, as its steps say"},
 };
 
+// The default button each dialog opens with, as its own rules name it. The
+// rule: the suggestion ("&Assistente", or "&Padrão" where that fills the
+// field) wherever the dialog has one, and none where it has none. The dialogs
+// below differ, each with its rules' words ("ok": "&OK"; "": none; else the
+// button).
+struct PadraoAoAbrir {
+    const char* dialogo;
+    const char* botao;
+    const char* onde;
+};
+const PadraoAoAbrir kPadroesAoAbrir[] = {
+    {"frmZ", "", "The window has no default button (Enter does not press OK)"},
+    {"frmFolgaRaiz", "", "There is no \"&Assistente\" button and no default button"},
+    {"frmDiamHel", "", "cmdDiamHelOk: accepts; not a default button"},
+    {"frmDimCristas", "", "cmdCristasOk: not a default button"},
+    {"frmEspCab", "", "\"&OK\" cmdEspCabOk (not a default button)"},
+    {"frmDimRaizes", "", "\"&OK\" cmdRaizesOk (not a default button)"},
+    {"frmRelTransJDR", "", "cmdRelTransJDROk: accepts; not a default button"},
+    {"frmMd", "ok", "cmdMdOk: \"&OK\", the default button"},
+    {"frmWkMenos1", "ok", "cmdWkMenos1Ok: default button (Enter)"},
+    {"frmccc2", "ok", "cmdccc2ok: \"&OK\" (Enter presses it)"},
+    {"frmQualidade", "ok", "activation: the OK button cmdQualidadeOk becomes the default button"},
+    {"frmccc3", "cmdccc3Padrao", "\"&Padrão\" (the default button, pressed by Enter)"},
+};
+
 // ---- What a key did ------------------------------------------------------------
 
 // The message boxes as scripted, each with the limits frame of the dialog in
@@ -837,7 +862,135 @@ private slots:
         QVERIFY2(ex.achados.isEmpty(), qPrintable("\n" + ex.achados.join('\n')));
     }
 
+    // Every input dialog opens with the default button its own rules name,
+    // the key rules' table of opening defaults says the same, and Enter over
+    // a value typed into the field with the keyboard presses that button
+    // (the suggestion replaces the value; with no default button Enter beeps).
+    void everyDialogOpensWithItsDefaultButton_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        for (const QString& n : dialogosDoRegistro())
+            QTest::newRow(n.toUtf8().constData()) << n;
+    }
+    void everyDialogOpensWithItsDefaultButton()
+    {
+        QFETCH(QString, dialogo);
+        const k::DialogDefault* linha = k::dialogDefault(dialogo.toStdString());
+        QVERIFY2(linha, "no row in the table of opening defaults");
+        Cena cena;
+        InputDialog* d = abre(dialogo);
+        QVERIFY2(d, "the dialog does not open");
+        const PadraoAoAbrir* excecao = nullptr;
+        for (const PadraoAoAbrir& p : kPadroesAoAbrir)
+            if (dialogo == QString::fromUtf8(p.dialogo))
+                excecao = &p;
+        // (a suggestion the dialog hides stays its default: the root diameter of "Diametros")
+        QPushButton* esperado = d->suggestionButton();
+        if (excecao)
+            esperado = QString(excecao->botao) == "ok" ? d->okButton()
+                       : QString(excecao->botao).isEmpty() ? nullptr
+                                                           : d->button(excecao->botao);
+        const QString onde = excecao ? excecao->onde : esperado ? "the suggestion" : "no suggestion, none named";
+        auto nome = [](const QPushButton* b) { return b ? b->objectName() : QString("none"); };
+        QPushButton* daTabela = nullptr;
+        switch (linha->atOpening) {
+        case k::Default::Suggestion: daTabela = d->suggestionButton(); break;
+        case k::Default::Ok: daTabela = d->okButton(); break;
+        case k::Default::Own: daTabela = d->button(linha->ownButton); break;
+        case k::Default::None: break;
+        }
+        QVERIFY2(daTabela == esperado, qPrintable(QString("the table names \"%1\", the dialog's rules \"%2\" (%3)")
+                                                      .arg(nome(daTabela), nome(esperado), onde)));
+        QPushButton* padrao = d->defaultButton();
+        QVERIFY2(padrao == esperado, qPrintable(QString("the default is \"%1\", the dialog's rules name \"%2\" (%3)")
+                                                    .arg(nome(padrao), nome(esperado), onde)));
+        // Enter over a typed value, from the field the dialog opens on.
+        const int f = campoComFoco(d);
+        if (f >= 0) {
+            test::digitaNoFoco("1");
+            QVERIFY2(!d->fieldText(f).trimmed().isEmpty(), "the digit typed did not reach the field");
+            const bool ativo = visivelEAtivo(esperado);
+            QList<QPushButton*> botoes{d->okButton(), d->suggestionButton(), padrao};
+            const QString nomeEsperado = nome(esperado);
+            QStringList nomes;
+            std::vector<std::unique_ptr<QSignalSpy>> espioes;
+            for (QPushButton* b : botoes) {
+                nomes << nome(b);
+                espioes.push_back(b ? std::make_unique<QSignalSpy>(b, &QPushButton::clicked) : nullptr);
+            }
+            const int bipes = cena.caixas->bipes;
+            test::tecla(Qt::Key_Return);
+            QStringList apertados;
+            for (std::size_t i = 0; i < espioes.size(); ++i)
+                if (espioes[i] && espioes[i]->count() > 0 && !apertados.contains(nomes[int(i)]))
+                    apertados << nomes[int(i)];
+            const QStringList devia = ativo ? QStringList{nomeEsperado} : QStringList{};
+            QVERIFY2(apertados == devia,
+                     qPrintable(QString("Enter over a typed value pressed \"%1\", the default is \"%2\" (%3)")
+                                    .arg(apertados.isEmpty() ? "nothing" : apertados.join(", "), nomeEsperado, onde)));
+            if (!ativo)
+                QCOMPARE(cena.caixas->bipes, bipes + 1);
+        }
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The faults met by users, each walked as it was met --------------------------
+
+    // Enter in the value field presses "&Assistente", the default button: the
+    // suggestion replaces the typed value and nothing is taken (it used to
+    // press "&OK" and store the typed value). The tip chamfer length of the
+    // diameters module (z 20, mn 3, da 66, 60 deg: the suggestion mn / (10 cos
+    // 60 deg) = 0.6) and the involute of the angle module (inv 20 deg = 0.0149044),
+    // with a value within the limits typed; again after "&Limpar".
+    void enterInTheFieldPressesTheSuggestion_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("sugestao");
+        QTest::newRow("frmCompChanf") << "frmCompChanf" << "Diametros" << "0.9" << "0.6";
+        QTest::newRow("frmEvoluta") << "frmEvoluta" << "Angulos" << "1" << "0.0149044";
+    }
+    void enterInTheFieldPressesTheSuggestion()
+    {
+        QFETCH(QString, dialogo);
+        QFETCH(QString, modulo);
+        QFETCH(QString, digitado);
+        QFETCH(QString, sugestao);
+        Cena cena;
+        auto& h = cena.h;
+        auto& caixas = cena.caixas;
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetProgramState();
+        test::aparenciaPadrao();
+        test::spurPair(20, 3);
+        gModulo = modulo.toStdString();
+        gOpcoes.gOpcaoDiametros = 8;
+        gDadosDes.gDiamCabDesenho = 66;
+        gPerfilRef.gAngChanfro = static_cast<float>(60 * 3.141592654 / 180);
+        auto* d = dynamic_cast<InputDialog*>(WindowRegistry::instance().show(dialogo));
+        QVERIFY2(d && d->isVisible(), qPrintable(dialogo + " does not open"));
+        test::ativaJanela(d);
+        QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
+        for (int vez = 0; vez < 2; ++vez) {
+            QSignalSpy ok(d->okButton(), &QPushButton::clicked);
+            test::digitaNoFoco(digitado);
+            QCOMPARE(d->fieldText(0), digitado);
+            test::tecla(Qt::Key_Return);
+            QVERIFY2(WindowRegistry::instance().find(dialogo) == d && d->isVisible(), "the dialog closed");
+            QCOMPARE(ok.count(), 0);
+            QVERIFY(h.routerCalls.isEmpty());
+            QCOMPARE(h.inputWindowsUnloaded, 0);
+            QVERIFY(caixas->vistas.empty());
+            QCOMPARE(d->fieldText(0).trimmed(), sugestao);
+            // "&Limpar" gives the default back to the suggestion.
+            test::clica(d->clearButton());
+            QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
+        }
+    }
+
 
     // A dialog with no default button: Enter is no key of its field, empty
     // or typed (it used to press "&OK" over a typed value and move on): a
@@ -847,7 +1000,7 @@ private slots:
         QTest::addColumn<QString>("dialogo");
         for (const char* n : {"frmEpicicloidal", "frmZ", "frmRelTransJDR", "frmDiamHel", "frmDimCristas",
                               "frmDimRaizes", "frmFolgaRaiz", "frmDiamContr", "frmDiamPe", "frmDimM", "frmEspCab",
-                              "frmEspesMaxMin"})
+                              "frmEspesMaxMin", "frmWk", "frmWMaxMin", "frmMMaxMin", "frmZ0"})
             QTest::newRow(n) << QString(n);
     }
     void enterInADialogWithoutDefaultButtonBeeps()
@@ -891,17 +1044,17 @@ private slots:
         enterBipa(g, d->fieldText(g));
     }
 
-    // The lower and upper dimension: a lower value below its limits and
-    // Enter. "&OK" is the dialog's default from the start, not after a
-    // suggestion: Enter moves on to the upper field, whose move refuses the
-    // value once, empties it and keeps the focus (it used to press "&OK", twice).
-    void enterOverARefusedLowerDimensionRefusesOnce_data()
+    // The lower and upper dimension: a lower value below its limits. The
+    // dialogs name no default button: Enter beeps and keeps the value (it
+    // used to press "&OK"); Tab to the upper field refuses it once, empties
+    // it and keeps the focus.
+    void refusedLowerDimensionBeepsOnEnterRefusedOnTab_data()
     {
         QTest::addColumn<QString>("dialogo");
         QTest::newRow("frmWMaxMin") << QString("frmWMaxMin");
         QTest::newRow("frmMMaxMin") << QString("frmMMaxMin");
     }
-    void enterOverARefusedLowerDimensionRefusesOnce()
+    void refusedLowerDimensionBeepsOnEnterRefusedOnTab()
     {
         QFETCH(QString, dialogo);
         test::RealWindows amb;
@@ -922,7 +1075,12 @@ private slots:
         QVERIFY2(t, qPrintable(d->limitText(0) + " / " + d->limitText(1)));
         test::digitaNoFoco(*t);
         QSignalSpy ok(d->okButton(), &QPushButton::clicked);
+        const int bipes = caixas->bipes;
         test::tecla(Qt::Key_Return);
+        QCOMPARE(caixas->bipes, bipes + 1);
+        QVERIFY(caixas->vistas.empty());
+        QCOMPARE(d->fieldText(0), *t);
+        test::tecla(Qt::Key_Tab);
         QCOMPARE(ok.count(), 0);
         QCOMPARE(caixas->vistas.size(), std::size_t(1));
         QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
@@ -963,8 +1121,9 @@ private slots:
         QCOMPARE(moldurasDe(d), roda1);
     }
 
-    // Two-field dialogs: the first field's value below its limits, then Enter
-    // or Tab. The refusal is the one message; while it is up every frame and
+    // Two-field dialogs: the first field's value below its limits, then Tab
+    // (Enter presses "&Assistente", their default, whose suggestion replaces
+    // the value: no refusal). The refusal is the one message; while it is up every frame and
     // label still describes the first field (the centre distance's suggestion
     // frame named the upper side; the tooth height of a pair whose wheel 2
     // cannot be worked out said so over wheel 2's empty limits first). Once
@@ -975,9 +1134,8 @@ private slots:
         QTest::addColumn<int>("tecla");
         QTest::addColumn<float>("desloc2");
         for (const char* n : {"frmDistCentMaxMin", "frmFatorKa"})
-            for (int t : {int(Qt::Key_Return), int(Qt::Key_Tab)})
-                QTest::newRow(qPrintable(QString("%1 %2").arg(n, t == Qt::Key_Tab ? "Tab" : "Enter")))
-                    << QString(n) << t << (QString(n) == "frmFatorKa" ? -5.f : 0.f);
+            QTest::newRow(qPrintable(QString("%1 Tab").arg(n)))
+                << QString(n) << int(Qt::Key_Tab) << (QString(n) == "frmFatorKa" ? -5.f : 0.f);
     }
     void refusalKeepsTheFramesOfTheFieldLeft()
     {
@@ -1059,9 +1217,10 @@ private slots:
     }
 
     // The load spectrum: a table filled to 100 %, "&Limpar", a speed typed
-    // and Enter: "&OK" of the emptied table does not act and the keyboard
-    // stays on the table's usable boxes; after "&Assistente" and "&Limpar"
-    // Enter goes back to the assistant.
+    // and Enter: "&OK" of the emptied table does not act; Enter presses
+    // "&Assistente", the default button, which asks before it writes ("Não"
+    // keeps the speed typed), and the keyboard stays on the table's usable
+    // boxes; after "&Assistente" and "&Limpar" Enter goes back to the assistant.
     void loadSpectrumAfterClear()
     {
         Cena cena(false);
@@ -1082,8 +1241,14 @@ private slots:
         QVERIFY(test::temFoco(d->field(0)));
         QVERIFY(!d->okButton()->isEnabled());
         test::digitaNoFoco("10");
-        test::tecla(Qt::Key_Return);
-        QVERIFY2(amb.messages->shown.empty(), amb.messages->shown.empty() ? "" : amb.messages->shown.back().text.c_str());
+        {
+            QSignalSpy assistente(d->suggestionButton(), &QPushButton::clicked);
+            amb.messages->answers.push_back(platform::Answer::No);
+            test::tecla(Qt::Key_Return);
+            QCOMPARE(assistente.count(), 1);
+        }
+        QCOMPARE(int(amb.messages->shown.size()), 1);  // the assistant's question
+        QCOMPARE(d->fieldText(0), QString("10"));
         QVERIFY(h.routerCalls.isEmpty());
         QWidget* foco = QApplication::focusWidget();
         QVERIFY2(foco && foco->isEnabled() && d->isAncestorOf(foco), qPrintable(test::ondeEstaOFoco()));
