@@ -8,6 +8,7 @@
 // trips (RoundTripGeneratorTest.cpp) and the damaged generated files
 // (DamagedGeneratedTest.cpp) walk their cases through it alone.
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,5 +87,13 @@ Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t pa
 // Whether step `passo` of `t` is one the module's data box goes back to (its
 // window a step of the module's router after the first window).
 bool passoDaCaixa(const Roteiro& t, std::size_t passo);
+
+// How many of `casos` cases a generator walks: all of them, unless
+// ZARV_AMOSTRA=k asks for the first of every k (at least one). The tests
+// under the sanitizers run so (.ci/run): there every walk costs several
+// times its time, and the sanitizers look for memory and undefined
+// behaviour along the paths a case takes, which the first cases of each
+// script already take; the build without them walks every case.
+std::uint64_t casosDaAmostra(std::uint64_t casos);
 
 } // namespace zarv::test::roteiros

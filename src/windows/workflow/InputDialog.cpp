@@ -471,7 +471,7 @@ bool InputDialog::rangeCheck(int i)
         if (validationTarget() == previousButton())
             return true;
         if (emptyRefusedOnLeaving_)
-            return refuse(i, emptyFieldMessage(i));
+            return refuse(i);  // with the range message, as a value outside
         if (!emptyReadsAsZero_)
             return true;
     }

@@ -127,9 +127,10 @@ protected:
     // message, when 0 lies outside its limits (by default an empty field is
     // left alone there and OK refuses it).
     void setEmptyReadsAsZero(bool on) { emptyReadsAsZero_ = on; }
-    // An empty field is refused when the focus leaves it, as OK refuses it
-    // (emptyFieldMessage). A move to "Prévio", which fills it, is no leaving
-    // it empty: the check runs on what "Prévio" puts there.
+    // An empty field is refused when the focus leaves it, with the range
+    // message, as a value outside its limits. A move to "Prévio", which
+    // fills it, is no leaving it empty: the check runs on what "Prévio" puts
+    // there.
     void setEmptyRefusedOnLeaving(bool on) { emptyRefusedOnLeaving_ = on; }
     // While the keyboard is on a control that is no field (an arrangement
     // bar that comes first), the activation shows no limits: the limits

@@ -80,12 +80,12 @@ std::string chaveDe(const Roteiro& t)
 // Local runs at larger counts: ZARV_VEZES=n walks n times the cases of
 // every generated round trip and "every entered value counts" check (the
 // counts the variables below set too); ZARV_OPCOES="2 3 4" walks only the
-// scripts of those options.
+// scripts of those options. Under the sanitizers fewer (casosDaAmostra).
 uint64_t casosLocais(uint64_t sementes)
 {
     const char* v = std::getenv("ZARV_VEZES");
     const uint64_t n = v ? std::strtoull(v, nullptr, 10) : 0;
-    return n > 0 ? sementes * n : sementes;
+    return casosDaAmostra(n > 0 ? sementes * n : sementes);
 }
 
 bool opcaoEscolhida(const Roteiro& t)
@@ -4070,7 +4070,7 @@ namespace {
 uint64_t casosDaVolta(uint64_t padrao)
 {
     const char* v = std::getenv("ZARV_VOLTA");
-    return v ? std::strtoull(v, nullptr, 10) : padrao;
+    return v ? std::strtoull(v, nullptr, 10) : casosDaAmostra(padrao);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -689,13 +690,16 @@ const std::vector<Modulo>& modulos()
 // generator covers the numbers at its counts; the explorer covers the
 // windows and controls, which a few cases of each script reach (two
 // cores in CI, both window platforms). ZARV_EXPLORA=n walks n of each
-// instead, up to the generator's count (a quick look or a longer local run).
+// instead, up to the generator's count (a quick look or a longer local run);
+// under the sanitizers fewer (casosDaAmostra).
 constexpr int kCasosPorRoteiro = 2;
 
 int casosDe(int ci)
 {
     const QByteArray v = qgetenv("ZARV_EXPLORA");
-    return std::min(ci, v.isEmpty() ? kCasosPorRoteiro : std::max(1, v.toInt()));
+    if (!v.isEmpty())
+        return std::min(ci, std::max(1, v.toInt()));
+    return static_cast<int>(rt::casosDaAmostra(static_cast<std::uint64_t>(std::min(ci, kCasosPorRoteiro))));
 }
 
 // The findings still open: printed as known, not failed. Each is matched

@@ -275,7 +275,8 @@ private slots:
 
     // OK with the field empty: the refusal message, the field keeps the focus.
     // An empty field read as 0 outside the limits shown is outside them; where
-    // 0 lies within them, the message asks for a value.
+    // 0 lies within them, the message asks for a value (the profile shift
+    // refuses it as the focus leaves it: the range message).
     void anEmptyFieldAtOkIsRefusedWithTheMessage_data() { tabela(); }
     void anEmptyFieldAtOkIsRefusedWithTheMessage()
     {
@@ -298,7 +299,9 @@ private slots:
         QCOMPARE(mensagens(), 1);
         QCOMPARE(env->messages->shown[0].title, std::string(dialogs::kTituloErro));
         const std::string& texto = env->messages->shown[0].text;
-        if (inferior <= 0 && 0 <= superior)
+        // The profile shift checks its empty field as the focus leaves it
+        // for "&OK", with the range message, before OK asks for a value.
+        if (inferior <= 0 && 0 <= superior && std::string(c.dialogo) != "frmX")
             QCOMPARE(texto, std::string("Introduza um valor neste campo."));
         else
             QVERIFY2(texto.starts_with("O valor está fora dos limites permitidos"), texto.c_str());
@@ -306,7 +309,8 @@ private slots:
         QVERIFY(harness->routerCalls.isEmpty());
     }
 
-    // The profile shift refuses an empty field left for another field, but a
+    // The profile shift refuses an empty field left for another field (the
+    // range message, as for a value outside), but a
     // click on "Prévio" (or F9) from it fills it with the previous value, as
     // in every other dialog: the one-value modules then run OK, the
     // two-value ones move on to x2.
@@ -340,9 +344,12 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(d->previousText(), QString("0.100"));
         if (doisValores) {
-            // Left empty for the other field: refused, the focus kept.
+            // Left empty for the other field: refused with the range
+            // message (0 lies within the shift's limits), the focus kept.
             test::clica(d->field(1));
             QCOMPARE(mensagens(), 1);
+            QVERIFY2(env->messages->shown[0].text.starts_with("O valor está fora dos limites permitidos"),
+                     env->messages->shown[0].text.c_str());
             QCOMPARE(foco(), d->field(0));
             env->messages->shown.clear();
         }
