@@ -413,8 +413,16 @@ TEST(DiamUtilCabDialog, DrivenSuggestionOnAFirstVisit)
         provisional([&] { return sugestaoDiamUtilCab(1, r2, l.limites.texto0, l.limites.texto1); });
     EXPECT_TRUE(so.ok);
     EXPECT_EQ(num::formatMask(so.valor, "###0.000"), "131.700");
+    // Wheel 1 by hand: the scan from 62.440 (steps of 0.001 counted from
+    // there) meets a positive chamfered tip at step 4675, 67.1154; its
+    // chamfer Round(1.8989/cos 60°, 1)/6.666666 = 0.57 at 60° starts at
+    // 67.996 -> 68.00.
     const LimitesDiamUtilCab l0 = provisional([] { return limitesDiamUtilCab(0); });
-    provisional([&] { return sugestaoDiamUtilCab(0, r2, l0.limites.texto0, l0.limites.texto1); });
+    EXPECT_EQ(l0.limites.texto0, "67.115");
+    EXPECT_EQ(l0.limites.texto1, "68.540");
+    const SugestaoDiamUtilCab s0 =
+        provisional([&] { return sugestaoDiamUtilCab(0, r2, l0.limites.texto0, l0.limites.texto1); });
+    EXPECT_EQ(num::formatMask(s0.valor, "###0.000"), "68.000");
     const SugestaoDiamUtilCab s =
         provisional([&] { return sugestaoDiamUtilCab(1, r2, l.limites.texto0, l.limites.texto1); });
     EXPECT_EQ(num::formatMask(s.valor, "###0.000"), "131.700");
