@@ -33,6 +33,35 @@ inline void spurPair(float z1 = 20, float mn = 2)
     g.gDiamCabeca2 = 42 * mn;
 }
 
+// A helical pair before its first chamfer: z 20 / 41, mn 3, αn 20°,
+// β 12°, x 0.2 / 0.1, tooth-height factors 1 / 1 (da 68.540 / 132.348),
+// theoretical thicknesses (π/2 + 2 x tan αn) mn, no tip chamfer worked out.
+inline void helicalPair()
+{
+    auto& g = gGeo;
+    const double mn = 3, an = radians(20), b = radians(12);
+    const double at = std::atan(std::tan(an) / std::cos(b));
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 41;
+    g.gModuloNormal = 3;
+    g.gAnguloPressao = radians(20);
+    g.gAnguloPressaoT = static_cast<float>(at);
+    g.gAnguloHelice = radians(12);
+    g.gAnguloHelice1 = g.gAnguloHelice2 = 0;
+    g.gDesloc1 = 0.2f;
+    g.gDesloc2 = 0.1f;
+    g.gDiamRef1 = static_cast<float>(20 * mn / std::cos(b));
+    g.gRaioRef1 = g.gDiamRef1 / 2;
+    g.gRaioBase1 = static_cast<float>(20 * mn / std::cos(b) / 2 * std::cos(at));
+    g.gRaioBase2 = static_cast<float>(41 * mn / std::cos(b) / 2 * std::cos(at));
+    g.gDiamCabeca1 = 68.540f;
+    g.gDiamCabeca2 = 132.348f;
+    g.gEspessura1 = static_cast<float>(mn * (kPiLiteral / 2 + 0.4 * std::tan(an)));
+    g.gEspessura2 = static_cast<float>(mn * (kPiLiteral / 2 + 0.2 * std::tan(an)));
+    g.gResultadoCabeca1 = g.gResultadoCabeca2 = 0;
+    g.gAngCabeca1 = g.gAngCabeca2 = 0;
+}
+
 // The spur pair z 20 / 40 of module 4 as the tooth drawing takes it: sn = 2π,
 // df = d - 2.5 mn, chamfer start 88 / 168, tool tip radius 0.38 mn, centre
 // distance 120.

@@ -450,6 +450,12 @@ SugestaoDiamUtilCab sugestaoDiamUtilCab(int roda, float r2, const std::string& t
     const bool recobrim = gModulo == "Recobrim";
     const bool trem6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
     const double mn = g.gModuloNormal, cb = std::cos(static_cast<double>(g.gAnguloHelice));
+    // The chamfer sizes and angles of both wheels, from the pair as it stands:
+    // each suggestion runs in a scope of its own, so the driven wheel's cannot
+    // take what the driving wheel's worked out (before a first OK it found a
+    // chamfer of size 0 and suggested the tip itself).
+    if (!recobrim && !trem6)
+        sEspessuraCabeca(g.gResultadoCabeca1, g.gResultadoCabeca2, g.gAnguloHelice, g.gAnguloPressao);
     double v = 0;
     if (roda == 0) {
         if (recobrim) {
@@ -457,7 +463,6 @@ SugestaoDiamUtilCab sugestaoDiamUtilCab(int roda, float r2, const std::string& t
         } else if (trem6) {
             v = g.gDiamCabeca1;
         } else {
-            sEspessuraCabeca(g.gResultadoCabeca1, g.gResultadoCabeca2, g.gAnguloHelice, g.gAnguloPressao);
             s.ok = sCalculaDiamUtil(g.gDiamUtilCalc, g.gResultadoCabeca1, g.gDesloc1, g.gNumDentes1,
                                     2 * static_cast<double>(g.gRaioRef1), g.gAngCabeca1, g.gDiamCabeca1)
                        .converged();

@@ -152,7 +152,8 @@ struct SugestaoDiamUtilCab {
     bool ok = true;       // false: the chamfer-start solver did not converge
 };
 // The suggestion for wheel `roda`, brought into the limits shown (except the
-// driven wheel in "Recobrim").
+// driven wheel in "Recobrim"). Outside "Recobrim" and the rack of gear-train
+// kind 6 it first works out the tip chamfers of both wheels (sEspessuraCabeca).
 SugestaoDiamUtilCab sugestaoDiamUtilCab(int roda, float r2, const std::string& texto0, const std::string& texto1);
 // The previous value of the driven wheel: slot 54, a height in the rack cases.
 std::string previoDiamUtilCab2(float r2);

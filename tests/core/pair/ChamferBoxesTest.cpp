@@ -391,6 +391,46 @@ TEST(DiamUtilCabDialog, SuggestionIsBroughtIntoTheLimits)
     EXPECT_LE(c.valor, 44.0f);
 }
 
+// test::helicalPair. By hand, wheel 2: sn2 = 3 (π/2 + 0.2 tan 20°) =
+// 4.93077; the tip thickness at da2 2.2492, tip angle 58°, chamfer
+// Round(2.2492/cos 58°, 1)/6.666666 = 0.63; the chamfer of 0.63 at 58°
+// starts at 131.697 -> 131.70. Each suggestion runs in a scope of its own,
+// as the window runs it, on a first visit (no chamfer stored yet).
+TEST(DiamUtilCabDialog, DrivenSuggestionOnAFirstVisit)
+{
+    test::TestEnvironment env;
+    gModulo = "cgc";
+    gPastas.gSetupCGC[7] = "0";
+    test::helicalPair();
+    const auto& g = gGeo;
+
+    const LimitesDiamUtilCab l = provisional([] { return limitesDiamUtilCab(1); });
+    EXPECT_EQ(l.limites.texto0, "126.348");
+    EXPECT_EQ(l.limites.texto1, "132.348");
+    const float r2 = l.r2;
+    // Driven wheel alone, and after the driving wheel's suggestion.
+    const SugestaoDiamUtilCab so =
+        provisional([&] { return sugestaoDiamUtilCab(1, r2, l.limites.texto0, l.limites.texto1); });
+    EXPECT_TRUE(so.ok);
+    EXPECT_EQ(num::formatMask(so.valor, "###0.000"), "131.700");
+    // Wheel 1 by hand: the scan from 62.440 (steps of 0.001 counted from
+    // there) meets a positive chamfered tip at step 4675, 67.1154; its
+    // chamfer Round(1.8989/cos 60°, 1)/6.666666 = 0.57 at 60° starts at
+    // 67.996 -> 68.00.
+    const LimitesDiamUtilCab l0 = provisional([] { return limitesDiamUtilCab(0); });
+    EXPECT_EQ(l0.limites.texto0, "67.115");
+    EXPECT_EQ(l0.limites.texto1, "68.540");
+    const SugestaoDiamUtilCab s0 =
+        provisional([&] { return sugestaoDiamUtilCab(0, r2, l0.limites.texto0, l0.limites.texto1); });
+    EXPECT_EQ(num::formatMask(s0.valor, "###0.000"), "68.000");
+    const SugestaoDiamUtilCab s =
+        provisional([&] { return sugestaoDiamUtilCab(1, r2, l.limites.texto0, l.limites.texto1); });
+    EXPECT_EQ(num::formatMask(s.valor, "###0.000"), "131.700");
+    // The suggestions changed no calculation data.
+    EXPECT_EQ(g.gResultadoCabeca2, 0.0f);
+    EXPECT_EQ(g.gAngCabeca2, 0.0f);
+}
+
 TEST(DiamUtilCabDialog, OkStoresAndConcludes)
 {
     test::TestEnvironment env;

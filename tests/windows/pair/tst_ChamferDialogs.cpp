@@ -236,6 +236,29 @@ private slots:
         QCOMPARE(gGeo.gDiamCabeca2Ant, 84.0f);
     }
 
+    // A first visit: "&Assistente" for the driving wheel, then for the
+    // driven one; the driven wheel's chamfer of 0.63 at 58° (by hand, see
+    // the core test DrivenSuggestionOnAFirstVisit) starts at 131.70, below
+    // its tip 132.348.
+    void diamUtilCabDrivenSuggestionOnAFirstVisit()
+    {
+        gModulo = "cgc";
+        gPastas.gSetupCGC[7] = "0";
+        test::helicalPair();
+        InputDialog* d = test::showDialog("frmDiamUtilCab");
+        test::confereFoco(d->field(0), "frmDiamUtilCab driving field at opening");
+        test::clica(d->suggestionButton());
+        test::confereFoco(d->field(1), "frmDiamUtilCab driven field after the driving suggestion");
+        QCOMPARE(d->limitText(1), QString("132.348"));
+        test::clica(d->suggestionButton());
+        test::confereFoco(d->okButton(), "frmDiamUtilCab OK after the driven suggestion");
+        QCOMPARE(d->fieldText(1), QString("131.700"));
+        QVERIFY(env->messages->shown.empty());
+        test::clica(d->okButton());
+        QCOMPARE(test::dataBoxLabel("frmCGC", 11), QString("131.700"));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 8"});
+    }
+
     void diamUtilCabOkNeedsTheDrivenWheel()
     {
         gModulo = "Recobrim";
