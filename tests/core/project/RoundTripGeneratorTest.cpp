@@ -80,13 +80,16 @@ std::string chaveDe(const Roteiro& t)
 // Local runs at larger counts: ZARV_VEZES=n walks n times the cases of
 // every generated round trip and "every entered value counts" check (the
 // counts the variables below set too); ZARV_OPCOES="2 3 4" walks only the
-// scripts of those options. Under the sanitizers fewer (casosDaAmostra).
-uint64_t casosLocais(uint64_t sementes)
+// scripts of those options. Under the sanitizers fewer (casosDaAmostra),
+// but for "every entered value counts".
+uint64_t vezesLocais(uint64_t sementes)
 {
     const char* v = std::getenv("ZARV_VEZES");
     const uint64_t n = v ? std::strtoull(v, nullptr, 10) : 0;
-    return casosDaAmostra(n > 0 ? sementes * n : sementes);
+    return n > 0 ? sementes * n : sementes;
 }
+
+uint64_t casosLocais(uint64_t sementes) { return casosDaAmostra(vezesLocais(sementes)); }
 
 bool opcaoEscolhida(const Roteiro& t)
 {
@@ -1108,7 +1111,9 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             return std::nullopt;
         return movida.folha != viva.folha || movida.tela != viva.tela;
     };
-    sementes = casosLocais(sementes);
+    // Not fewer under the sanitizers: an entry that changed nothing in
+    // fewer cases than these would fail.
+    sementes = vezesLocais(sementes);
     for (const Roteiro& t : roteiros) {
         if (!opcaoEscolhida(t))
             continue;
