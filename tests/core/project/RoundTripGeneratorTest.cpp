@@ -3813,6 +3813,17 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 2094.446, -2.982, 1.109, -0.407, 4.111, 3}} back to z1 = 3: the file
     // opens with a geometry that does not complete (the contact ratio
     // printed 0.000 where the live sheet has 0.826).
+    // Traced further: the widening is tipRadiusLimits' upper limit, the
+    // larger of the largest radius and the record's one (as the box's
+    // focus works it out, so that "Pré&vio" takes back the radius the
+    // thickness step's "r. máx" worked out, or one typed before a thicker
+    // tooth). Tried: widening only while the record's radius still cuts the
+    // root and thickness in force (largestRadius with gDiamPe1/2): with
+    // ZARV_VOLTA=40 the "segura os valores de outro modo" cases of cgc fell
+    // from 12 to 4, but the unopenable files stayed at 21 (their cause is
+    // not that widening alone: this row matches every unopenable cgc file)
+    // and "difere da caminhada adiante" rose by 2; not kept. The exact rule
+    // needs the pair the record's radius was typed for (no record keeps it).
     {"cgc", "o arquivo salvo não abre", "o raio do registro de uma passada anterior alarga a caixa de raios"},
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
