@@ -78,6 +78,12 @@ private slots:
         principal.show();
         test::esperaJanelas();
         QApplication::setActiveWindow(&principal);
+        // Its first activation places it (resized, centred on the screen):
+        // that placement asked, then the window manager's answer to it, before
+        // a window is centred in its area. An answer coming later moves the
+        // area, and the window centred in it, with the main window.
+        test::esvazia();
+        test::esperaJanelas();
         const QByteArray n = nome.toUtf8();
         QString achado;
         bool visto = false;
