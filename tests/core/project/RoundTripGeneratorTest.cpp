@@ -3828,17 +3828,16 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    // The helix box shows its previous value in degrees-minutes-seconds to
-    // the second (-0.001 typed shows 00°00'00"), and option 7 keeps in the
-    // helix record the reference helix it works out, which the box then
-    // offers.
-    {"Angulos", "a caminhada por Prévio para", "hélice em gms ao segundo; a opção 7 guarda a hélice de referência"},
-    // Option 7 gone back to the given diameter prints another helix than a
-    // walk forward (01°00'00" for 30°00'00"), and the helix and diameter
-    // boxes then show other limits, e.g. {"Angulos", 7, {3, 70, 2, 30, 1,
-    // 452.487}} back to the diameter at 390.399 (ZARV_VOLTA=4): not traced.
-    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 7 de volta ao diâmetro: não traçado"},
-    {"Angulos", "um passo reaberto depois de voltar", "opção 7 de volta ao diâmetro: não traçado"},
+    // Option 6 at more cases (ZARV_VOLTA=40): gone back to the teeth or the
+    // module, the diameter held at its new lower limit lies at or inside the
+    // base circle in single precision, the roll angle's calculation fails and
+    // the live sheet prints the angle of the pass before where a walk forward
+    // and the file print 0, e.g. {"Angulos", 6, {736, 1, 0, 0, 0, 2,
+    // 45.00001, 739}} back to the module at 33 (dy 17174.045: 57°45'43"
+    // live, 00°00'00" forward). Whether a failed calculation clears the
+    // results of the one before is the question left open under "DimM".
+    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
+    {"Angulos", "reaberto difere do vivo", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
     // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
     // calculation fails and the live sheet prints the dimensions of the pass
     // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
