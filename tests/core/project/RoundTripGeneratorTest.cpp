@@ -3856,11 +3856,7 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // with it) is a plain thickness forward, e.g. {"DistCen", 2, {0, 0, 3,
     // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
     // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
-    // none forward). And the helix in degrees-minutes-seconds to the second
-    // stops Prévio as in "Angulos".
-    // The analysis answered by "Pré&vio" stops at the helix box as in
-    // "Angulos": -0.001 typed, the box's previous value shows 00°00'00".
-    {"agm", "a caminhada por Prévio", "hélice em gms ao segundo, como em Angulos"},
+    // none forward).
     // Gone back to the ratio (frmccc2) the data box leads to values whose
     // calculation fails ("Não é possível calcular essa geometria.") in the
     // live run, in a walk forward and in the file reopened alike; the live
