@@ -149,6 +149,10 @@ HelixSlots helixPreviousSlots(std::string_view modulo, int tipoTrem, bool segund
         return segundoMembro ? HelixSlots{14, 208} : HelixSlots{13, 207};
     if (modulo == "Tempo")
         return segundoMembro ? HelixSlots{14, 207} : HelixSlots{13, 7};
+    // The measured angle's box offers the angle measured before: slot 12
+    // holds the reference angle the result worked out of it.
+    if (modulo == "Angulos" && ang() == 7)
+        return {kSlotHeliceMedidaOp7, 7};
     return {12, 7};
 }
 
@@ -191,6 +195,10 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
                m == "DimM" || m == "Des") {
         // Their sheets print the hand after the helix angle: the file keeps it.
         slot(61, std::to_string(gGeo.gDirecaoHelice));
+        // The measured angle of "Angulos" option 7, which its box offers
+        // again (slot 12 takes the reference angle once the result shows).
+        if (m == "Angulos" && ang() == 7)
+            slot(kSlotHeliceMedidaOp7, num::exactText(angle));
     } else if (m == "agm") {
         // Sheet 4 prints the hand after the helix angle: the file keeps it.
         slot(61, std::to_string(gGeo.gDirecaoHelice));

@@ -47,7 +47,12 @@ struct HelixSlots {
     int value;
     int format;
 };
-// The slots of the previous value by module, member and base variator.
+// The slot where "Angulos" option 7 keeps the measured helix angle as typed
+// (rad): its slot 12 keeps the reference helix angle its result works out
+// (the last record of ".ang").
+inline constexpr int kSlotHeliceMedidaOp7 = 418;
+// The slots of the previous value by module, member and base variator (in
+// "Angulos" option 7 the measured angle's, not the reference angle's).
 HelixSlots helixPreviousSlots(std::string_view modulo, int tipoTrem, bool segundoMembro, int variador);
 
 // What "&OK" of the helix angle box stores: the angle and its format, the

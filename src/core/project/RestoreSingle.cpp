@@ -384,7 +384,7 @@ namespace {
 // the reference angle its result wrote in slot 12 (gAnguloHelice as opened).
 float heliceMedidaOp7()
 {
-    const std::string& medida = gDadosProjeto[modules::kSlotHeliceMedidaOp7];
+    const std::string& medida = gDadosProjeto[dialogs::kSlotHeliceMedidaOp7];
     if (!medida.empty())
         return static_cast<float>(num::parseNumber(medida));
     const GeometriaPar& g = gGeo;
@@ -1118,7 +1118,7 @@ bool helicePorDiametroAceita(const ProjectSlots& slots)
     FileValuesScope arquivo(slots);
     gModulo = "Angulos";
     GeometriaPar& g = gGeo;
-    const int medida = modules::kSlotHeliceMedidaOp7;
+    const int medida = dialogs::kSlotHeliceMedidaOp7;
     const dialogs::AngleLimits caixa = dialogs::helixAngleLimits({"Angulos", 0, 7, false});
     if (!slots[medida].empty()) {
         if (!anguloNaCaixa(slots, medida, gUnidAng.gUnidAngHelice, caixa, "Angulos", {}))

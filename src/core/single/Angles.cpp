@@ -7,6 +7,7 @@
 #include "core/math/Involute.h"
 #include "core/single/ResultBranches.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::modules {
@@ -135,7 +136,7 @@ void sRamoAngulos(FolhaGeral& f)
     // back from R).
     if (op == 7) {
         gDadosProjeto[12] = num::exactText(gResGer.gAnguloResultado);
-        gDadosProjeto[kSlotHeliceMedidaOp7] = num::exactText(b);
+        gDadosProjeto[dialogs::kSlotHeliceMedidaOp7] = num::exactText(b);
     }
     geral::linha(f, 0, "Formato decimal", o.notacao, R * 180 / math::kPi, "#0.00000", "dec", o.fonte);
     geral::linhaGMS(f, 1, "Formato sexagesimal", o.notacao, R, o.fonte);

@@ -28,9 +28,6 @@ float fHeliceReferenciaOp7(float betaY, float z1, float mn, float dy);
 // a step of R is coarser than a step of the measured angle, or where R lies
 // below 0.001 rad and its record holds fewer digits than the single.
 float fHeliceMedidaOp7(float R, float z1, float mn, float dy);
-// The slot where option 7 keeps the measured helix angle as typed (rad),
-// beside R in slot 12: the last record of ".ang".
-inline constexpr int kSlotHeliceMedidaOp7 = 418;
 // "DeslPerfil": the profile shifts of gOpcaoDesloc.
 void sRamoDeslPerfil(results::FolhaGeral& f);
 // "Recobrim": the contact ratios and the length of the path of contact.

@@ -19,6 +19,7 @@
 #include "core/pair/ToolTipRoot.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/pair/PairDialogs.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RecordLimits.h"
@@ -222,8 +223,8 @@ const std::vector<Forma>& formasAngulos7()
     static const std::vector<Forma> f = {
         {"frmAngHelice", "beta", nullptr,
          [](const ProjectSlots& a) -> std::optional<double> {
-             if (!a[modules::kSlotHeliceMedidaOp7].empty()) {
-                 const double medida = numeroDe(a, modules::kSlotHeliceMedidaOp7);
+             if (!a[dialogs::kSlotHeliceMedidaOp7].empty()) {
+                 const double medida = numeroDe(a, dialogs::kSlotHeliceMedidaOp7);
                  if (!std::isfinite(medida))
                      return std::nullopt;
                  return static_cast<double>(static_cast<float>(medida)) * 180 / kPiDanos;

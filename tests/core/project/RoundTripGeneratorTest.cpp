@@ -3828,17 +3828,16 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    // The helix box shows its previous value in degrees-minutes-seconds to
-    // the second (-0.001 typed shows 00°00'00"), and option 7 keeps in the
-    // helix record the reference helix it works out, which the box then
-    // offers.
-    {"Angulos", "a caminhada por Prévio para", "hélice em gms ao segundo; a opção 7 guarda a hélice de referência"},
-    // Option 7 gone back to the given diameter prints another helix than a
-    // walk forward (01°00'00" for 30°00'00"), and the helix and diameter
-    // boxes then show other limits, e.g. {"Angulos", 7, {3, 70, 2, 30, 1,
-    // 452.487}} back to the diameter at 390.399 (ZARV_VOLTA=4): not traced.
-    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 7 de volta ao diâmetro: não traçado"},
-    {"Angulos", "um passo reaberto depois de voltar", "opção 7 de volta ao diâmetro: não traçado"},
+    // Option 6 at more cases (ZARV_VOLTA=40): gone back to the teeth or the
+    // module, the diameter held at its new lower limit lies at or inside the
+    // base circle in single precision, the roll angle's calculation fails and
+    // the live sheet prints the angle of the pass before where a walk forward
+    // and the file print 0, e.g. {"Angulos", 6, {736, 1, 0, 0, 0, 2,
+    // 45.00001, 739}} back to the module at 33 (dy 17174.045: 57°45'43"
+    // live, 00°00'00" forward). Whether a failed calculation clears the
+    // results of the one before is the question left open under "DimM".
+    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
+    {"Angulos", "reaberto difere do vivo", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
     // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
     // calculation fails and the live sheet prints the dimensions of the pass
     // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
@@ -3857,11 +3856,7 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // with it) is a plain thickness forward, e.g. {"DistCen", 2, {0, 0, 3,
     // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
     // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
-    // none forward). And the helix in degrees-minutes-seconds to the second
-    // stops Prévio as in "Angulos".
-    // The analysis answered by "Pré&vio" stops at the helix box as in
-    // "Angulos": -0.001 typed, the box's previous value shows 00°00'00".
-    {"agm", "a caminhada por Prévio", "hélice em gms ao segundo, como em Angulos"},
+    // none forward).
     // Gone back to the ratio (frmccc2) the data box leads to values whose
     // calculation fails ("Não é possível calcular essa geometria.") in the
     // live run, in a walk forward and in the file reopened alike; the live

@@ -13,6 +13,8 @@
 #include "core/math/ProfileShift.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleFormats.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "support/NavigationRecording.h"
@@ -273,6 +275,30 @@ TEST_F(Branches, AngleOptions)
     gOpcoes.gOpcaoCalculoAng = 0;
     roda("Angulos");
     EXPECT_NEAR(gGeo.gDistCentros, 60 / std::cos(15 * kGrauResultBranches), 1e-3);
+}
+
+// Option 7: the helix box's OK takes the angle measured on dy (30 degrees,
+// z 20, mn 2, dy 45), the result the reference angle asin(tan 30 * 40 / 45)
+// = 30.87723 degrees into slot 12. Shown again, the box of the measured
+// angle offers the 30 degrees measured, not the reference angle; a box of
+// the reference angle (option 3) offers the one option 7 worked out.
+TEST_F(Branches, TheMeasuredHelixBoxOffersTheAngleMeasured)
+{
+    par();
+    gModulo = "Angulos";
+    gOpcoes.gOpcaoAngulos = 7;
+    gGeo.gDiametroY = 45;
+    dialogs::sOkAnguloHelice({static_cast<float>(30 * kPiResultBranches / 180), 1, false, true});
+    const FolhaGeral f = roda("Angulos");
+    EXPECT_EQ(f.linhas[1]->valor, "30°52'38\"");
+    EXPECT_EQ(gDadosProjeto[12], num::exactText(gResGer.gAnguloResultado));
+    const auto previo = [] {
+        const dialogs::HelixSlots s = dialogs::helixPreviousSlots(gModulo, 0, false, 0);
+        return dialogs::previousAngleText(s.value, s.format).value_or("(none)");
+    };
+    EXPECT_EQ(previo(), "30°00'00\"");
+    gOpcoes.gOpcaoAngulos = 3;
+    EXPECT_EQ(previo(), "30°52'38\"");
 }
 
 TEST_F(Branches, RollAngleBelowTheBaseCircleFails)

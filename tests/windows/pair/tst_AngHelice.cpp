@@ -13,6 +13,7 @@
 
 #include "core/math/PairDiameters.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -177,7 +178,8 @@ private slots:
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(kind);
         gOpcoes.gOpcaoAngulos = 7;
         if (!storedFormat.isEmpty()) {
-            gDadosProjeto[12] = std::string("0.2");
+            // The measured angle's previous value is kept in its own record.
+            gDadosProjeto[modulo == "Angulos" ? dialogs::kSlotHeliceMedidaOp7 : 12] = std::string("0.2");
             gDadosProjeto[7] = storedFormat.toStdString();
         }
         AngleDialog* d = open();
