@@ -58,6 +58,10 @@ const Mantido kMantidos[] = {
     {"agm", "*", "registro 12:", "the analysis' helix angle becomes the pair's previous helix angle"},
     {"agm", "*", "registro 7:", "the analysis' helix angle goes with its format"},
     {"agm", "*", "prévio frmAngHelice", "the analysis' helix angle becomes the pair's previous helix angle"},
+    // The required-life window's scroll bar of the diagrams' torque axis
+    // stands at the extension its last calculation left in slot 352 (4 with
+    // none): the load capacity started again shows its own previous one.
+    {"ccc", "=", "oferta frmVida.extensão:", "the diagrams' extension offered is the previous one of its own record"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
@@ -67,7 +71,6 @@ const Mantido kAindaAbertos[] = {
     {"tol", "jdr", "", "the sheet differs after the tolerances"},
     {"Ajuste", "=", "", "the thermal dialog suggests the materials of the calculation before"},
     {"Jogo", "=", "", "the thermal dialog suggests the materials of the calculation before"},
-    {"ccc", "=", "", "two things shown otherwise when the load capacity follows itself"},
     {"jdr", "=", "", "the tip radius box offers other limits when the kind follows itself"},
 };
 
