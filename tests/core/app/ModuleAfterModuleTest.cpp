@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -62,6 +63,11 @@ const Mantido kMantidos[] = {
     // stands at the extension its last calculation left in slot 352 (4 with
     // none): the load capacity started again shows its own previous one.
     {"ccc", "=", "oferta frmVida.extensão:", "the diagrams' extension offered is the previous one of its own record"},
+    // The tip radius box's upper limit of each wheel is the larger of the
+    // largest radius the wheel allows and the previous radius of its slot
+    // (154, 155; with "r. máx" ticked, the radius the maximum thickness box
+    // worked out): the gear train following itself offers its own.
+    {"jdr", "=", "oferta frmRaiosCristas.rk", "the tip radius limits take in the previous radii of its own record"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
@@ -71,7 +77,6 @@ const Mantido kAindaAbertos[] = {
     {"tol", "jdr", "", "the sheet differs after the tolerances"},
     {"Ajuste", "=", "", "the thermal dialog suggests the materials of the calculation before"},
     {"Jogo", "=", "", "the thermal dialog suggests the materials of the calculation before"},
-    {"jdr", "=", "", "the tip radius box offers other limits when the kind follows itself"},
 };
 
 bool aindaAberto(const std::string& de, const std::string& para)
@@ -170,8 +175,15 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
+    // The values each module's case types after a fresh start, by module.
+    std::map<std::string, std::vector<double>> valoresFrescos;
+
     // The module of `t` started (after whatever the program holds, or in a
-    // fresh program) and walked with its case's values.
+    // fresh program) and walked with its case's values: those it typed after
+    // a fresh start, once walked so. A previous value a dialog offers (its
+    // own, of a calculation of the module before) would otherwise change
+    // what a walk drawing from the offers types from there on, and with it
+    // every later offer, the sheet and the file.
     std::vector<std::string> segundo(const Caso& b, const Roteiro* deixado)
     {
         const bool fresco = deixado == nullptr;
@@ -192,7 +204,11 @@ protected:
         OpcoesDaAndada o;
         o.semReiniciar = true;
         o.semFoto = true;
-        const Corrida c = andaComoOGerador(b.roteiro, rng, nullptr, o);
+        const auto dados = valoresFrescos.find(b.roteiro.modulo);
+        const Corrida c =
+            andaComoOGerador(b.roteiro, rng, dados == valoresFrescos.end() ? nullptr : &dados->second, o);
+        if (fresco)
+            valoresFrescos[b.roteiro.modulo] = c.valores;
         return oQueMostra(c, registro, salva(b.roteiro));
     }
 
@@ -314,6 +330,8 @@ TEST_F(ModuleAfterModule, AModuleBackAfterAnotherOffersItsOwnPreviousValues)
     const auto inicio = std::chrono::steady_clock::now();
     const std::vector<Caso> cs = casos();
     ASSERT_EQ(cs.size(), 19u);
+    for (const Caso& b : cs)
+        segundo(b, nullptr);
     std::vector<std::vector<std::string>> aposSi;
     for (const Caso& b : cs) {
         const Corrida cb = primeiro(b);
