@@ -68,6 +68,10 @@ const Mantido kMantidos[] = {
     // (154, 155; with "r. máx" ticked, the radius the maximum thickness box
     // worked out): the gear train following itself offers its own.
     {"jdr", "=", "oferta frmRaiosCristas.rk", "the tip radius limits take in the previous radii of its own record"},
+    // The thermal dialog's activation selects each material from the code
+    // its slot holds (182, 183 and 107), its initial choice with none: the
+    // fit started again shows the materials its last calculation chose.
+    {"Ajuste", "=", "oferta frmDifTemperat.material ", "the thermal dialog selects the materials of its own record"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
@@ -75,7 +79,6 @@ const Mantido kMantidos[] = {
 const Mantido kAindaAbertos[] = {
     {"tol", "cgc", "", "the sheet differs after the tolerances"},
     {"tol", "jdr", "", "the sheet differs after the tolerances"},
-    {"Ajuste", "=", "", "the thermal dialog suggests the materials of the calculation before"},
     {"Jogo", "=", "", "the thermal dialog suggests the materials of the calculation before"},
 };
 
