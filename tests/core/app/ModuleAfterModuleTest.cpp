@@ -70,8 +70,10 @@ const Mantido kMantidos[] = {
     {"jdr", "=", "oferta frmRaiosCristas.rk", "the tip radius limits take in the previous radii of its own record"},
     // The thermal dialog's activation selects each material from the code
     // its slot holds (182, 183 and 107), its initial choice with none: the
-    // fit started again shows the materials its last calculation chose.
+    // fit or the backlash started again shows the materials its last
+    // calculation chose.
     {"Ajuste", "=", "oferta frmDifTemperat.material ", "the thermal dialog selects the materials of its own record"},
+    {"Jogo", "=", "oferta frmDifTemperat.material ", "the thermal dialog selects the materials of its own record"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
@@ -79,7 +81,6 @@ const Mantido kMantidos[] = {
 const Mantido kAindaAbertos[] = {
     {"tol", "cgc", "", "the sheet differs after the tolerances"},
     {"tol", "jdr", "", "the sheet differs after the tolerances"},
-    {"Jogo", "=", "", "the thermal dialog suggests the materials of the calculation before"},
 };
 
 bool aindaAberto(const std::string& de, const std::string& para)
