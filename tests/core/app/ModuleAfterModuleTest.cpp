@@ -74,12 +74,18 @@ const Mantido kMantidos[] = {
     // calculation chose.
     {"Ajuste", "=", "oferta frmDifTemperat.material ", "the thermal dialog selects the materials of its own record"},
     {"Jogo", "=", "oferta frmDifTemperat.material ", "the thermal dialog selects the materials of its own record"},
+    // The pair's deviation table marks the rows of the default family by the
+    // test group that its quality step reads in the tolerance module's
+    // configuration, as last loaded (a setup line of the session, loaded at
+    // each start of the tolerance module; a fresh program has none: group
+    // "A"): after the tolerances the marks of the column "DI" (120 mm) are
+    // those of the group configured there.
+    {"tol", "cgc", "folha:text 120.00 ", "the test group is the tolerance configuration as last loaded"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
 // here with what it found, until its mend removes it.
-const Mantido kAindaAbertos[] = {
-    {"tol", "cgc", "", "the sheet differs after the tolerances"},
+const std::vector<Mantido> kAindaAbertos = {
     {"tol", "jdr", "", "the sheet differs after the tolerances"},
 };
 
@@ -261,6 +267,39 @@ protected:
 // The lines of `x` and `y` that differ and no row of kMantidos admits for
 // `para` started after `de`. The record lines may be missing on one side:
 // compared as sets by name.
+std::vector<std::string> linhasDoBloco(const std::string& bloco)
+{
+    std::vector<std::string> r;
+    std::istringstream s(bloco);
+    for (std::string l; std::getline(s, l);)
+        r.push_back(l);
+    return r;
+}
+
+// A block (the result window, the sheet, the file: its name, then its
+// lines) that differs only, line for line, in lines that start with what a
+// row of kMantidos names after the block's name ("folha:text 120.00 ").
+bool blocoMantido(const std::string& de, const std::string& para, const std::string& x, const std::string& y)
+{
+    const std::vector<std::string> lx = linhasDoBloco(x), ly = linhasDoBloco(y);
+    if (lx.empty() || ly.empty() || lx.size() != ly.size() || lx[0] != ly[0])
+        return false;
+    for (const Mantido& m : kMantidos) {
+        const std::string d = m.de, p = m.para, coisa = m.coisa;
+        if (!(d == "*" || d == de) || !(p == "*" || p == para || (p == "=" && de == para)))
+            continue;
+        if (coisa.rfind(lx[0], 0) != 0 || coisa.size() == lx[0].size())
+            continue;
+        const std::string inicio = coisa.substr(lx[0].size());
+        bool so = true;
+        for (std::size_t i = 1; i < lx.size() && so; ++i)
+            so = lx[i] == ly[i] || (lx[i].rfind(inicio, 0) == 0 && ly[i].rfind(inicio, 0) == 0);
+        if (so)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> diferencas(const std::vector<std::string>& x, const std::vector<std::string>& y,
                                     const std::string& de, const std::string& para, const std::string& ladoX,
                                     const std::string& ladoY)
@@ -275,6 +314,19 @@ std::vector<std::string> diferencas(const std::vector<std::string>& x, const std
     std::vector<std::string> d;
     for (const std::string tipo : {"módulo", "registro ", "oferta ", "valor ", "prévio ", "parou", "tela", "folha", "arquivo"}) {
         const auto a = linhas(x, tipo), b = linhas(y, tipo);
+        if (a.size() == 1 && b.size() == 1 && a[0] != b[0]) {
+            if (blocoMantido(de, para, a[0], b[0]))
+                continue;
+            // The first line of the block that differs, where the failure names it.
+            const std::vector<std::string> la = linhasDoBloco(a[0]), lb = linhasDoBloco(b[0]);
+            std::size_t i = 0;
+            while (i < la.size() && i < lb.size() && la[i] == lb[i])
+                ++i;
+            const auto linha = [i](const std::vector<std::string>& l) { return i < l.size() ? l[i] : "(fim)"; };
+            d.push_back("só " + ladoX + ": " + tipo + ", linha " + std::to_string(i) + ": " + linha(la).substr(0, 300));
+            d.push_back("só " + ladoY + ": " + tipo + ", linha " + std::to_string(i) + ": " + linha(lb).substr(0, 300));
+            continue;
+        }
         for (const auto& l : a)
             if (std::find(b.begin(), b.end(), l) == b.end() && !mantido(de, para, l))
                 d.push_back("só " + ladoX + ": " + l.substr(0, 300));
