@@ -81,13 +81,13 @@ const Mantido kMantidos[] = {
     // "A"): after the tolerances the marks of the column "DI" (120 mm) are
     // those of the group configured there.
     {"tol", "cgc", "folha:text 120.00 ", "the test group is the tolerance configuration as last loaded"},
+    {"tol", "jdr", "folha:text 120.00 ", "the test group is the tolerance configuration as last loaded"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
 // here with what it found, until its mend removes it.
-const std::vector<Mantido> kAindaAbertos = {
-    {"tol", "jdr", "", "the sheet differs after the tolerances"},
-};
+// None stands open now.
+const std::vector<Mantido> kAindaAbertos = {};
 
 bool aindaAberto(const std::string& de, const std::string& para)
 {
