@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -58,18 +59,35 @@ const Mantido kMantidos[] = {
     {"agm", "*", "registro 12:", "the analysis' helix angle becomes the pair's previous helix angle"},
     {"agm", "*", "registro 7:", "the analysis' helix angle goes with its format"},
     {"agm", "*", "prévio frmAngHelice", "the analysis' helix angle becomes the pair's previous helix angle"},
+    // The required-life window's scroll bar of the diagrams' torque axis
+    // stands at the extension its last calculation left in slot 352 (4 with
+    // none): the load capacity started again shows its own previous one.
+    {"ccc", "=", "oferta frmVida.extensão:", "the diagrams' extension offered is the previous one of its own record"},
+    // The tip radius box's upper limit of each wheel is the larger of the
+    // largest radius the wheel allows and the previous radius of its slot
+    // (154, 155; with "r. máx" ticked, the radius the maximum thickness box
+    // worked out): the gear train following itself offers its own.
+    {"jdr", "=", "oferta frmRaiosCristas.rk", "the tip radius limits take in the previous radii of its own record"},
+    // The thermal dialog's activation selects each material from the code
+    // its slot holds (182, 183 and 107), its initial choice with none: the
+    // fit or the backlash started again shows the materials its last
+    // calculation chose.
+    {"Ajuste", "=", "oferta frmDifTemperat.material ", "the thermal dialog selects the materials of its own record"},
+    {"Jogo", "=", "oferta frmDifTemperat.material ", "the thermal dialog selects the materials of its own record"},
+    // The pair's deviation table marks the rows of the default family by the
+    // test group that its quality step reads in the tolerance module's
+    // configuration, as last loaded (a setup line of the session, loaded at
+    // each start of the tolerance module; a fresh program has none: group
+    // "A"): after the tolerances the marks of the column "DI" (120 mm) are
+    // those of the group configured there.
+    {"tol", "cgc", "folha:text 120.00 ", "the test group is the tolerance configuration as last loaded"},
+    {"tol", "jdr", "folha:text 120.00 ", "the test group is the tolerance configuration as last loaded"},
 };
 
 // Pairs the generator found showing otherwise, not yet mended: each stands
 // here with what it found, until its mend removes it.
-const Mantido kAindaAbertos[] = {
-    {"tol", "cgc", "", "the sheet differs after the tolerances"},
-    {"tol", "jdr", "", "the sheet differs after the tolerances"},
-    {"Ajuste", "=", "", "the thermal dialog suggests the materials of the calculation before"},
-    {"Jogo", "=", "", "the thermal dialog suggests the materials of the calculation before"},
-    {"ccc", "=", "", "two things shown otherwise when the load capacity follows itself"},
-    {"jdr", "=", "", "the tip radius box offers other limits when the kind follows itself"},
-};
+// None stands open now.
+const std::vector<Mantido> kAindaAbertos = {};
 
 bool aindaAberto(const std::string& de, const std::string& para)
 {
@@ -167,8 +185,15 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
+    // The values each module's case types after a fresh start, by module.
+    std::map<std::string, std::vector<double>> valoresFrescos;
+
     // The module of `t` started (after whatever the program holds, or in a
-    // fresh program) and walked with its case's values.
+    // fresh program) and walked with its case's values: those it typed after
+    // a fresh start, once walked so. A previous value a dialog offers (its
+    // own, of a calculation of the module before) would otherwise change
+    // what a walk drawing from the offers types from there on, and with it
+    // every later offer, the sheet and the file.
     std::vector<std::string> segundo(const Caso& b, const Roteiro* deixado)
     {
         const bool fresco = deixado == nullptr;
@@ -189,7 +214,11 @@ protected:
         OpcoesDaAndada o;
         o.semReiniciar = true;
         o.semFoto = true;
-        const Corrida c = andaComoOGerador(b.roteiro, rng, nullptr, o);
+        const auto dados = valoresFrescos.find(b.roteiro.modulo);
+        const Corrida c =
+            andaComoOGerador(b.roteiro, rng, dados == valoresFrescos.end() ? nullptr : &dados->second, o);
+        if (fresco)
+            valoresFrescos[b.roteiro.modulo] = c.valores;
         return oQueMostra(c, registro, salva(b.roteiro));
     }
 
@@ -238,6 +267,39 @@ protected:
 // The lines of `x` and `y` that differ and no row of kMantidos admits for
 // `para` started after `de`. The record lines may be missing on one side:
 // compared as sets by name.
+std::vector<std::string> linhasDoBloco(const std::string& bloco)
+{
+    std::vector<std::string> r;
+    std::istringstream s(bloco);
+    for (std::string l; std::getline(s, l);)
+        r.push_back(l);
+    return r;
+}
+
+// A block (the result window, the sheet, the file: its name, then its
+// lines) that differs only, line for line, in lines that start with what a
+// row of kMantidos names after the block's name ("folha:text 120.00 ").
+bool blocoMantido(const std::string& de, const std::string& para, const std::string& x, const std::string& y)
+{
+    const std::vector<std::string> lx = linhasDoBloco(x), ly = linhasDoBloco(y);
+    if (lx.empty() || ly.empty() || lx.size() != ly.size() || lx[0] != ly[0])
+        return false;
+    for (const Mantido& m : kMantidos) {
+        const std::string d = m.de, p = m.para, coisa = m.coisa;
+        if (!(d == "*" || d == de) || !(p == "*" || p == para || (p == "=" && de == para)))
+            continue;
+        if (coisa.rfind(lx[0], 0) != 0 || coisa.size() == lx[0].size())
+            continue;
+        const std::string inicio = coisa.substr(lx[0].size());
+        bool so = true;
+        for (std::size_t i = 1; i < lx.size() && so; ++i)
+            so = lx[i] == ly[i] || (lx[i].rfind(inicio, 0) == 0 && ly[i].rfind(inicio, 0) == 0);
+        if (so)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> diferencas(const std::vector<std::string>& x, const std::vector<std::string>& y,
                                     const std::string& de, const std::string& para, const std::string& ladoX,
                                     const std::string& ladoY)
@@ -252,6 +314,19 @@ std::vector<std::string> diferencas(const std::vector<std::string>& x, const std
     std::vector<std::string> d;
     for (const std::string tipo : {"módulo", "registro ", "oferta ", "valor ", "prévio ", "parou", "tela", "folha", "arquivo"}) {
         const auto a = linhas(x, tipo), b = linhas(y, tipo);
+        if (a.size() == 1 && b.size() == 1 && a[0] != b[0]) {
+            if (blocoMantido(de, para, a[0], b[0]))
+                continue;
+            // The first line of the block that differs, where the failure names it.
+            const std::vector<std::string> la = linhasDoBloco(a[0]), lb = linhasDoBloco(b[0]);
+            std::size_t i = 0;
+            while (i < la.size() && i < lb.size() && la[i] == lb[i])
+                ++i;
+            const auto linha = [i](const std::vector<std::string>& l) { return i < l.size() ? l[i] : "(fim)"; };
+            d.push_back("só " + ladoX + ": " + tipo + ", linha " + std::to_string(i) + ": " + linha(la).substr(0, 300));
+            d.push_back("só " + ladoY + ": " + tipo + ", linha " + std::to_string(i) + ": " + linha(lb).substr(0, 300));
+            continue;
+        }
         for (const auto& l : a)
             if (std::find(b.begin(), b.end(), l) == b.end() && !mantido(de, para, l))
                 d.push_back("só " + ladoX + ": " + l.substr(0, 300));
@@ -311,6 +386,8 @@ TEST_F(ModuleAfterModule, AModuleBackAfterAnotherOffersItsOwnPreviousValues)
     const auto inicio = std::chrono::steady_clock::now();
     const std::vector<Caso> cs = casos();
     ASSERT_EQ(cs.size(), 19u);
+    for (const Caso& b : cs)
+        segundo(b, nullptr);
     std::vector<std::vector<std::string>> aposSi;
     for (const Caso& b : cs) {
         const Corrida cb = primeiro(b);
