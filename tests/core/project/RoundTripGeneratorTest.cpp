@@ -3839,18 +3839,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 452.487}} back to the diameter at 390.399 (ZARV_VOLTA=4): not traced.
     {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 7 de volta ao diâmetro: não traçado"},
     {"Angulos", "um passo reaberto depois de voltar", "opção 7 de volta ao diâmetro: não traçado"},
-    // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
-    // calculation fails and the live sheet prints the dimensions of the pass
-    // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
-    // file print 0, e.g. {"DimM", 3, "dentado externo", {3, 1, 2, 43.82297,
-    // 0, 0, 12.76568, -0.491, 1.75, 8.027, 8.027, 1.75}} back to step 2.
-    // Clearing the results at the start of sRamoDimM settles it (and most of
-    // ZARV_VOLTA=10), but "Measurement.NoRealValueChangesNothing" and
-    // "BallCentresInsideTheBaseCircleGiveNoDimension" hold that a failed
-    // calculation leaves the thickness and slots 169, 111 as they were: which
-    // of the two the program keeps is not settled.
-    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "resultados de uma passada anterior quando o cálculo falha"},
-    {"DimM", "reaberto difere do vivo", "resultados de uma passada anterior quando o cálculo falha"},
     // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
     // takes the shifts the last result left (x = 0 in a walk forward), so a
     // value typed that was the suggestion live (the default series chosen
@@ -3966,15 +3954,26 @@ protected:
 
     // The live run after going back (`volta`) against a walk forward with its
     // final values and against its reopened file `r`; `caso` names the moves.
-    void confere(const Roteiro& t, const Corrida& volta, const Resultado& r, const std::string& caso)
+    // A calculation that fails takes its error path: its message, no result
+    // shown, Save and Print off (the common result window empties its rows,
+    // the load capacity opens no result window). The results of the last
+    // calculation that completed stay as they were, which nothing shows,
+    // prints or saves then (the load capacity's required-life box takes them
+    // as the calculation before the next one). Such a run (`r` none) offers
+    // no sheet and no file: it must show the failure as the walk forward
+    // does, and its steps opened again (`mostraViva`) what they show there.
+    void confere(const Roteiro& t, const Corrida& volta, const Resultado* r, const std::vector<Mostra>& mostraViva,
+                 const std::string& caso)
     {
-        if (!r.abriu) {
-            falha(t, caso, "o arquivo salvo não abre", r.motivo);
+        if (r && !r->abriu) {
+            falha(t, caso, "o arquivo salvo não abre", r->motivo);
             return;
         }
-        const std::vector<std::string> dr = diferencasDaVolta(t, volta, r.reaberta);
-        if (!dr.empty())
-            falha(t, caso, "reaberto difere do vivo", junta(dr));
+        if (r) {
+            const std::vector<std::string> dr = diferencasDaVolta(t, volta, r->reaberta);
+            if (!dr.empty())
+                falha(t, caso, "reaberto difere do vivo", junta(dr));
+        }
         std::mt19937_64 rng(1);
         const Corrida adiante = andaComoOGerador(t, rng, &volta.valores);
         if (!adiante.parou.empty()) {
@@ -3988,11 +3987,16 @@ protected:
                 falha(t, caso, "a caminhada adiante segura os valores de outro modo", listaReplay(t, adiante.valores));
             return;
         }
-        const std::vector<std::string> d = diferencasDaVolta(t, adiante, volta);
-        if (!d.empty())
-            falha(t, caso, "o vivo depois de voltar difere da caminhada adiante", junta(d));
+        if (volta.semResultado && adiante.tela != volta.tela)
+            falha(t, caso, "o vivo depois de voltar difere da caminhada adiante",
+                  "a janela de resultado:\n" + adiante.tela + "  ->\n" + volta.tela);
+        if (!volta.semResultado) {
+            const std::vector<std::string> d = diferencasDaVolta(t, adiante, volta);
+            if (!d.empty())
+                falha(t, caso, "o vivo depois de voltar difere da caminhada adiante", junta(d));
+        }
         const std::vector<std::string> m =
-            diferencasMostradas(mostrasDosPassos(t, adiante.valores, adiante.inicios), r.mostraViva,
+            diferencasMostradas(mostrasDosPassos(t, adiante.valores, adiante.inicios), mostraViva,
                                 [&](const std::string& nome) { return mostraAdmitida(t, nome); });
         if (!m.empty())
             falha(t, caso,
@@ -4023,7 +4027,8 @@ protected:
 
     void voltaAosPassos(const std::vector<Roteiro>& roteiros, uint64_t sementes)
     {
-        std::map<std::string, int> casos, paradas;
+        // semResultado: the cases whose calculation failed (no sheet, no file).
+        std::map<std::string, int> casos, paradas, semResultado;
         sementes = casosLocais(sementes);
         for (const Roteiro& t : roteiros) {
             if (!opcaoEscolhida(t))
@@ -4050,9 +4055,14 @@ protected:
                     continue;
                 }
                 ++casos[chave];
+                if (volta.semResultado) {
+                    ++semResultado[chave];
+                    confere(t, volta, nullptr, mostrasDosPassos(t, volta.valores, volta.inicios), caso1);
+                    continue;
+                }
                 const Resultado r = reabre(t, &volta);
                 if (!r.abriu) {
-                    confere(t, volta, r, caso1);
+                    confere(t, volta, &r, r.mostraViva, caso1);
                     continue;
                 }
                 // The file opened: back to another step, saved again.
@@ -4060,19 +4070,27 @@ protected:
                 const std::string caso2 = caso1 + "\n  aberto, voltou ao passo " + std::to_string(k2 + 1) + " (" +
                                           t.passos[k2].janela + "): " + listaReplay(t, volta2.valores);
                 std::optional<Resultado> r2;
-                if (volta2.parou.empty())
-                    r2 = reabre(t, &volta2);
-                else
+                std::vector<Mostra> mostra2;
+                if (!volta2.parou.empty())
                     ++paradas[chave + " (aberto): " + volta2.parou.substr(0, volta2.parou.find(':'))];
-                confere(t, volta, r, caso1);
-                if (r2)
-                    confere(t, volta2, *r2, caso2);
+                else if (volta2.semResultado) {
+                    ++semResultado[chave + " (aberto)"];
+                    mostra2 = mostrasDosPassos(t, volta2.valores, volta2.inicios);
+                } else {
+                    r2 = reabre(t, &volta2);
+                    mostra2 = r2->mostraViva;
+                }
+                confere(t, volta, &r, r.mostraViva, caso1);
+                if (volta2.parou.empty())
+                    confere(t, volta2, r2 ? &*r2 : nullptr, mostra2, caso2);
             }
         }
         for (const auto& [k, n] : casos)
             std::cout << "casos " << k << ": " << n << "\n";
         for (const auto& [k, n] : paradas)
             std::cout << "parados " << k << ": " << n << "\n";
+        for (const auto& [k, n] : semResultado)
+            std::cout << "sem resultado " << k << ": " << n << "\n";
         for (const auto& [k, n] : conhecidas_)
             std::cout << "conhecidas " << k << ": " << n << "\n";
     }
