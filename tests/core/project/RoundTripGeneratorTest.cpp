@@ -3850,20 +3850,17 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // The analysis answered by "Pré&vio" stops at the helix box as in
     // "Angulos": -0.001 typed, the box's previous value shows 00°00'00".
     {"agm", "a caminhada por Prévio", "hélice em gms ao segundo, como em Angulos"},
-    // Gone back to the ratio (frmccc2) the data box leads to values whose
-    // calculation fails ("Não é possível calcular essa geometria.") in the
-    // live run, in a walk forward and in the file reopened alike; the live
-    // run then still holds the results of the pass before (gResCap, the
-    // contact ratio, gDiamUtilPe2, the sheet's radial force "0.12 N" where
-    // the others print "0 N"), e.g. {"ccc", 0, "1 linha", {65, 80, 40, 80,
-    // 6, 1, 3, 0, 1, 3, 0, 1, 3, 1, 2, 1, 1800, ...}} back to the ratio at
-    // 50. Whether a failed calculation clears the results of the one before
-    // is the question left open under "DimM" (the required-life box compares
-    // with the results before). In the rack system the file reopened after
-    // a tip radius of the pass before was kept (below) prints YF 0.000 where
-    // the live sheet has 3.342: not traced further.
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "cálculo que falha deixa os resultados da passada anterior"},
-    {"ccc", "reaberto difere do vivo", "cálculo que falha deixa os resultados da passada anterior; raio de uma passada anterior"},
+    // A calculation that fails after going back keeps the results of the
+    // last one that completed and offers no sheet and no file (compared by
+    // its window and steps above). What remains at more cases
+    // (ZARV_VOLTA=8): an opened file gone back to the bearing arrangement
+    // (frmArranjoFisico) holds gEntCap.gRodaMotoraMenor -1 where a walk
+    // forward and the file reopened hold 0, e.g. {"ccc", 0, "1 linha", {80,
+    // 15, 80, 24, 1, 8, 1, 0, 0, 3, 2, 2, 0, 1, 1, 0.9999, 46443.6, ...}}
+    // back to the pressure angle at 33.36483, opened, back to step 21: not
+    // traced.
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
+    {"ccc", "reaberto difere do vivo", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
     // The radius box widened to the record's radius of the pass before, as
     // in "cgc" ("o arquivo salvo não abre" there): gone back to the load
     // spectrum (frmccc4) of {"ccc", 1, "cremalheira", {42, 20, 67, 80, 6,
