@@ -3868,10 +3868,18 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // at most, and the root that follows it (ZARV_VOLTA=6 also shows the
     // radius and root boxes reopened with other limits).
     {"ccc", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
-    // The helix box's previous value is the angle rounded to its format's
-    // digits: a helix typed at the box's limit, 34.663097381591797, comes
-    // back by "Pré&vio" as 34.6631 (the helix row of "Angulos").
-    {"ccc", "Prévio dá outros valores", "o prévio da hélice arredondado ao formato"},
+    // The helix box's previous value is the angle in its format's digits
+    // ("00.00000", or to the second), as its box shows it; a walk answered
+    // by "Pré&vio" keeps the helix typed wherever that text stores the same
+    // angle (and stops, "a caminhada por Prévio para", where it does not), so
+    // the helix gives no other value here. What gives them (ZARV_VOLTA=30
+    // to 70) is the root box after the run: it shows other limits than
+    // during the walk, and the root typed at the lower limit is held to the
+    // new one, e.g. {"ccc", 1, "cremalheira", {80, 20, 80, 20, 1, 1, 3, ...,
+    // 48624.609, -98.617, ...}} answered from step 2: df2 -98.615 (its box
+    // -98.619 .. -92.615 in the walk, -98.615 .. -92.615 after it; the same
+    // limits a step reopened shows; the radius row above).
+    {"ccc", "Prévio dá outros valores", "os limites do pé depois da corrida, como os da caixa de raios"},
     // Values a first pass worked out as scratch and a later pass does not
     // reach: the root-fillet values of gDadosDes (jdr 4 gone back to the
     // ratio, e.g. {"jdr", 4, {1072.174, 5.0711458489999997, 24, ...}} back
