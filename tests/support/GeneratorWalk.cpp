@@ -37,7 +37,14 @@ std::string textoDaFolhaGeral(const results::FolhaGeral& f)
 
 void calculaEImprime(const Roteiro& t, Corrida& c)
 {
-    c.tela = t.tela ? t.tela() : textoDaFolhaGeral(results::sPreencheTela());
+    if (t.tela) {
+        c.tela = t.tela();
+        c.semResultado = c.tela.starts_with("falhou: ");
+    } else {
+        const results::FolhaGeral f = results::sPreencheTela();
+        c.tela = textoDaFolhaGeral(f);
+        c.semResultado = f.falhou;
+    }
     test::RecordingPrinter pr;
     report::PedidoImpressao pedido;
     pedido.id = {"Pinhão", "Coroa", "", "", "", ""};

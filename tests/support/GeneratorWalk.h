@@ -37,6 +37,10 @@ struct Corrida {
     std::vector<std::string> previos;
     std::string folha;
     std::string tela;
+    // The calculation failed: its message, no result shown, Save and Print
+    // off (the common window's rows left empty; a module's own window text
+    // that starts with "falhou: ").
+    bool semResultado = false;
     FotoPlana estado;
 };
 

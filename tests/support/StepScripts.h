@@ -120,7 +120,8 @@ struct Roteiro {
     std::function<void()> inicia;  // the module's button and the first window's OK
     std::vector<Passo> passos;
     // The module's own result window, for a module outside the common one
-    // (its texts, computed as the window computes them); none by default.
+    // (its texts, computed as the window computes them; "falhou: " and the
+    // message where the calculation fails); none by default.
     std::function<std::string()> tela;
     // What the windows the module's restore shows do by themselves after
     // Open (the ratio table of a gear train searches again); none by default.

@@ -375,7 +375,11 @@ Limites2 fLimitesDimMaxMin(DimMaxMin qual)
         gGeo.gDimWk1 = static_cast<float>(l.superior);
     } else {
         gGeo.gDiamRef1 = static_cast<float>(diamRef1());
-        const float bola = gEstado.gRodaEsferas == 2 && opcaoM() == 3 ? gGeo.gDiamEsfera2 : gGeo.gDiamEsfera;
+        // Option 3 of the over-ball module measures M over the balls DM2,
+        // whichever ball box was shown last (going back to the dimension
+        // leaves the DM1 box's selector in force); the span module's option
+        // measures over its one ball.
+        const float bola = modulo("DimM") && opcaoM() == 3 ? gGeo.gDiamEsfera2 : gGeo.gDiamEsfera;
         l.inferior = fDimM(beta, snMin, gGeo.gNumDentes1, gGeo.gDiamRef1, bola, gOpcoes.gExt);
         l.superior = fDimM(beta, snMax, gGeo.gNumDentes1, gGeo.gDiamRef1, bola, gOpcoes.gExt);
         gDadosTol.gDimMAjuste1 = static_cast<float>(l.inferior);

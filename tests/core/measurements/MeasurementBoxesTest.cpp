@@ -349,17 +349,33 @@ TEST_F(Medicao, LimitSpansAndDimensions)
         EXPECT_NEAR(l.superior, num::roundDecimals(fDimW(snMax, 30, 4), 3), 1e-9);
         EXPECT_LT(l.inferior, l.superior);
     }
-    // Over balls: the measured Mq's balls in option 3.
+    // Over balls: the measured Mq's balls DM2 in option 3, as a walk forward
+    // shows the box right after the DM2 box, and as the box shows when the
+    // user goes back to the dimension from the data box (the DM1 box,
+    // shown last, left its selector at 1).
     gModulo = "DimM";
     gOpcoes.gExt = "Ext";
     gOpcoes.gOpcaoDimM = 3;
     gEstado.gRodaEsferas = 2;
     gGeo.gDiamEsfera = 3;
     gGeo.gDiamEsfera2 = 4;
-    const auto m4 = fLimitesDimMaxMin(DimMaxMin::M);
+    const auto adiante = fLimitesDimMaxMin(DimMaxMin::M);
     gEstado.gRodaEsferas = 1;
-    const auto m3 = fLimitesDimMaxMin(DimMaxMin::M);
-    EXPECT_GT(m4.inferior, m3.inferior);
+    const auto deVolta = fLimitesDimMaxMin(DimMaxMin::M);
+    EXPECT_EQ(deVolta.inferior, adiante.inferior);
+    EXPECT_EQ(deVolta.superior, adiante.superior);
+    gOpcoes.gOpcaoDimM = 0;
+    const auto tresMm = fLimitesDimMaxMin(DimMaxMin::M);
+    EXPECT_GT(adiante.inferior, tresMm.inferior);  // over the 4 mm balls, not the 3 mm ones
+    // The span module's option 3 measures over its one ball, whatever the
+    // over-ball module left in its option and selector.
+    gModulo = "DimW";
+    gOpcoes.gOpcaoDimM = 3;
+    gEstado.gRodaEsferas = 2;
+    const auto w = fLimitesDimMaxMin(DimMaxMin::M);
+    EXPECT_EQ(w.inferior, tresMm.inferior);
+    EXPECT_EQ(w.superior, tresMm.superior);
+    gModulo = "DimM";
     EXPECT_EQ(fTituloMMaxMin(), "Dimensão M sobre pinos (ou esferas):");
     par(17, 2, 10);
     EXPECT_EQ(fTituloMMaxMin(), "Dimensão M sobre esferas:");

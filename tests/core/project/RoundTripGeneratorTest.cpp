@@ -3834,22 +3834,11 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // the live sheet prints the angle of the pass before where a walk forward
     // and the file print 0, e.g. {"Angulos", 6, {736, 1, 0, 0, 0, 2,
     // 45.00001, 739}} back to the module at 33 (dy 17174.045: 57°45'43"
-    // live, 00°00'00" forward). Whether a failed calculation clears the
-    // results of the one before is the question left open under "DimM".
+    // live, 00°00'00" forward). Not yet walked with the comparison of a
+    // failed calculation (the ccc rows below): whether the module then
+    // offers a sheet is not traced.
     {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
     {"Angulos", "reaberto difere do vivo", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
-    // Option 3 gone back to the module (1 to 9.389, M 34.007 then): the
-    // calculation fails and the live sheet prints the dimensions of the pass
-    // before (Md i 8.027, sn1 2.930, slot 111) where a walk forward and the
-    // file print 0, e.g. {"DimM", 3, "dentado externo", {3, 1, 2, 43.82297,
-    // 0, 0, 12.76568, -0.491, 1.75, 8.027, 8.027, 1.75}} back to step 2.
-    // Clearing the results at the start of sRamoDimM settles it (and most of
-    // ZARV_VOLTA=10), but "Measurement.NoRealValueChangesNothing" and
-    // "BallCentresInsideTheBaseCircleGiveNoDimension" hold that a failed
-    // calculation leaves the thickness and slots 169, 111 as they were: which
-    // of the two the program keeps is not settled.
-    {"DimM", "o vivo depois de voltar difere da caminhada adiante", "resultados de uma passada anterior quando o cálculo falha"},
-    {"DimM", "reaberto difere do vivo", "resultados de uma passada anterior quando o cálculo falha"},
     // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
     // takes the shifts the last result left (x = 0 in a walk forward), so a
     // value typed that was the suggestion live (the default series chosen
@@ -3857,20 +3846,17 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
     // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
     // none forward).
-    // Gone back to the ratio (frmccc2) the data box leads to values whose
-    // calculation fails ("Não é possível calcular essa geometria.") in the
-    // live run, in a walk forward and in the file reopened alike; the live
-    // run then still holds the results of the pass before (gResCap, the
-    // contact ratio, gDiamUtilPe2, the sheet's radial force "0.12 N" where
-    // the others print "0 N"), e.g. {"ccc", 0, "1 linha", {65, 80, 40, 80,
-    // 6, 1, 3, 0, 1, 3, 0, 1, 3, 1, 2, 1, 1800, ...}} back to the ratio at
-    // 50. Whether a failed calculation clears the results of the one before
-    // is the question left open under "DimM" (the required-life box compares
-    // with the results before). In the rack system the file reopened after
-    // a tip radius of the pass before was kept (below) prints YF 0.000 where
-    // the live sheet has 3.342: not traced further.
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "cálculo que falha deixa os resultados da passada anterior"},
-    {"ccc", "reaberto difere do vivo", "cálculo que falha deixa os resultados da passada anterior; raio de uma passada anterior"},
+    // A calculation that fails after going back keeps the results of the
+    // last one that completed and offers no sheet and no file (compared by
+    // its window and steps above). What remains at more cases
+    // (ZARV_VOLTA=8): an opened file gone back to the bearing arrangement
+    // (frmArranjoFisico) holds gEntCap.gRodaMotoraMenor -1 where a walk
+    // forward and the file reopened hold 0, e.g. {"ccc", 0, "1 linha", {80,
+    // 15, 80, 24, 1, 8, 1, 0, 0, 3, 2, 2, 0, 1, 1, 0.9999, 46443.6, ...}}
+    // back to the pressure angle at 33.36483, opened, back to step 21: not
+    // traced.
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
+    {"ccc", "reaberto difere do vivo", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
     // The radius box widened to the record's radius of the pass before, as
     // in "cgc" ("o arquivo salvo não abre" there): gone back to the load
     // spectrum (frmccc4) of {"ccc", 1, "cremalheira", {42, 20, 67, 80, 6,
@@ -3878,10 +3864,18 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // at most, and the root that follows it (ZARV_VOLTA=6 also shows the
     // radius and root boxes reopened with other limits).
     {"ccc", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
-    // The helix box's previous value is the angle rounded to its format's
-    // digits: a helix typed at the box's limit, 34.663097381591797, comes
-    // back by "Pré&vio" as 34.6631 (the helix row of "Angulos").
-    {"ccc", "Prévio dá outros valores", "o prévio da hélice arredondado ao formato"},
+    // The helix box's previous value is the angle in its format's digits
+    // ("00.00000", or to the second), as its box shows it; a walk answered
+    // by "Pré&vio" keeps the helix typed wherever that text stores the same
+    // angle (and stops, "a caminhada por Prévio para", where it does not), so
+    // the helix gives no other value here. What gives them (ZARV_VOLTA=30
+    // to 70) is the root box after the run: it shows other limits than
+    // during the walk, and the root typed at the lower limit is held to the
+    // new one, e.g. {"ccc", 1, "cremalheira", {80, 20, 80, 20, 1, 1, 3, ...,
+    // 48624.609, -98.617, ...}} answered from step 2: df2 -98.615 (its box
+    // -98.619 .. -92.615 in the walk, -98.615 .. -92.615 after it; the same
+    // limits a step reopened shows; the radius row above).
+    {"ccc", "Prévio dá outros valores", "os limites do pé depois da corrida, como os da caixa de raios"},
     // Values a first pass worked out as scratch and a later pass does not
     // reach: the root-fillet values of gDadosDes (jdr 4 gone back to the
     // ratio, e.g. {"jdr", 4, {1072.174, 5.0711458489999997, 24, ...}} back
@@ -3961,15 +3955,26 @@ protected:
 
     // The live run after going back (`volta`) against a walk forward with its
     // final values and against its reopened file `r`; `caso` names the moves.
-    void confere(const Roteiro& t, const Corrida& volta, const Resultado& r, const std::string& caso)
+    // A calculation that fails takes its error path: its message, no result
+    // shown, Save and Print off (the common result window empties its rows,
+    // the load capacity opens no result window). The results of the last
+    // calculation that completed stay as they were, which nothing shows,
+    // prints or saves then (the load capacity's required-life box takes them
+    // as the calculation before the next one). Such a run (`r` none) offers
+    // no sheet and no file: it must show the failure as the walk forward
+    // does, and its steps opened again (`mostraViva`) what they show there.
+    void confere(const Roteiro& t, const Corrida& volta, const Resultado* r, const std::vector<Mostra>& mostraViva,
+                 const std::string& caso)
     {
-        if (!r.abriu) {
-            falha(t, caso, "o arquivo salvo não abre", r.motivo);
+        if (r && !r->abriu) {
+            falha(t, caso, "o arquivo salvo não abre", r->motivo);
             return;
         }
-        const std::vector<std::string> dr = diferencasDaVolta(t, volta, r.reaberta);
-        if (!dr.empty())
-            falha(t, caso, "reaberto difere do vivo", junta(dr));
+        if (r) {
+            const std::vector<std::string> dr = diferencasDaVolta(t, volta, r->reaberta);
+            if (!dr.empty())
+                falha(t, caso, "reaberto difere do vivo", junta(dr));
+        }
         std::mt19937_64 rng(1);
         const Corrida adiante = andaComoOGerador(t, rng, &volta.valores);
         if (!adiante.parou.empty()) {
@@ -3983,11 +3988,16 @@ protected:
                 falha(t, caso, "a caminhada adiante segura os valores de outro modo", listaReplay(t, adiante.valores));
             return;
         }
-        const std::vector<std::string> d = diferencasDaVolta(t, adiante, volta);
-        if (!d.empty())
-            falha(t, caso, "o vivo depois de voltar difere da caminhada adiante", junta(d));
+        if (volta.semResultado && adiante.tela != volta.tela)
+            falha(t, caso, "o vivo depois de voltar difere da caminhada adiante",
+                  "a janela de resultado:\n" + adiante.tela + "  ->\n" + volta.tela);
+        if (!volta.semResultado) {
+            const std::vector<std::string> d = diferencasDaVolta(t, adiante, volta);
+            if (!d.empty())
+                falha(t, caso, "o vivo depois de voltar difere da caminhada adiante", junta(d));
+        }
         const std::vector<std::string> m =
-            diferencasMostradas(mostrasDosPassos(t, adiante.valores, adiante.inicios), r.mostraViva,
+            diferencasMostradas(mostrasDosPassos(t, adiante.valores, adiante.inicios), mostraViva,
                                 [&](const std::string& nome) { return mostraAdmitida(t, nome); });
         if (!m.empty())
             falha(t, caso,
@@ -4018,7 +4028,8 @@ protected:
 
     void voltaAosPassos(const std::vector<Roteiro>& roteiros, uint64_t sementes)
     {
-        std::map<std::string, int> casos, paradas;
+        // semResultado: the cases whose calculation failed (no sheet, no file).
+        std::map<std::string, int> casos, paradas, semResultado;
         sementes = casosLocais(sementes);
         for (const Roteiro& t : roteiros) {
             if (!opcaoEscolhida(t))
@@ -4045,9 +4056,14 @@ protected:
                     continue;
                 }
                 ++casos[chave];
+                if (volta.semResultado) {
+                    ++semResultado[chave];
+                    confere(t, volta, nullptr, mostrasDosPassos(t, volta.valores, volta.inicios), caso1);
+                    continue;
+                }
                 const Resultado r = reabre(t, &volta);
                 if (!r.abriu) {
-                    confere(t, volta, r, caso1);
+                    confere(t, volta, &r, r.mostraViva, caso1);
                     continue;
                 }
                 // The file opened: back to another step, saved again.
@@ -4055,19 +4071,27 @@ protected:
                 const std::string caso2 = caso1 + "\n  aberto, voltou ao passo " + std::to_string(k2 + 1) + " (" +
                                           t.passos[k2].janela + "): " + listaReplay(t, volta2.valores);
                 std::optional<Resultado> r2;
-                if (volta2.parou.empty())
-                    r2 = reabre(t, &volta2);
-                else
+                std::vector<Mostra> mostra2;
+                if (!volta2.parou.empty())
                     ++paradas[chave + " (aberto): " + volta2.parou.substr(0, volta2.parou.find(':'))];
-                confere(t, volta, r, caso1);
-                if (r2)
-                    confere(t, volta2, *r2, caso2);
+                else if (volta2.semResultado) {
+                    ++semResultado[chave + " (aberto)"];
+                    mostra2 = mostrasDosPassos(t, volta2.valores, volta2.inicios);
+                } else {
+                    r2 = reabre(t, &volta2);
+                    mostra2 = r2->mostraViva;
+                }
+                confere(t, volta, &r, r.mostraViva, caso1);
+                if (volta2.parou.empty())
+                    confere(t, volta2, r2 ? &*r2 : nullptr, mostra2, caso2);
             }
         }
         for (const auto& [k, n] : casos)
             std::cout << "casos " << k << ": " << n << "\n";
         for (const auto& [k, n] : paradas)
             std::cout << "parados " << k << ": " << n << "\n";
+        for (const auto& [k, n] : semResultado)
+            std::cout << "sem resultado " << k << ": " << n << "\n";
         for (const auto& [k, n] : conhecidas_)
             std::cout << "conhecidas " << k << ": " << n << "\n";
     }

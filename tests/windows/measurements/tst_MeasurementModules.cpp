@@ -551,6 +551,28 @@ private slots:
         QCOMPARE(gGeo.gEspessuraMin1, snMin);
     }
 
+    // Option 3 gone back from the data box to the measured dimension, the
+    // DM1 box shown last: the box shows the limits over the balls DM2 the
+    // walk forward showed, and a dimension typed within them computes.
+    void overBallGoneBackToTheMeasuredDimension()
+    {
+        inicia(kM, 3, false);
+        anda({kZ, kMn, kBeta15, kAlfa, kX, kBola2});
+        const auto limites = [] {
+            test::ativa("frmMMaxMin");
+            const auto* d = test::janela("frmMMaxMin");
+            return d->label("lblLimite", 0)->text() + " .. " + d->label("lblLimite", 1)->text();
+        };
+        const QString adiante = limites();
+        anda({kMMaxMin, kBola});
+        QVERIFY(test::janela("frmResultGeral"));
+        test::janela("frmM")->button("cmdMAltera", 7)->click();  // "Dimensão M (sobre esferas)"
+        QCOMPARE(limites(), adiante);
+        anda({kMMaxMin, kBola});
+        QVERIFY(test::janela("frmResultGeral"));
+        QVERIFY(!test::janela("frmResultGeral")->label("lblResultValor", 0)->text().isEmpty());
+    }
+
     // The menus' keys, "&Voltar", and a step reopened from the data box.
     void menuKeysAndRedoingAStep()
     {
