@@ -3876,13 +3876,17 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // the live sheet has 3.342: not traced further.
     {"ccc", "o vivo depois de voltar difere da caminhada adiante", "cálculo que falha deixa os resultados da passada anterior"},
     {"ccc", "reaberto difere do vivo", "cálculo que falha deixa os resultados da passada anterior; raio de uma passada anterior"},
-    // The radius box widened to the record's radius of the pass before, as
-    // in "cgc" ("o arquivo salvo não abre" there): gone back to the load
-    // spectrum (frmccc4) of {"ccc", 1, "cremalheira", {42, 20, 67, 80, 6,
-    // ...}} the live run keeps rk2 5.535 where a walk forward offers 1.538
-    // at most, and the root that follows it (ZARV_VOLTA=6 also shows the
-    // radius and root boxes reopened with other limits).
-    {"ccc", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    // The radius box no longer widens to a record's radius that lifts the
+    // root box's limit (gone back to the load spectrum of {"ccc", 1,
+    // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
+    // as a walk forward, where it kept the 5.535 of the pass before). What
+    // remains (ZARV_VOLTA=6, "1 linha") holds the radius and the root gone
+    // back to the radii or the thicknesses otherwise than forward: not
+    // traced. That case, opened and gone back to the roots, shows the
+    // radius box with 0 .. 1.679 where a walk forward shows 0 .. 0.867 (the
+    // largest radius, not the record's, differs): not traced further.
+    {"ccc", "a caminhada adiante segura os valores de outro modo", "raio e pé depois de voltar aos raios ou às espessuras: não traçado"},
+    {"ccc", "um passo reaberto depois de voltar", "o maior raio da caixa de raios depois de aberto: não traçado"},
     // The helix box's previous value is the angle rounded to its format's
     // digits: a helix typed at the box's limit, 34.663097381591797, comes
     // back by "Pré&vio" as 34.6631 (the helix row of "Angulos").
@@ -4285,4 +4289,51 @@ TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
     ASSERT_EQ(adiante.valores, volta.valores);
     EXPECT_EQ(volta.folha.substr(0, 200), adiante.folha.substr(0, 200));
     EXPECT_EQ(volta.tela, adiante.tela);
+}
+
+// The tip radius of a pass before widens the radius box only while the root
+// box that follows keeps the limits the largest radius gives it: gone back
+// to the module (32 to 1), the radius 48.031 of the pass before no longer
+// cuts any root up to the box's limit; kept, it raised the root box's limit
+// to 5.094, the root step then lowered it to the root typed, and the file
+// so written was refused ("o registro 22 ("5.094") deve estar entre 1.487 e
+// 4.563"). The run gone back writes a file that opens as it ran.
+TEST_F(StepsGoneBack, TipRadiusOfAnotherModuleWidensNoBoxGoneBack)
+{
+    struct Caso {
+        int opcao;
+        std::vector<double> valores;
+        const char* janela;
+        Valores novos;
+    };
+    const Caso casos[] = {
+        {1,
+         {0, 0, 3, 3, 0, 0, 4, 3, 750, 2, 32.75626, 32, 0, 0, 1, 0.48, 0.566, -0.3, 133.81, 23980.691, 48.031, 0, 0,
+          0, 129.986, 23955.047, 70.1, 50.195, 6.4, 3},
+         "frmmodnorm",
+         {1}},
+    };
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        ASSERT_NE(t, cgc.end());
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores);
+        const auto passo = static_cast<std::size_t>(
+            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
+            t->passos.begin());
+        ASSERT_LT(passo, t->passos.size());
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
+        EXPECT_EQ(adiante.valores, volta.valores) << caso << "\n" << listaReplay(*t, adiante.valores);
+    }
 }
