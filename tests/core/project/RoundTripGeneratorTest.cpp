@@ -3810,7 +3810,15 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   1722, 1, 20, 4.331, 2, 0, 0, 4361.167, -0.3, 1.633, 1274.948,
     //   7459.134, 0, 5.449, 0, 1, 1258.296, 7447.286, 1.24, 1.406, 6.793,
     //   6}} back to the radii at {1.136, 0, 0, 0}: "o registro 22
-    //   ("1261.033") deve estar entre 1261.034 e 1263.201";
+    //   ("1261.033") deve estar entre 1261.034 e 1263.201". Tried: the
+    //   radius and root boxes working from the tooth-height step's thickness
+    //   (theoretical less the default series' allowance) in place of
+    //   gEspessura1/2: no cgc file refused at ZARV_VOLTA=12 and the jdr 4
+    //   one opens, but the load capacity's root box takes the thickness
+    //   typed before it (DamagedRecords.TheLoadCapacityRootBoxTakesThe-
+    //   ThicknessTypedBefore) and the boxes' hand-worked tests set the
+    //   thickness in force; which thickness each module's boxes read before
+    //   the thickness step is not settled, not kept;
     // - the rack's root-line offset after opening and going back to the
     //   roots, e.g. {"cgc", 0, {1, 0, 3, 0, 0, 0, 1, 71, 2, 20, 9.62, 0, 45,
     //   1, 0, -3, 0, -0.3, 1.916, 902.441, 18.152, 0.051, 0, 0, 0, 866.318,
@@ -3899,15 +3907,24 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // not admitted; not settled.
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "valores de trabalho de uma passada anterior"},
     {"jdr", "reaberto difere do vivo", "valores de trabalho de uma passada anterior"},
-    // The tip radius of the pass before widens the radius box, as in "cgc":
-    // jdr 5 gone back to the module (31.515 to 14.214) keeps the radius
-    // 54.618 where a walk forward offers 24.817 at most, and the root after
-    // it. jdr 4 opened and gone back to the radii (4.8 for both wheels)
-    // writes a file whose root (642.419) the opening refuses ("deve estar
-    // entre 644.041 e 663.973"), the pattern of the "cgc" row; not traced
-    // further.
-    {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
-    {"jdr", "o arquivo salvo não abre", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
+    // 24.817 a walk forward offers (the 54.618 of the pass before widens the
+    // box no more). Opened and gone back to the radii, "r. máx" there gives
+    // 29.049 where a walk forward gives 24.817, e.g. {"jdr", 5, "variador
+    // 1x2", {4, 0, 10, 10, 31.515, 1, 45.00013, 1, -0.00013, 4912.819, 1, 9,
+    // 1, 1, 3, 0, 2, 1, 0.61, -0.166, 4944.318, 4902.347, 54.618, 0, 1, 0,
+    // 4923.291, 4859.732, 44.954, 43.994, 217.605, 11}} (ZARV_VOLTA=6,
+    // family jdr-sistemas); jdr 4 opened and gone back to the radii (4.8
+    // for both wheels) writes a file whose root (642.419) the opening
+    // refuses ("deve estar entre 644.041 e 663.973"), e.g. {"jdr", 4,
+    // {1072.174, 5.0711458489999997, 24, 2, 20, 0, 17.99154, 1, 0, 3, 2, 1,
+    // 1.166, 1.592, 486.195, 669.563, 3.984, 4.8, 0, 1, 360.543, 566.782,
+    // 40.114, 39.949, 4.8, 12}} back to the ratio at 3. Both as the first
+    // cause left in "cgc" ("o arquivo salvo não abre"): the boxes read the
+    // thickness the thickness step of the pass before chose (reading the
+    // tooth-height step's settles the jdr 4 file).
+    {"jdr", "a caminhada adiante segura os valores de outro modo", "espessura de uma passada anterior nas caixas de raio e de pé"},
+    {"jdr", "o arquivo salvo não abre", "espessura de uma passada anterior nas caixas de raio e de pé"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
