@@ -11,6 +11,7 @@
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
+#include "core/workflow/ProvisionalState.h"
 
 namespace zarv::dialogs {
 
@@ -111,6 +112,26 @@ void withinTheWheel(RootLimits& r, double tip, double usableTip)
     r.lower = std::min(r.lower, r.upper);
 }
 
+// A radius stored before widens the box (Prévio takes back the radius the
+// thickness step's "r. máx" worked out, or one typed before a thicker tooth)
+// only while the root box that follows shows, with it, the upper limit it
+// shows with the largest radius: a radius stored for another geometry (a
+// step gone back to, the module or the teeth changed) cuts no root up to
+// that limit, raised the root box's limit to roots it alone cuts, and the
+// root step then lowered it below them. 0 where it does not fit.
+float previousThatFits(int wheel, float previous, float largest)
+{
+    if (!(previous > largest))
+        return previous;
+    return provisional([&] {
+        float& rk = wheel == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
+        rk = std::isfinite(largest) && largest > 0 ? largest : 0.0f;
+        const float comOMaior = rootDiameterLimits(wheel).upper;
+        rk = previous;
+        return rootDiameterLimits(wheel).upper <= comOMaior ? previous : 0.0f;
+    });
+}
+
 } // namespace
 
 float raioCristaCremalheiraMax(float mn, float alfaN)
@@ -135,7 +156,7 @@ TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
     // point); no tool carries more than the full radius of its tooth.
     if (rackAndPinion() && std::isfinite(rk))
         rk = std::min(rk, raioCristaCremalheiraMax(static_cast<float>(mn), g.gAnguloPressao));
-    t.upper = fMaximo(rk, previousRadius);
+    t.upper = fMaximo(rk, previousThatFits(wheel, previousRadius, rk));
     if (rackAndPinion())
         t.upper = std::min(t.upper, raioCristaCremalheiraMax(static_cast<float>(mn), g.gAnguloPressao));
     t.largest = rk < 0 ? 0.0f : rk;

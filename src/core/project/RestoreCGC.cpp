@@ -659,7 +659,11 @@ bool fRaiosDoMaximoAceitos(const ProjectSlots& slots, const std::array<bool, 2>&
     for (int w = 0; w < 2; ++w) {
         const float maior = w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
         const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
-        if (doMaximo[static_cast<std::size_t>(w)] && !(v(154 + w) <= maior + 1e-5 * std::max(1.0F, maior)))
+        // The radius box showed the radius of its record to three decimals
+        // and took a radius typed as it shows.
+        const double rk = v(154 + w);
+        if (doMaximo[static_cast<std::size_t>(w)] && !(rk <= maior + 1e-5 * std::max(1.0F, maior)) &&
+            !dialogs::radiusFits(static_cast<float>(rk), maior))
             return recusaValor(154 + w, "deve estar entre " + t.lower + " e " + t.upper);
     }
     return true;

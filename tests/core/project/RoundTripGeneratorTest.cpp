@@ -3784,8 +3784,8 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // where a walk forward has the inclined teeth, e.g. {"cgc", 3, {0, 1, 1,
     // 3, 2, 0, 4, 1567, 0, 20, 0.2, 0, 0, 1, 5, ...}} back to the helix at 45.
     // Boxes after the step gone back still show other limits than forward
-    // (the root box after going back to the module or the tip radii), and a
-    // file so written may be refused on opening, e.g.
+    // (the root box after going back to the module or the tip radii); the
+    // files of these two cases, once refused on opening, now open:
     // {"cgc", 1, {0, 0, 3, 3, 0, 0, 4, 3, 750, 2, 32.75626, 32, 0, 0, 1, 0.48,
     // 0.566, -0.3, 133.81, 23980.691, 48.031, 0, 0, 0, 129.986, 23955.047,
     // 70.1, 50.195, 6.4, 3}} back to the module at 1: "o registro 22
@@ -3796,35 +3796,41 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA=12 prints all.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
     {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
-    // Traced: the radius box's upper limit is the larger of the largest
-    // radius and the radius its record (154, 155) holds, as the box is
-    // meant to take back a "r. máx" the thickness step worked out; gone back
-    // to the module (32 to 1 in the case above) it still offers the 48.031
-    // of the pass before where a walk forward offers 1.517, the root box's
-    // limits follow that radius (df1 up to 5.094), and the opening, which
-    // holds a radius above the box to the one the file's thicknesses give,
-    // refuses the root. The root step then lowers the radius to the largest
-    // that cuts the root typed, and the file keeps the lowered one: the
-    // radius the root box's limits followed is in no record, so taking the
-    // record's radius in force on opening, as the box does, still refuses
-    // the root. Likewise with "r. máx" ticked after going back to
-    // the teeth, e.g. {"cgc", 0, {1, 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1,
-    // 2, 33.01411, 1, -1, 0, -3, -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1,
-    // 2094.446, -2.982, 1.109, -0.407, 4.111, 3}} back to z1 = 3: the file
-    // opens with a geometry that does not complete (the contact ratio
-    // printed 0.000 where the live sheet has 0.826).
-    // Traced further: the widening is tipRadiusLimits' upper limit, the
-    // larger of the largest radius and the record's one (as the box's
-    // focus works it out, so that "Pré&vio" takes back the radius the
-    // thickness step's "r. máx" worked out, or one typed before a thicker
-    // tooth). Tried: widening only while the record's radius still cuts the
-    // root and thickness in force (largestRadius with gDiamPe1/2): with
-    // ZARV_VOLTA=40 the "segura os valores de outro modo" cases of cgc fell
-    // from 12 to 4, but the unopenable files stayed at 21 (their cause is
-    // not that widening alone: this row matches every unopenable cgc file)
-    // and "difere da caminhada adiante" rose by 2; not kept. The exact rule
-    // needs the pair the record's radius was typed for (no record keeps it).
-    {"cgc", "o arquivo salvo não abre", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    // A radius stored before widens the radius box only while the root box
+    // keeps, with it, the limit the largest radius gives it (the radius of
+    // module 32 at module 1 widens nothing now: the case of record 22
+    // above opens), and the opening takes a radius typed as the box showed
+    // the thickness step's "r. máx" to three decimals (2.038 for 2.0378).
+    // Two causes remain (ZARV_VOLTA=12):
+    // - the radius and root boxes read the thickness in force, which after
+    //   going back to the radii is the one the thickness step of the pass
+    //   before chose (1.24) where a walk forward and the opening have the
+    //   theoretical one (1.835): the root box's lower limit 1261.033 live,
+    //   1261.035 on opening, e.g. {"cgc", 2, {0, 0, 0, 3, 2, 0, 4, 298,
+    //   1722, 1, 20, 4.331, 2, 0, 0, 4361.167, -0.3, 1.633, 1274.948,
+    //   7459.134, 0, 5.449, 0, 1, 1258.296, 7447.286, 1.24, 1.406, 6.793,
+    //   6}} back to the radii at {1.136, 0, 0, 0}: "o registro 22
+    //   ("1261.033") deve estar entre 1261.034 e 1263.201". Tried: the
+    //   radius and root boxes working from the tooth-height step's thickness
+    //   (theoretical less the default series' allowance) in place of
+    //   gEspessura1/2: no cgc file refused at ZARV_VOLTA=12 and the jdr 4
+    //   one opens, but the load capacity's root box takes the thickness
+    //   typed before it (DamagedRecords.TheLoadCapacityRootBoxTakesThe-
+    //   ThicknessTypedBefore) and the boxes' hand-worked tests set the
+    //   thickness in force; which thickness each module's boxes read before
+    //   the thickness step is not settled, not kept;
+    // - the rack's root-line offset after opening and going back to the
+    //   roots, e.g. {"cgc", 0, {1, 0, 3, 0, 0, 0, 1, 71, 2, 20, 9.62, 0, 45,
+    //   1, 0, -3, 0, -0.3, 1.916, 902.441, 18.152, 0.051, 0, 0, 0, 866.318,
+    //   -22.05, -6.107, 14.901, 42.741, 12}} back to the module at 10.859,
+    //   opened, back to the roots: "o registro 97 ("-26.395") deve estar
+    //   entre -25.013 e 3.131"; not traced.
+    // With "r. máx" ticked after going back to the teeth, e.g. {"cgc", 0, {1,
+    // 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1, 2, 33.01411, 1, -1, 0, -3,
+    // -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1, 2094.446, -2.982, 1.109, -0.407,
+    // 4.111, 3}} back to z1 = 3, the file opened with a geometry that does
+    // not complete (contact ratio 0.000 where the live sheet has 0.826).
+    {"cgc", "o arquivo salvo não abre", "espessura de uma passada anterior nas caixas de raio e de pé; linha de pé da cremalheira"},
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
@@ -3857,13 +3863,17 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // traced.
     {"ccc", "o vivo depois de voltar difere da caminhada adiante", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
     {"ccc", "reaberto difere do vivo", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
-    // The radius box widened to the record's radius of the pass before, as
-    // in "cgc" ("o arquivo salvo não abre" there): gone back to the load
-    // spectrum (frmccc4) of {"ccc", 1, "cremalheira", {42, 20, 67, 80, 6,
-    // ...}} the live run keeps rk2 5.535 where a walk forward offers 1.538
-    // at most, and the root that follows it (ZARV_VOLTA=6 also shows the
-    // radius and root boxes reopened with other limits).
-    {"ccc", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    // The radius box no longer widens to a record's radius that lifts the
+    // root box's limit (gone back to the load spectrum of {"ccc", 1,
+    // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
+    // as a walk forward, where it kept the 5.535 of the pass before). What
+    // remains (ZARV_VOLTA=6, "1 linha") holds the radius and the root gone
+    // back to the radii or the thicknesses otherwise than forward: not
+    // traced. That case, opened and gone back to the roots, shows the
+    // radius box with 0 .. 1.679 where a walk forward shows 0 .. 0.867 (the
+    // largest radius, not the record's, differs): not traced further.
+    {"ccc", "a caminhada adiante segura os valores de outro modo", "raio e pé depois de voltar aos raios ou às espessuras: não traçado"},
+    {"ccc", "um passo reaberto depois de voltar", "o maior raio da caixa de raios depois de aberto: não traçado"},
     // The helix box's previous value is the angle in its format's digits
     // ("00.00000", or to the second), as its box shows it; a walk answered
     // by "Pré&vio" keeps the helix typed wherever that text stores the same
@@ -3886,15 +3896,24 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // not admitted; not settled.
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "valores de trabalho de uma passada anterior"},
     {"jdr", "reaberto difere do vivo", "valores de trabalho de uma passada anterior"},
-    // The tip radius of the pass before widens the radius box, as in "cgc":
-    // jdr 5 gone back to the module (31.515 to 14.214) keeps the radius
-    // 54.618 where a walk forward offers 24.817 at most, and the root after
-    // it. jdr 4 opened and gone back to the radii (4.8 for both wheels)
-    // writes a file whose root (642.419) the opening refuses ("deve estar
-    // entre 644.041 e 663.973"), the pattern of the "cgc" row; not traced
-    // further.
-    {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio do registro de uma passada anterior alarga a caixa de raios"},
-    {"jdr", "o arquivo salvo não abre", "o raio do registro de uma passada anterior alarga a caixa de raios"},
+    // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
+    // 24.817 a walk forward offers (the 54.618 of the pass before widens the
+    // box no more). Opened and gone back to the radii, "r. máx" there gives
+    // 29.049 where a walk forward gives 24.817, e.g. {"jdr", 5, "variador
+    // 1x2", {4, 0, 10, 10, 31.515, 1, 45.00013, 1, -0.00013, 4912.819, 1, 9,
+    // 1, 1, 3, 0, 2, 1, 0.61, -0.166, 4944.318, 4902.347, 54.618, 0, 1, 0,
+    // 4923.291, 4859.732, 44.954, 43.994, 217.605, 11}} (ZARV_VOLTA=6,
+    // family jdr-sistemas); jdr 4 opened and gone back to the radii (4.8
+    // for both wheels) writes a file whose root (642.419) the opening
+    // refuses ("deve estar entre 644.041 e 663.973"), e.g. {"jdr", 4,
+    // {1072.174, 5.0711458489999997, 24, 2, 20, 0, 17.99154, 1, 0, 3, 2, 1,
+    // 1.166, 1.592, 486.195, 669.563, 3.984, 4.8, 0, 1, 360.543, 566.782,
+    // 40.114, 39.949, 4.8, 12}} back to the ratio at 3. Both as the first
+    // cause left in "cgc" ("o arquivo salvo não abre"): the boxes read the
+    // thickness the thickness step of the pass before chose (reading the
+    // tooth-height step's settles the jdr 4 file).
+    {"jdr", "a caminhada adiante segura os valores de outro modo", "espessura de uma passada anterior nas caixas de raio e de pé"},
+    {"jdr", "o arquivo salvo não abre", "espessura de uma passada anterior nas caixas de raio e de pé"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
@@ -4304,4 +4323,66 @@ TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
     ASSERT_EQ(adiante.valores, volta.valores);
     EXPECT_EQ(volta.folha.substr(0, 200), adiante.folha.substr(0, 200));
     EXPECT_EQ(volta.tela, adiante.tela);
+}
+
+// The tip radius of a pass before widens the radius box only while the root
+// box that follows keeps the limits the largest radius gives it: gone back
+// to the module (32 to 1), the radius 48.031 of the pass before no longer
+// cuts any root up to the box's limit; kept, it raised the root box's limit
+// to 5.094, the root step then lowered it to the root typed, and the file
+// so written was refused ("o registro 22 ("5.094") deve estar entre 1.487 e
+// 4.563"); a walk forward offers 1.517 at most. A radius the thickness
+// step's "r. máx" worked out (2.0378) the box shows and takes to three
+// decimals: typed as shown (2.038) after going back to the radii, its file
+// was refused ("o registro 20 ("2.038") deve estar entre 0.000 e 0.000");
+// there a walk forward, without that record, offers 0. The run gone back
+// writes a file that opens as it ran.
+TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
+{
+    struct Caso {
+        int opcao;
+        std::vector<double> valores;
+        const char* janela;
+        Valores novos;
+        bool comoAdiante;  // the walk forward with the final values holds them
+    };
+    const Caso casos[] = {
+        {1,
+         {0, 0, 3, 3, 0, 0, 4, 3, 750, 2, 32.75626, 32, 0, 0, 1, 0.48, 0.566, -0.3, 133.81, 23980.691, 48.031, 0, 0,
+          0, 129.986, 23955.047, 70.1, 50.195, 6.4, 3},
+         "frmmodnorm",
+         {1},
+         true},
+        {3,
+         {0, 0, 0, 3, 1, 1, 4, 2000, 2000, 0, 45, 12, 0, 0, 0, 1, 0.573, 0.715, 24007.77, 24012.359, 0, 0.298, 1, 1,
+          23974.039, 23975.447, 10.05, 14.461, 2.4, 12},
+         "frmRaiosCristas",
+         {2.038, 0, 0, 1},
+         false},
+    };
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        ASSERT_NE(t, cgc.end());
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores);
+        const auto passo = static_cast<std::size_t>(
+            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
+            t->passos.begin());
+        ASSERT_LT(passo, t->passos.size());
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        if (!c.comoAdiante)
+            continue;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
+        EXPECT_EQ(adiante.valores, volta.valores) << caso << "\n" << listaReplay(*t, adiante.valores);
+    }
 }
