@@ -123,6 +123,8 @@ struct Admitida {
     const char* modulo;  // null: every module; else the modules ("Angulos:4": its option 4 only), separated by blanks
     const char* nome;    // the value (a prefix of its name)
     const char* motivo;
+    // The gone-back lists: only in the runs whose values it holds for (null: all).
+    bool (*so)(const std::vector<double>& valores) = nullptr;
 };
 const Admitida kDiferencasAdmitidas[] = {
     {nullptr, "gEstado.gArquivoCarregado", "opening marks the calculation as loaded from a file"},
@@ -3678,6 +3680,10 @@ const Familia kFamilias[] = {
 // reopened must be the live run.
 // Program-wide values a live run after going back may hold otherwise than a
 // walk forward with its final values, each with its reason.
+// The complete geometry's walk in the gear-pair system (its first value,
+// the configuration's system, 0).
+bool sistemaDePar(const std::vector<double>& valores) { return !valores.empty() && valores[0] == 0; }
+
 const Admitida kVoltasAdmitidas[] = {
     // The tooth-height step's OK copies the usable tip of wheel 2 in force
     // into record 272, before the usable-tip step after it works the new one
@@ -3746,12 +3752,23 @@ const Admitida kVoltasAdmitidas[] = {
     // chamfer and the chamfer-start search write it just before they read
     // it; a pass before with a chamfer drawn leaves it.
     {"Inv", "gDadosInv.gInvRaioAux2", "scratch of the chamfer involute, written before every reading"},
+    // The helix box hides the rack's teeth in the gear-pair system and keeps
+    // the choice in force (its showing selects the option from it, its OK
+    // takes the option back): straight after a pass at 0 degrees, so gone
+    // back to another angle the pair keeps them straight where a walk
+    // forward has them inclined. In the gear-pair system nothing reads them
+    // (the sheet prints them and the rack's travel for the rack only; the
+    // file keeps the record as it keeps the choice); in the rack system
+    // the box shows them and the walk chooses them.
+    {"cgc", "gGeo.gDentesCremalheiraRetos", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    {"cgc", "gGeo.gRackInclinado", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    {"cgc", "gDadosProjeto[340]", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
 };
-bool voltaAdmitida(const Roteiro& t, const std::string& nome)
+bool voltaAdmitida(const Roteiro& t, const std::string& nome, const std::vector<double>& valores)
 {
     return std::any_of(std::begin(kVoltasAdmitidas), std::end(kVoltasAdmitidas), [&](const Admitida& k) {
         return (" " + std::string(k.modulo) + " ").find(" " + t.modulo + " ") != std::string::npos &&
-               nome.rfind(k.nome, 0) == 0;
+               nome.rfind(k.nome, 0) == 0 && (!k.so || k.so(valores));
     });
 }
 
@@ -3778,11 +3795,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 7817.231 live).
     {"cgc", "o vivo depois de voltar difere da caminhada adiante", "geometria que não se completa de um dos lados"},
     {"cgc", "reaberto difere do vivo", "geometria que não se completa de um dos lados"},
-    // In the pair system the helix box hides the rack's teeth and keeps the
-    // choice in force: straight after a pass at 0 degrees, so going back to
-    // another angle keeps gGeo.gDentesCremalheiraRetos -1 (gRackInclinado 0)
-    // where a walk forward has the inclined teeth, e.g. {"cgc", 3, {0, 1, 1,
-    // 3, 2, 0, 4, 1567, 0, 20, 0.2, 0, 0, 1, 5, ...}} back to the helix at 45.
     // Boxes after the step gone back still show other limits than forward
     // (the root box after going back to the module or the tip radii), and a
     // file so written may be refused on opening, e.g.
@@ -3949,7 +3961,7 @@ protected:
     {
         std::vector<std::string> d;
         for (std::string& l : diferencas(t, a, b))
-            if (!voltaAdmitida(t, l.substr(0, l.find(':'))))
+            if (!voltaAdmitida(t, l.substr(0, l.find(':')), a.valores))
                 d.push_back(std::move(l));
         return d;
     }
