@@ -35,6 +35,7 @@
 #include "core/analysis/AnalysisSetup.h"
 #include "core/analysis/AnalysisTable.h"
 #include "core/math/Involute.h"
+#include "core/math/PairGeometry.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/DespachoGeo.h"
 #include "core/numeric/NumberText.h"
@@ -45,6 +46,7 @@
 #include "core/state/ProgramState.h"
 #include "core/pair/SetupCGC.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/workflow/Routers.h"
 #include "core/workflow/StepRouter.h"
 #include "core/trains/GearTrains.h"
@@ -4033,6 +4035,21 @@ protected:
             falha(t, caso, "a caminhada por Prévio difere da primeira", junta(d));
     }
 
+    // Whether the complete geometry of the run in hand fails, its last step
+    // gone back to values it cannot calculate. The window then shows its
+    // message, no result, and turns Save and Print off; the geometry's exits
+    // keep the values of the runs before, so the live run holds the results
+    // of the pass before where a walk forward holds none: what nothing shows,
+    // prints or saves. The walks themselves go on there (the round trips
+    // compare the files of such walks).
+    static constexpr const char* kGeometriaFalha = "a geometria do par falha, Salvar desligado";
+    static bool geometriaFalha(const Roteiro& t)
+    {
+        return t.modulo == "cgc" && dialogs::provisional([] {
+                   return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
+               }) != SaidaGeometria::Completa;
+    }
+
     void voltaAosPassos(const std::vector<Roteiro>& roteiros, uint64_t sementes)
     {
         std::map<std::string, int> casos, paradas;
@@ -4061,6 +4078,10 @@ protected:
                     ++paradas[chave + ": " + volta.parou.substr(0, volta.parou.find(':'))];
                     continue;
                 }
+                if (geometriaFalha(t)) {
+                    ++paradas[chave + ": " + kGeometriaFalha];
+                    continue;
+                }
                 ++casos[chave];
                 const Resultado r = reabre(t, &volta);
                 if (!r.abriu) {
@@ -4072,10 +4093,12 @@ protected:
                 const std::string caso2 = caso1 + "\n  aberto, voltou ao passo " + std::to_string(k2 + 1) + " (" +
                                           t.passos[k2].janela + "): " + listaReplay(t, volta2.valores);
                 std::optional<Resultado> r2;
-                if (volta2.parou.empty())
-                    r2 = reabre(t, &volta2);
-                else
+                if (!volta2.parou.empty())
                     ++paradas[chave + " (aberto): " + volta2.parou.substr(0, volta2.parou.find(':'))];
+                else if (geometriaFalha(t))
+                    ++paradas[chave + " (aberto): " + kGeometriaFalha];
+                else
+                    r2 = reabre(t, &volta2);
                 confere(t, volta, r, caso1);
                 if (r2)
                     confere(t, volta2, *r2, caso2);
