@@ -3784,19 +3784,36 @@ struct VoltaConhecida {
 };
 const VoltaConhecida kVoltasConhecidas[] = {
     // Going back to the quality no longer keeps the tolerance series of the
-    // grade before (QualityGoneBackToProposeItsOwnToleranceSeries). What
-    // remains differs otherwise: after going back to the pressure angle or
-    // the thicknesses the geometry of one of the two runs does not complete
-    // (gRecalculaGeometria, the chamfer diameters and the contact ratio 0 on
-    // one side), and after going back to the module in an opened file the
-    // walk forward leaves every tolerance result at 0 where the live run has
-    // them, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1, 4, 725, 2000, 0, 36.6494, 0.2,
-    // 2, -0.00002, 1, 3, -2.269, -0.3, 0.108, 146.08, 399.092, 0, 0, 0, 1,
-    // 145.702, 399.091, 1.151, -0.305, 10, 12}} back to the root diameters,
-    // then opened and back to the module at 10.703 ("da i" 7817.471 forward,
-    // 7817.231 live).
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "geometria que não se completa de um dos lados"},
-    {"cgc", "reaberto difere do vivo", "geometria que não se completa de um dos lados"},
+    // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
+    // whose geometry fails ends at the window's error path (geometriaFalha);
+    // a pair beyond the tolerance tables keeps no tolerance results of a pass
+    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore).
+    // What remains (ZARV_VOLTA=10):
+    // - the tip radius of the pass before the widened radius box keeps
+    //   (tipRadiusLimits, the "o arquivo salvo não abre" row below): gone back
+    //   to the thicknesses or the usable tips, rk1 6.292 live where a walk
+    //   forward offers 4.364 at most, with the printed radius;
+    // - the series the tolerance window proposed for the pair of the pass
+    //   before (Tsn 27, Aa series 1; records 286 to 288), kept for a pair
+    //   beyond the tables, whose window never shows (the fit sheet prints
+    //   "Tsn 27" live, "00" forward), and gSerieAaManual, which the opening
+    //   clears: a series is a choice the file keeps, so whether a pair beyond
+    //   the tables drops it is not settled, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1,
+    //   4, 725, 2000, 0, 36.6494, 0.2, 2, -0.00002, 1, 3, -2.269, -0.3, 0.108,
+    //   146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
+    //   12}} back to the root diameters, then opened and back to the module at
+    //   10.703;
+    // - {"cgc", 2, {0, 0, 3, 2, 2, 1, 1, 1543, 2000, 0, 20, 1, 0, 0, 0,
+    //   1777.426, 1.207, 0.599, 1553.344, 2004.989, 0.738, 0.2, 1, 1, 1549.242,
+    //   2001.105, 3.283, 3.596, 22.941, 12}} back to the thicknesses (4.483,
+    //   2.952): the live run has the usable tip dNa1 1553.414 (the value
+    //   the result window's label 5 shows in both runs) where the walk
+    //   forward and the file have the 1553.344 typed, with the contact ratio
+    //   1.683 for 1.650; not traced;
+    // - gAux.gLimiteCalc2 (the radius and root boxes' scratch) after going
+    //   back to the root diameters of cgc 3 (0.125714 for 0.125751).
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
+    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
     // Boxes after the step gone back still show other limits than forward
     // (the root box after going back to the module or the tip radii), and a
     // file so written may be refused on opening, e.g.
@@ -3909,6 +3926,21 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // where a walk forward whose search reaches no candidate keeps 0). The
     // pair's property window reads the virtual teeth in force, so they are
     // not admitted; not settled.
+    // Traced further: the root-fillet values (gAnguloPerfil, gAnguloPerfil2,
+    // gIndiceR8, gAnguloRolamento, gAuxPerfilR8, gAnguloTrocoide1,
+    // gDiamAuxGeracao1) are written by the pair's root-fillet contact and read
+    // by the tooth drawing, the load capacity's tooth form and, du1
+    // (gDiamAuxGeracao1), by the result window, the first sheet and the
+    // involute patterns: not admissible as read by none; which step of the
+    // epicyclic run stops before the fillet (0 forward) is not traced. The
+    // virtual teeth are the search's scratch for each candidate's shifts
+    // (PesquisaDentesGrupo::candidatos, sNumDentesVirtuais), the last
+    // candidate's, not the chosen one's; frmPropriedade reads those in force
+    // on its showing. Also seen (ZARV_VOLTA=4, jdr-sistemas): jdr 3 gone back
+    // to the teeth, reopened with gDadosJogo.gRigorPrecisao 0 for 9 live; jdr
+    // 5 without a pair opened and gone back to the centre distance, the live
+    // run keeps the speed table of the search before (gSolVariador, the
+    // sheet's "02") where the file and a walk forward have none.
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "valores de trabalho de uma passada anterior"},
     {"jdr", "reaberto difere do vivo", "valores de trabalho de uma passada anterior"},
     // The tip radius of the pass before widens the radius box, as in "cgc":
