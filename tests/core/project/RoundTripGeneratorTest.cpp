@@ -3809,7 +3809,14 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   2.952): the live run has the usable tip dNa1 1553.414 (the value
     //   the result window's label 5 shows in both runs) where the walk
     //   forward and the file have the 1553.344 typed, with the contact ratio
-    //   1.683 for 1.650; not traced;
+    //   1.683 for 1.650. Traced: the first pass's tooth (sn1 3.283) is
+    //   pointed, and the geometry then sets the usable tip to the tip
+    //   diameter (semEspessuraCabeca, as its table says: "set to the tip
+    //   diameter when the tip thickness is negative"); gone back to the
+    //   thickness step, the usable-tip step is not run again, so the thicker
+    //   tooth keeps the tip diameter as its usable tip where record 53 (and
+    //   with it the file) keeps the 1553.344 typed. Whether the calculation
+    //   should start again from the usable tip typed is not settled;
     // - gAux.gLimiteCalc2 (the radius and root boxes' scratch) after going
     //   back to the root diameters of cgc 3 (0.125714 for 0.125751).
     {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
