@@ -72,6 +72,11 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
         sExcentricidadeDada();
     if (calculaGeometria && calculaGeometria() != SaidaGeometria::Completa)
         return FimQualidade::FalhaGeometria;
+    // A pair beyond the tolerance tables has no tolerance results (its
+    // tolerance windows refuse it): none a pass before worked out for
+    // another pair stays for the sheets to print or subtract.
+    if (calculaGeometria && fForaDasTabelasTolerancia())
+        sSemResultadosTolerancia();
     return FimQualidade::ResultadoGeometria;
 }
 

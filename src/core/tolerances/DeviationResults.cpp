@@ -203,6 +203,34 @@ bool fRecusaForaDasTabelas()
     return true;
 }
 
+void sSemResultadosTolerancia()
+{
+    auto& t = gDadosTol;
+    for (float* v : {&t.gDesvioFormaPerfil1, &t.gDesvioFormaPerfil2, &t.gDesvioAngularPerfil1, &t.gDesvioAngularPerfil2,
+                     &t.gFf1, &t.gFf2, &t.gFp1, &t.gFp2, &t.gFpe1, &t.gFpe2, &t.gFu1, &t.gFu2, &t.gErroPassoTotal1,
+                     &t.gErroPassoTotal2, &t.gDesvioPassoOitavo1, &t.gDesvioPassoOitavo2, &t.gFr1, &t.gFr2,
+                     &t.gDesvioQualidade1, &t.gDesvioQualidade2, &t.gDesvioTotalFlanco1, &t.gDesvioTotalFlanco2,
+                     &t.gDesvioAngularFlanco1, &t.gDesvioAngularFlanco2, &t.gDesvioFormaFlanco1,
+                     &t.gDesvioFormaFlanco2, &t.gDesvioCompostoRadial1, &t.gDesvioCompostoRadial2, &t.gSaltoRadial1,
+                     &t.gSaltoRadial2, &t.gDesvioCompostoTang1, &t.gDesvioCompostoTang2, &t.gSaltoTangencial1,
+                     &t.gSaltoTangencial2, &t.gClasseDiametro1, &t.gClasseDiametro2, &t.gClasseLargura1,
+                     &t.gClasseLargura2, &t.gBaseCompostoRadial1, &t.gBaseCompostoRadial2, &t.gBaseSaltoRadial1,
+                     &t.gBaseSaltoRadial2, &t.gBaseCompostoTang1, &t.gBaseCompostoTang2, &t.gBaseSaltoTangencial1,
+                     &t.gBaseSaltoTangencial2, &t.gTolDiamCabeca1, &t.gTolDiamCabeca2, &t.gAjusteResult1,
+                     &t.gAjusteResult2, &t.gAjusteResult3, &t.gAjusteResult4, &t.gDimWAjuste1, &t.gDimWAjuste2,
+                     &t.gTolDimW1, &t.gTolDimW2, &t.gDimMAjuste1, &t.gDimMAjuste2, &t.gTolDimM1, &t.gTolDimM2,
+                     &t.gTolDiamCremalheira})
+        *v = 0;
+    t.gTolEspessura = {};
+    t.gClasseIso = 0;
+    auto& aj = gDadosAjuste;
+    for (float* v : {&aj.gAfastDistCentros, &aj.gPadraoLimite1, &aj.gPadraoLimite2, &aj.gPadraoLimite3,
+                     &aj.gPadraoLimite4})
+        *v = 0;
+    aj.gJogoMin = {};
+    aj.gJogoMax = {};
+}
+
 bool sClicaResultDes()
 {
     workflow::sFechaResultados();

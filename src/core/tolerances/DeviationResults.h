@@ -85,4 +85,11 @@ std::optional<std::string> fForaDasTabelasTolerancia();
 // true when it was refused.
 bool fRecusaForaDasTabelas();
 
+// A pair beyond the tables has no tolerance results: those a pair before
+// left (the deviations, the thickness, span, ball, tip and root tolerances
+// the sheets subtract, the centre-distance allowance, the root clearances
+// and the backlash) go back to none, as a calculation that never computed
+// them has them.
+void sSemResultadosTolerancia();
+
 } // namespace zarv

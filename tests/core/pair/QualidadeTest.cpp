@@ -2,6 +2,8 @@
 // 12 counts), the difficulty table and what a grade does per module.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/pair/Qualidade.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -192,5 +194,64 @@ TEST(Quality, FailedGeometryShowsNoResultSheet)
         const QualidadeSaida s = sAplicaQualidade(8, false, falha);
         EXPECT_EQ(s.fim, FimQualidade::FalhaGeometria) << c.modulo << c.tipoTrem;
         EXPECT_EQ(s.epiciclo, EpicicloFalha::Nenhuma) << c.modulo << c.tipoTrem;
+    }
+}
+
+// Gone back to the module, a pair beyond the tolerance tables (d2 21357 mm)
+// has no tolerance results: those worked out for the pair of the pass before
+// (module 0.2) do not stay for the first sheet to subtract from the tip
+// diameters ("da i") or for the fit sheet to print, as a fresh calculation
+// of the same pair, which never worked them out, has none. Within the tables
+// the grade leaves them to the tolerance windows and the print.
+namespace {
+float gDiamRef2DoPar = 0;  // the reference diameter of wheel 2 the geometry below gives
+} // namespace
+
+TEST(Quality, APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore)
+{
+    test::TestEnvironment env;
+    gModulo = "cgc";
+    for (const float d2 : {399.092f, 21357.43f}) {
+        gDiamRef2DoPar = d2;
+        auto& t = gDadosTol;
+        auto& aj = gDadosAjuste;
+        t.gTolDiamCabeca1 = 0.24f;
+        t.gTolDiamCabeca2 = 0.36f;
+        t.gAjusteResult1 = 0.26f;
+        t.gFp1 = 0.08f;
+        t.gDesvioQualidade2 = 0.11f;
+        t.gTolEspessura = {130, 160};
+        t.gTolDimW1 = 0.104f;
+        t.gTolDimM2 = 0.216f;
+        t.gClasseIso = 9;
+        aj.gAfastDistCentros = 0.0645f;
+        aj.gPadraoLimite3 = 0.47f;
+        aj.gJogoMin[6] = -0.347f;
+        aj.gJogoMax[4] = 0.212f;
+        // What the series choices of the tolerance window keep is no result.
+        t.gClasseTolerancia1 = 27;
+        auto geometria = [] {
+            const bool grande = gDiamRef2DoPar > 10000;
+            gGeo.gModuloNormal = grande ? 10.703f : 0.2f;
+            gGeo.gDiamRef1 = grande ? 7781.1f : 145.0f;
+            gGeo.gDiamRef2 = gDiamRef2DoPar;
+            return SaidaGeometria::Completa;
+        };
+        EXPECT_EQ(sAplicaQualidade(10, false, geometria).fim, FimQualidade::ResultadoGeometria);
+        const bool fora = d2 > 10000;
+        EXPECT_EQ(t.gTolDiamCabeca1, fora ? 0.0f : 0.24f) << d2;
+        EXPECT_EQ(t.gTolDiamCabeca2, fora ? 0.0f : 0.36f) << d2;
+        EXPECT_EQ(t.gAjusteResult1, fora ? 0.0f : 0.26f) << d2;
+        EXPECT_EQ(t.gFp1, fora ? 0.0f : 0.08f) << d2;
+        EXPECT_EQ(t.gDesvioQualidade2, fora ? 0.0f : 0.11f) << d2;
+        EXPECT_EQ(t.gTolEspessura, (fora ? std::array<int16_t, 2>{0, 0} : std::array<int16_t, 2>{130, 160})) << d2;
+        EXPECT_EQ(t.gTolDimW1, fora ? 0.0f : 0.104f) << d2;
+        EXPECT_EQ(t.gTolDimM2, fora ? 0.0f : 0.216f) << d2;
+        EXPECT_EQ(t.gClasseIso, fora ? 0 : 9) << d2;
+        EXPECT_EQ(aj.gAfastDistCentros, fora ? 0.0f : 0.0645f) << d2;
+        EXPECT_EQ(aj.gPadraoLimite3, fora ? 0.0f : 0.47f) << d2;
+        EXPECT_EQ(aj.gJogoMin[6], fora ? 0.0f : -0.347f) << d2;
+        EXPECT_EQ(aj.gJogoMax[4], fora ? 0.0f : 0.212f) << d2;
+        EXPECT_EQ(t.gClasseTolerancia1, 27) << d2;
     }
 }

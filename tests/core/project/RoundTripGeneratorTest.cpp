@@ -35,6 +35,7 @@
 #include "core/analysis/AnalysisSetup.h"
 #include "core/analysis/AnalysisTable.h"
 #include "core/math/Involute.h"
+#include "core/math/PairGeometry.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/DespachoGeo.h"
 #include "core/numeric/NumberText.h"
@@ -45,6 +46,7 @@
 #include "core/state/ProgramState.h"
 #include "core/pair/SetupCGC.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/workflow/Routers.h"
 #include "core/workflow/StepRouter.h"
 #include "core/trains/GearTrains.h"
@@ -123,6 +125,8 @@ struct Admitida {
     const char* modulo;  // null: every module; else the modules ("Angulos:4": its option 4 only), separated by blanks
     const char* nome;    // the value (a prefix of its name)
     const char* motivo;
+    // The gone-back lists: only in the runs whose values it holds for (null: all).
+    bool (*so)(const std::vector<double>& valores) = nullptr;
 };
 const Admitida kDiferencasAdmitidas[] = {
     {nullptr, "gEstado.gArquivoCarregado", "opening marks the calculation as loaded from a file"},
@@ -3678,6 +3682,10 @@ const Familia kFamilias[] = {
 // reopened must be the live run.
 // Program-wide values a live run after going back may hold otherwise than a
 // walk forward with its final values, each with its reason.
+// The complete geometry's walk in the gear-pair system (its first value,
+// the configuration's system, 0).
+bool sistemaDePar(const std::vector<double>& valores) { return !valores.empty() && valores[0] == 0; }
+
 const Admitida kVoltasAdmitidas[] = {
     // The tooth-height step's OK copies the usable tip of wheel 2 in force
     // into record 272, before the usable-tip step after it works the new one
@@ -3746,12 +3754,23 @@ const Admitida kVoltasAdmitidas[] = {
     // chamfer and the chamfer-start search write it just before they read
     // it; a pass before with a chamfer drawn leaves it.
     {"Inv", "gDadosInv.gInvRaioAux2", "scratch of the chamfer involute, written before every reading"},
+    // The helix box hides the rack's teeth in the gear-pair system and keeps
+    // the choice in force (its showing selects the option from it, its OK
+    // takes the option back): straight after a pass at 0 degrees, so gone
+    // back to another angle the pair keeps them straight where a walk
+    // forward has them inclined. In the gear-pair system nothing reads them
+    // (the sheet prints them and the rack's travel for the rack only; the
+    // file keeps the record as it keeps the choice); in the rack system
+    // the box shows them and the walk chooses them.
+    {"cgc", "gGeo.gDentesCremalheiraRetos", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    {"cgc", "gGeo.gRackInclinado", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    {"cgc", "gDadosProjeto[340]", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
 };
-bool voltaAdmitida(const Roteiro& t, const std::string& nome)
+bool voltaAdmitida(const Roteiro& t, const std::string& nome, const std::vector<double>& valores)
 {
     return std::any_of(std::begin(kVoltasAdmitidas), std::end(kVoltasAdmitidas), [&](const Admitida& k) {
         return (" " + std::string(k.modulo) + " ").find(" " + t.modulo + " ") != std::string::npos &&
-               nome.rfind(k.nome, 0) == 0;
+               nome.rfind(k.nome, 0) == 0 && (!k.so || k.so(valores));
     });
 }
 
@@ -3765,24 +3784,43 @@ struct VoltaConhecida {
 };
 const VoltaConhecida kVoltasConhecidas[] = {
     // Going back to the quality no longer keeps the tolerance series of the
-    // grade before (QualityGoneBackToProposeItsOwnToleranceSeries). What
-    // remains differs otherwise: after going back to the pressure angle or
-    // the thicknesses the geometry of one of the two runs does not complete
-    // (gRecalculaGeometria, the chamfer diameters and the contact ratio 0 on
-    // one side), and after going back to the module in an opened file the
-    // walk forward leaves every tolerance result at 0 where the live run has
-    // them, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1, 4, 725, 2000, 0, 36.6494, 0.2,
-    // 2, -0.00002, 1, 3, -2.269, -0.3, 0.108, 146.08, 399.092, 0, 0, 0, 1,
-    // 145.702, 399.091, 1.151, -0.305, 10, 12}} back to the root diameters,
-    // then opened and back to the module at 10.703 ("da i" 7817.471 forward,
-    // 7817.231 live).
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "geometria que não se completa de um dos lados"},
-    {"cgc", "reaberto difere do vivo", "geometria que não se completa de um dos lados"},
-    // In the pair system the helix box hides the rack's teeth and keeps the
-    // choice in force: straight after a pass at 0 degrees, so going back to
-    // another angle keeps gGeo.gDentesCremalheiraRetos -1 (gRackInclinado 0)
-    // where a walk forward has the inclined teeth, e.g. {"cgc", 3, {0, 1, 1,
-    // 3, 2, 0, 4, 1567, 0, 20, 0.2, 0, 0, 1, 5, ...}} back to the helix at 45.
+    // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
+    // whose geometry fails ends at the window's error path (geometriaFalha);
+    // a pair beyond the tolerance tables keeps no tolerance results of a pass
+    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore).
+    // What remains (ZARV_VOLTA=10):
+    // - the tip radius of the pass before the widened radius box keeps
+    //   (tipRadiusLimits, the "o arquivo salvo não abre" row below): gone back
+    //   to the thicknesses or the usable tips, rk1 6.292 live where a walk
+    //   forward offers 4.364 at most, with the printed radius;
+    // - the series the tolerance window proposed for the pair of the pass
+    //   before (Tsn 27, Aa series 1; records 286 to 288), kept for a pair
+    //   beyond the tables, whose window never shows (the fit sheet prints
+    //   "Tsn 27" live, "00" forward), and gSerieAaManual, which the opening
+    //   clears: a series is a choice the file keeps, so whether a pair beyond
+    //   the tables drops it is not settled, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1,
+    //   4, 725, 2000, 0, 36.6494, 0.2, 2, -0.00002, 1, 3, -2.269, -0.3, 0.108,
+    //   146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
+    //   12}} back to the root diameters, then opened and back to the module at
+    //   10.703;
+    // - {"cgc", 2, {0, 0, 3, 2, 2, 1, 1, 1543, 2000, 0, 20, 1, 0, 0, 0,
+    //   1777.426, 1.207, 0.599, 1553.344, 2004.989, 0.738, 0.2, 1, 1, 1549.242,
+    //   2001.105, 3.283, 3.596, 22.941, 12}} back to the thicknesses (4.483,
+    //   2.952): the live run has the usable tip dNa1 1553.414 (the value
+    //   the result window's label 5 shows in both runs) where the walk
+    //   forward and the file have the 1553.344 typed, with the contact ratio
+    //   1.683 for 1.650. Traced: the first pass's tooth (sn1 3.283) is
+    //   pointed, and the geometry then sets the usable tip to the tip
+    //   diameter (semEspessuraCabeca, as its table says: "set to the tip
+    //   diameter when the tip thickness is negative"); gone back to the
+    //   thickness step, the usable-tip step is not run again, so the thicker
+    //   tooth keeps the tip diameter as its usable tip where record 53 (and
+    //   with it the file) keeps the 1553.344 typed. Whether the calculation
+    //   should start again from the usable tip typed is not settled;
+    // - gAux.gLimiteCalc2 (the radius and root boxes' scratch) after going
+    //   back to the root diameters of cgc 3 (0.125714 for 0.125751).
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
+    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
     // Boxes after the step gone back still show other limits than forward
     // (the root box after going back to the module or the tip radii); the
     // files of these two cases, once refused on opening, now open:
@@ -3894,6 +3932,21 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // where a walk forward whose search reaches no candidate keeps 0). The
     // pair's property window reads the virtual teeth in force, so they are
     // not admitted; not settled.
+    // Traced further: the root-fillet values (gAnguloPerfil, gAnguloPerfil2,
+    // gIndiceR8, gAnguloRolamento, gAuxPerfilR8, gAnguloTrocoide1,
+    // gDiamAuxGeracao1) are written by the pair's root-fillet contact and read
+    // by the tooth drawing, the load capacity's tooth form and, du1
+    // (gDiamAuxGeracao1), by the result window, the first sheet and the
+    // involute patterns: not admissible as read by none; which step of the
+    // epicyclic run stops before the fillet (0 forward) is not traced. The
+    // virtual teeth are the search's scratch for each candidate's shifts
+    // (PesquisaDentesGrupo::candidatos, sNumDentesVirtuais), the last
+    // candidate's, not the chosen one's; frmPropriedade reads those in force
+    // on its showing. Also seen (ZARV_VOLTA=4, jdr-sistemas): jdr 3 gone back
+    // to the teeth, reopened with gDadosJogo.gRigorPrecisao 0 for 9 live; jdr
+    // 5 without a pair opened and gone back to the centre distance, the live
+    // run keeps the speed table of the search before (gSolVariador, the
+    // sheet's "02") where the file and a walk forward have none.
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "valores de trabalho de uma passada anterior"},
     {"jdr", "reaberto difere do vivo", "valores de trabalho de uma passada anterior"},
     // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
@@ -3957,7 +4010,7 @@ protected:
     {
         std::vector<std::string> d;
         for (std::string& l : diferencas(t, a, b))
-            if (!voltaAdmitida(t, l.substr(0, l.find(':'))))
+            if (!voltaAdmitida(t, l.substr(0, l.find(':')), a.valores))
                 d.push_back(std::move(l));
         return d;
     }
@@ -4045,6 +4098,21 @@ protected:
             falha(t, caso, "a caminhada por Prévio difere da primeira", junta(d));
     }
 
+    // Whether the complete geometry of the run in hand fails, its last step
+    // gone back to values it cannot calculate. The window then shows its
+    // message, no result, and turns Save and Print off; the geometry's exits
+    // keep the values of the runs before, so the live run holds the results
+    // of the pass before where a walk forward holds none: what nothing shows,
+    // prints or saves. The walks themselves go on there (the round trips
+    // compare the files of such walks).
+    static constexpr const char* kGeometriaFalha = "a geometria do par falha, Salvar desligado";
+    static bool geometriaFalha(const Roteiro& t)
+    {
+        return t.modulo == "cgc" && dialogs::provisional([] {
+                   return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
+               }) != SaidaGeometria::Completa;
+    }
+
     void voltaAosPassos(const std::vector<Roteiro>& roteiros, uint64_t sementes)
     {
         // semResultado: the cases whose calculation failed (no sheet, no file).
@@ -4074,6 +4142,10 @@ protected:
                     ++paradas[chave + ": " + volta.parou.substr(0, volta.parou.find(':'))];
                     continue;
                 }
+                if (geometriaFalha(t)) {
+                    ++paradas[chave + ": " + kGeometriaFalha];
+                    continue;
+                }
                 ++casos[chave];
                 if (volta.semResultado) {
                     ++semResultado[chave];
@@ -4093,6 +4165,8 @@ protected:
                 std::vector<Mostra> mostra2;
                 if (!volta2.parou.empty())
                     ++paradas[chave + " (aberto): " + volta2.parou.substr(0, volta2.parou.find(':'))];
+                else if (geometriaFalha(t))
+                    ++paradas[chave + " (aberto): " + kGeometriaFalha];
                 else if (volta2.semResultado) {
                     ++semResultado[chave + " (aberto)"];
                     mostra2 = mostrasDosPassos(t, volta2.valores, volta2.inicios);
@@ -4101,7 +4175,7 @@ protected:
                     mostra2 = r2->mostraViva;
                 }
                 confere(t, volta, &r, r.mostraViva, caso1);
-                if (volta2.parou.empty())
+                if (r2 || volta2.semResultado)
                     confere(t, volta2, r2 ? &*r2 : nullptr, mostra2, caso2);
             }
         }
