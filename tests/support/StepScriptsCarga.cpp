@@ -412,7 +412,16 @@ Passo diametrosPe()
         const dialogs::RootLimits r = dialogs::provisional([i] { return dialogs::rootDiameterLimits(i); });
         Oferta o = mostrada(r.lower, r.upper, "####0.000", 3);
         o.sugestao = comoMostrado(dialogs::provisional([i] { return dialogs::rootDiameterSuggestion(i, false); }), "####0.000");
+        if (!r.ok)
+            o.aviso = dialogs::kMsgGeometriaImpossivel;  // the window's message on the field's focus
         return o;
+    };
+    // A wheel with no root above 0 takes no value (the same message).
+    p.recusa = [](const Valores&) -> std::optional<std::string> {
+        for (int i = 0; i < 2; ++i)
+            if (!dialogs::provisional([i] { return dialogs::rootDiameterLimits(i); }).ok)
+                return std::string(dialogs::kMsgGeometriaImpossivel);
+        return std::nullopt;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const double df1 = v[0], second = v[1];

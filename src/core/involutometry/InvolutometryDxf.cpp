@@ -67,6 +67,7 @@ MontagemDxfInv fMontaDxfDenteInv()
 {
     return monta([](DxfSurface& dxf) {
         auto& inv = gDadosInv;
+        const CabecaDoDesenhoDente cabeca;
         sCalculaPontosNotaveis();
         const double z = gGeo.gNumDentes1, rf = inv.gModuloDesenho / 2.0, mn = gGeo.gModuloNormal;
         const double piz = math::kPi / z;

@@ -343,6 +343,7 @@ void sFiguraDente(DrawingSurface& tela, const VistaInv& vista)
 {
     auto& i = gDadosInv;
     i.gDesenhoDente = -1;
+    const CabecaDoDesenhoDente cabeca;
     sCalculaPontosNotaveis();
     tela.clear();
     if (!vista.valida)

@@ -165,6 +165,18 @@ bool sCorrigeDentePontudo(double acrescimo)
     return true;
 }
 
+CabecaDoDesenhoDente::CabecaDoDesenhoDente()
+    : diamCab_(gDadosInv.gDiamCabDesenho), ampliacao_(gDadosInv.gAmpliacao), raioBase1_(gGeo.gRaioBase1)
+{
+}
+
+CabecaDoDesenhoDente::~CabecaDoDesenhoDente()
+{
+    gDadosInv.gDiamCabDesenho = diamCab_;
+    gDadosInv.gAmpliacao = ampliacao_;
+    gGeo.gRaioBase1 = raioBase1_;
+}
+
 void sDesenhaDenteInv1(const std::string& destino, DrawingSurface& sup, float& anguloPeDente, int& linhaDxf)
 {
     const Dente d = fDente();

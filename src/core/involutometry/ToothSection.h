@@ -25,4 +25,20 @@ void sDesenhaDenteInv3(const std::string& destino, DrawingSurface& sup, float& a
 // the tooth is pointed.
 bool sCorrigeDentePontudo(double acrescimo);
 
+// A drawing of the section (screen, DXF, paper) works on the tip of the tooth
+// it draws: held for its whole run, this puts back what the pointed-tooth
+// check lowers (the tip diameter df + 2h, gAmpliacao, the base radius), so the
+// notable diameters, the sheets and the next drawing read the module's own
+// values whether or not the tooth was looked at.
+class CabecaDoDesenhoDente {
+public:
+    CabecaDoDesenhoDente();
+    ~CabecaDoDesenhoDente();
+    CabecaDoDesenhoDente(const CabecaDoDesenhoDente&) = delete;
+    CabecaDoDesenhoDente& operator=(const CabecaDoDesenhoDente&) = delete;
+
+private:
+    float diamCab_, ampliacao_, raioBase1_;
+};
+
 } // namespace zarv

@@ -98,11 +98,13 @@ double helixOfWheel2() { return rackAndPinion() ? gGeo.gAnguloHelice2 : gGeo.gAn
 // tip rises above the wheel's own tip when the tooth heights are low; the
 // box offers neither (no gear has them). Both limits are diameters, a
 // thousandth inside the bounds they keep; the upper one at least the lower,
-// as it is at least the deepest cut (a mating tip past the wheel's centre
-// leaves no root of clearance above 0).
+// as it is at least the deepest cut. A mating tip past the wheel's centre
+// leaves no root above 0: the limits then stay at 0.001 and `ok` says the
+// geometry cannot be calculated.
 void withinTheWheel(RootLimits& r, double tip, double usableTip)
 {
     constexpr float kMenor = 0.001f;
+    r.ok = r.upper >= kMenor && !(tip <= 2 * kMenor);
     if (std::isfinite(usableTip) && usableTip > 2 * kMenor && !(usableTip >= tip))
         tip = usableTip;
     r.lower = std::max(r.lower, kMenor);

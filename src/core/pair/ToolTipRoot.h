@@ -51,6 +51,12 @@ float tipRadiusSuggestion(float mn, float largest);
 struct RootLimits {
     float lower = 0, upper = 0;   // diameters, or offsets J in the rack set-up, mm
     float rootDefault = 0;        // default root diameter (rack and pinion: virtual root line), mm
+    // False when the wheel has no root above 0: the root leaving no clearance
+    // to the mating tip and the deepest cut both lie at or below 0 (the
+    // mating tip reaches past the wheel's centre: a pinion of few teeth and a
+    // shift far below 0), or the wheel's own tip does. The box then takes no
+    // value: "Não é possível calcular essa geometria." (kMsgGeometriaImpossivel).
+    bool ok = true;
 };
 RootLimits rootDiameterLimits(int wheel);
 // The value "&Assistente" writes for a dedendum profile (II: 5/4 mn, I: 7/6 mn).

@@ -186,6 +186,7 @@ void sImprimeInvDesenhoDente(Relatorio& r)
     p.printLine("5. Desenho do dente - Escala: " + std::to_string(A) + ":1");
     // The sheet draws the tooth section on paper only: the result window keeps
     // the figure it shows, which its switch, view commands and DXF act on.
+    const CabecaDoDesenhoDente cabeca;
     sCalculaPontosNotaveis();
     sCorrigeDentePontudo(0);
     const double z = gGeo.gNumDentes1, df = inv.gModuloDesenho, da = inv.gDiamCabDesenho;

@@ -11,11 +11,13 @@
 
 #include <array>
 
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/PairBoxTables.h"
 #include "core/pair/ToolTipRoot.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/ProvisionalState.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -77,6 +79,21 @@ protected:
         showPrevious(dialogs::previousValue(slot, "###0.000"), i);
         if (!previousButton()->isEnabled() && i == 0)
             setDefaultButton(suggestionButton());
+        if (!semRaiz(i))
+            return;
+        if (!avisado_[static_cast<std::size_t>(i)]) {
+            avisado_[static_cast<std::size_t>(i)] = true;  // once per field: the message brings the focus back
+            dialogs::avisaGeometriaImpossivel();
+        }
+    }
+
+    // A wheel with no root above 0 takes no value: the user goes back to the
+    // data before (the shift, the numbers of teeth).
+    bool rangeCheck(int i) override
+    {
+        if (!fieldEmpty(i) && semRaiz(i))
+            return refuse(i, dialogs::kMsgGeometriaImpossivel);
+        return InputDialog::rangeCheck(i);
     }
 
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
@@ -166,6 +183,13 @@ protected:
     }
 
 private:
+    std::array<bool, 2> avisado_{false, false};
+
+    static bool semRaiz(int i)
+    {
+        return !dialogs::provisional([i] { return dialogs::rootDiameterLimits(i); }).ok;
+    }
+
     void profileChosen()
     {
         const int i = activeField();
@@ -186,6 +210,8 @@ private:
     {
         if (!causesValidation(to) || fieldEmpty(i))
             return false;
+        if (semRaiz(i))
+            return true;
         return !dialogs::withinDisplayedLimits(limitText(0).toStdString(), limitText(1).toStdString(),
                                               fieldText(i).toStdString());
     }

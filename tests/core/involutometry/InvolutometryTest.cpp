@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -325,6 +326,48 @@ TEST_F(Involutometria, PointedToothEndsInAPoint)
         EXPECT_EQ(r->entidades.count("ARC RaioCab"), 0u) << "no tip arc";
         EXPECT_EQ(r->entidades.count("LINE EvChanfro"), 0u) << "no chamfer";
     }
+}
+
+// Looking at a pointed tooth changes nothing: the section ends at the point
+// while the tip diameter df + 2h, the notable diameters, the next drawing and
+// the DXF file stay those of the calculation.
+TEST_F(Involutometria, LookingAtAPointedToothChangesNothing)
+{
+    prepara(2);
+    gDadosInv.gAltTotal = 9;  // far too high a hob tooth
+    sCalculaPerfilFerr();
+    const float da = static_cast<float>(static_cast<double>(gDadosInv.gModuloDesenho) + 2.0 * gDadosInv.gAltTotal);
+    ASSERT_EQ(gDadosInv.gDiamCabDesenho, da);
+    sCalculaPontosNotaveis();
+    const DiametrosNotaveis antes = fDiametrosNotaveis(2);
+
+    test::RecordingSurface primeira, segunda;
+    sFiguraDente(primeira, fVistaDente({}));
+    EXPECT_EQ(gDadosInv.gDiamCabDesenho, da);
+    // The centre line of the drawn tooth ends mn/10 above its point, short of
+    // da/2 + mn/10, where the uncorrected tip would take it.
+    double topo = 0;
+    for (const std::string& e : primeira.entries("line")) {
+        double x1, y1, x2, y2;
+        if (std::sscanf(e.c_str(), "line %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 && x1 == 0 && x2 == 0)
+            topo = y2;
+    }
+    EXPECT_GT(topo, 0);
+    EXPECT_LT(topo, da / 2.0 + gGeo.gModuloNormal / 10.0);
+
+    sFiguraDente(segunda, fVistaDente({}));
+    EXPECT_EQ(primeira.log, segunda.log) << "the second look draws the first one's tooth";
+    sDefineCamadasInv(true);
+    ASSERT_GT(fMontaDxfDenteInv().ultima, 0);
+    EXPECT_EQ(gDadosInv.gDiamCabDesenho, da);
+    sCalculaPontosNotaveis();
+    const DiametrosNotaveis depois = fDiametrosNotaveis(2);
+    EXPECT_EQ(depois.cabeca, antes.cabeca);
+    EXPECT_EQ(depois.chanfroAcabado, antes.chanfroAcabado);
+    EXPECT_EQ(depois.chanfroFresado, antes.chanfroFresado);
+    EXPECT_EQ(depois.evolventeFresado, antes.evolventeFresado);
+    EXPECT_EQ(depois.evolventeAcabado, antes.evolventeAcabado);
+    EXPECT_EQ(depois.pe, antes.pe);
 }
 
 // A tip radius cut by the rolling line: the fillet in 50 directions and its

@@ -123,7 +123,9 @@ TEST(ToolTipRoot, RackAndPinionRootLineLimitsInTheImaginaryPlane)
     }
 }
 
-// The root box offers a root above 0 and below the wheel's own (usable) tip. Spur
+// The root box offers a root above 0 and below the wheel's own (usable) tip;
+// a wheel with no root above 0 takes none (`ok` false: the box says it cannot
+// calculate the geometry). Spur
 // pair at 20 degrees, mn 1, z1 3, z2 20, a 11.5, no shifts, tip radii 0,
 // theoretical thicknesses pi/2: the deepest root the tool cuts is
 // d - 2 (pi/2) / (2 tan 20) = d - 4.31573, below 0 for the wheel of 3 teeth
@@ -138,6 +140,7 @@ TEST(ToolTipRoot, RootLimitsStayAboveZeroAndBelowTheWheelsTip)
         double lower, upper;
         float ka2 = 1;
         float dNa2 = 0;  // the usable tip of wheel 2 (0: none worked out yet)
+        bool ok = true;
     };
     const Caso casos[] = {
         // Wheel 1: the cut -1.31573 and the default 23 - 0.5 - 22 = 0.5; the
@@ -146,9 +149,10 @@ TEST(ToolTipRoot, RootLimitsStayAboveZeroAndBelowTheWheelsTip)
         // Its tip 0.8 below the root of no clearance 1: a thousandth below it.
         {"roda 1 de cabeça baixa", 0, 0.8f, 22, 0.001, 0.799},
         // The mating tip 30 (ka2 5) past the centre of wheel 1: no clearance
-        // leaves 23 - 30 = -7, the cut -1.31573; both below 0, the box offers
-        // the thousandth above 0.
-        {"roda 1, cabeça da roda 2 além do centro", 0, 5, 30, 0.001, 0.001, 5},
+        // leaves 23 - 30 = -7, the cut -1.31573; both below 0: no root.
+        {"roda 1, cabeça da roda 2 além do centro", 0, 5, 30, 0.001, 0.001, 5, 0, false},
+        // Its own tip below 0 (a shift far below 0): no root below it.
+        {"roda 1 de cabeça abaixo de 0", 0, -0.5f, 22, 0.001, 1.0, 1, 0, false},
         // Wheel 2: the cut 20 - 4.31573 = 15.68427, no clearance 23 - 5 = 18,
         // tip 19.4 above it.
         {"roda 2", 1, 5, 19.4f, 15.68427, 18.0},
@@ -180,6 +184,7 @@ TEST(ToolTipRoot, RootLimitsStayAboveZeroAndBelowTheWheelsTip)
         const RootLimits r = rootDiameterLimits(c.roda);
         EXPECT_NEAR(r.lower, c.lower, 2e-4) << c.nome;
         EXPECT_NEAR(r.upper, c.upper, 2e-4) << c.nome;
+        EXPECT_EQ(r.ok, c.ok) << c.nome;
     }
 }
 

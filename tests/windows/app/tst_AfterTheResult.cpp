@@ -718,12 +718,6 @@ struct AchadoConhecido {
 const std::vector<AchadoConhecido>& achadosConhecidos()
 {
     static const std::vector<AchadoConhecido> t = {
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmGraficoJn", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultCap", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultFI", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultDin", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
-        {"ccc", "ccc 1 (cremalheira) semente 2", "frmResultTol", "", "texto cortado: lbl", "rack case with absurd results (backlash 29285650 mm, stresses 1.8e9): z1 3, mn 0.5, x1 -1.2 pass the dialogs (the shift's lower limit ignores z1), the root-diameter dialog then offers only 0.001 (its own suggestion -0.686) instead of refusing"},
-        {"Inv", "Inv 10 semente 1", "", "", "a folha muda após olhar: ", "the tooth figure leaves a pointed tooth's tip at its point (as its routines are meant to), and sheet 1 prints the tip and notable diameters as they stand: 252.314 before the tooth was looked at, 121.969 after; listing the calculation's own values there needs the profile worked again on printing, which hand-set sheet tests do not give"},
     };
     return t;
 }

@@ -1,7 +1,8 @@
 // The root diameter box in "cgc": leaving a field with the keyboard tests the
 // tool tip radius of that wheel at once (reduced with a message, shown in the
 // data box); a value the range check refuses runs no test; other modules test
-// only at OK. The profile frame's "Ok" writes slot 362.
+// only at OK. The profile frame's "Ok" writes slot 362. A wheel with no root
+// above 0 takes no value: the box says it cannot calculate the geometry.
 // With pinion and rack, walked as a user meets it (22 teeth, mn 1, 20
 // degrees, spur, no shift, the tooth heights, usable tips and tip radii as
 // their assistants give them), what the dedendum frame writes for either
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QtTest/QtTest>
 
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/ToolTipRoot.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/RackSetUp.h"
@@ -91,6 +93,42 @@ private slots:
         QTest::keyClick(d->field(0), Qt::Key_Tab);
         QVERIFY(env->messages->shown.empty());
         QCOMPARE(gPerfilRef.gRaioCrista1, 1.2f);
+    }
+
+    // Wheel 1 of 3 teeth, mn 1, a 11.5, the mating tip 30 past its centre:
+    // no clearance leaves 23 - 30 = -7, the deepest cut 3 - 4.31573 (tip
+    // radius 0); no root above 0. The focus says so, the value typed is
+    // refused with the same message and nothing is stored.
+    void aWheelWithNoRootTakesNoValue_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::newRow("ccc") << "ccc";
+        QTest::newRow("cgc") << "cgc";
+    }
+    void aWheelWithNoRootTakesNoValue()
+    {
+        QFETCH(QString, modulo);
+        gModulo = modulo.toStdString();
+        test::spurPair(3, 1);
+        gGeo.gNumDentes2 = 20;
+        gGeo.gRaioRef2 = 10;
+        gGeo.gDistCentros = 11.5f;
+        gGeo.gDiamCabeca1 = 5;
+        gGeo.gDiamCabeca2 = 30;
+        gGeo.gDiamPe1 = 2;
+        gPerfilRef.gKa1 = 1;
+        gPerfilRef.gKa2 = 5;
+        gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0;
+        InputDialog* d = test::showDialog("frmDiamPes");
+        d->field(0)->setFocus();
+        QCOMPARE(mensagens(), std::vector<std::string>{dialogs::kMsgGeometriaImpossivel});
+        test::typeInto(d, 0, "0.001");
+        QTest::keyClick(d->field(0), Qt::Key_Tab);
+        QCOMPARE(mensagens(), (std::vector<std::string>{dialogs::kMsgGeometriaImpossivel,
+                                                         dialogs::kMsgGeometriaImpossivel}));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(gGeo.gDiamPe1, 2.0f);
+        QCOMPARE(gPerfilRef.gRaioCrista1, 0.0f);
     }
 
     void theProfileFrameWritesSlot362()
