@@ -129,6 +129,12 @@ bool recusaPelosRegistros(int slot, std::string_view moduleKey, std::initializer
                                  " não deixam " + naoDeixam);
 }
 
+bool recusaSemRaiz(int slot, std::string_view moduleKey, std::initializer_list<int> origem)
+{
+    return recusaPelosRegistros(slot, moduleKey, origem,
+                                "nenhum diâmetro de pé acima de 0: não é possível calcular essa geometria");
+}
+
 bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
                    std::string_view moduleKey, std::initializer_list<int> origem)
 {

@@ -85,6 +85,12 @@ bool recusaSemValorAdmissivel(int slot, std::string_view moduleKey, std::initial
 // keeps in several records together. Returns false.
 bool recusaPelosRegistros(int slot, std::string_view moduleKey, std::initializer_list<int> origem,
                           const std::string& naoDeixam);
+// Records the refusal of a root record (the root diameter, or the rack's
+// root-line offset) whose box, given the records before it (`origem`),
+// has no root above 0 (dialogs::RootLimits::ok false: the mating tip past
+// the wheel's centre, or the wheel's own tip at or below 0): the box takes
+// no value and says it cannot calculate the geometry. Returns false.
+bool recusaSemRaiz(int slot, std::string_view moduleKey, std::initializer_list<int> origem);
 // An angle (radians in the slot) within the limits its angle box shows in
 // the format the file keeps for it (`formato`), compared as the box compares
 // them; limits the records before it crossed name those records (`origem`).

@@ -97,6 +97,7 @@ struct CaixasGeo {
     std::array<float, 2> utilCabeca{};        // the usable tips the tooth-height OK works out
     std::array<dialogs::ShownLimits, 2> raio;        // the tip radius box ("0.000")
     std::array<dialogs::ShownLimits, 2> pe;          // the root box ("####0.000"; the rack's J)
+    std::array<bool, 2> semRaiz{};            // no root box among them had a root above 0 to offer
     std::array<dialogs::ShownLimits, 2> espessura;   // the thickness box ("###0.000")
     std::array<float, 2> raioMaior{};         // a "largest" radius as the thickness's OK moves it
     float peDaLinha = NAN;                    // the rack's root diameter its offset J (record 170) gives
@@ -218,6 +219,7 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
         if (raios.front() == c.raioMaior[i])
             raios.push_back(static_cast<float>(num::parseNumber(num::formatMask(maior[i], "#0.###"))));
         double de = INFINITY, ate = -INFINITY, raioPe = -INFINITY;
+        bool algumaCaixa = false, algumaRaiz = false;
         for (float rk : raios)
             for (float sn : espessuras[i]) {
                 if (!std::isfinite(sn))
@@ -226,6 +228,8 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
                     (w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2) = rk;
                     (w == 0 ? g.gEspessura1 : g.gEspessura2) = sn;
                     const dialogs::RootLimits r = dialogs::rootDiameterLimits(w);
+                    algumaCaixa = true;
+                    algumaRaiz = algumaRaiz || r.ok;
                     const dialogs::ShownLimits l = dialogs::showLimits(r.lower, r.upper, "####0.000");
                     de = std::min(de, num::parseNumber(l.lower));
                     ate = std::max(ate, num::parseNumber(l.upper));
@@ -235,6 +239,7 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
                 });
             }
         c.pe[i] = dialogs::showLimits(de, ate, "####0.000");
+        c.semRaiz[i] = algumaCaixa && !algumaRaiz;
         const double deRaio = num::parseNumber(c.raio[i].lower), ateRaio = num::parseNumber(c.raio[i].upper);
         if (std::isfinite(raioPe) && raioPe > ateRaio && !slots[static_cast<std::size_t>(50 + w)].empty())
             c.raio[i] = dialogs::showLimits(deRaio, raioPe, "0.000");
@@ -963,8 +968,11 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     // The roots within their box. The rack's driven member is kept as a
     // height: not read here; the offset J its box took (record 170) gives
     // the root diameter the file keeps.
+    // A wheel with no root above 0 takes none: the box refuses any value.
     for (int w = 0; w < (cremalheira ? 1 : 2); ++w) {
         const int pe = 50 + w;
+        if (!vazio(pe) && caixas.semRaiz[static_cast<std::size_t>(w)])
+            return recusaSemRaiz(pe, "ccc", {131, 132, 118, 17, 12, 64, 39, 89, 90});
         if (!naCaixa(pe, caixas.pe[static_cast<std::size_t>(w)], false))
             return false;
     }

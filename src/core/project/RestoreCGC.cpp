@@ -492,11 +492,16 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
                 dialogs::RootLimits& r = roda == 0 ? r1 : r2;
                 const dialogs::RootLimits m = comRaios(roda);
                 const dialogs::RootLimits n = comMenores(roda);
+                r.ok = r.ok || m.ok || n.ok;
                 r.lower = static_cast<float>(std::min({r.lower, m.lower, n.lower}) - folga);
                 r.upper = static_cast<float>(std::max(r.upper, m.upper) + folga);
             }
         }
         const std::initializer_list<int> raios = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90, 154, 155};
+        // A wheel with no root above 0 (for any of those radii) takes none:
+        // the box refuses any value.
+        if (confere && !r1.ok)
+            return recusaSemRaiz(50, modulo, raios);
         if (!caixa(50, r1.lower, r1.upper, "####0.000", raios))
             return false;
         // A rack's root-line offset as typed in record 97; a file written
@@ -507,6 +512,8 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
                                : guardada ? v(353)
                                           : num::roundDecimals(dialogs::rackOffsetFromRoot(static_cast<float>(v(51))), 3);
         const dialogs::ShownLimits t2 = dialogs::showLimits(r2.lower, r2.upper, "####0.000");
+        if (confere && !r2.ok)
+            return recusaSemRaiz(guardada ? 353 : 51, modulo, raios);
         if (confere && (guardada ? !dentroDaCaixa(slots, 353, t2.lower, t2.upper, modulo, raios)
                         : rack   ? !alturaNaCaixa(51, segundo, t2, raios)
                                  : !caixa(51, r2.lower, r2.upper, "####0.000", raios)))

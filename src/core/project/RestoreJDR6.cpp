@@ -227,10 +227,15 @@ bool etapasDoPar(const ProjectSlots& slots)
             if (doMaximo[w]) {
                 r[w] = m;  // the file's radius lies above the radius box: it was not the radius of then
             } else {
+                r[w].ok = r[w].ok || m.ok;
                 r[w].lower = std::min(r[w].lower, m.lower);
                 r[w].upper = std::max(r[w].upper, m.upper);
             }
         }
+        // A pinion with no root above 0 (for either radius) takes none: the
+        // box refuses any value (the rack's line has no such bound).
+        if (!r[0].ok)
+            return recusaSemRaiz(50, kModulo, raios);
         if (!caixa(50, r[0].lower, r[0].upper, "####0.000", raios) ||
             !caixa(353, r[1].lower, r[1].upper, "####0.000", raios))
             return false;

@@ -41,6 +41,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/project/ProjectFilesHook.h"
 #include "core/project/RestoreFrame.h"
 #include "core/single/ModuleConfig.h"
 #include "core/state/ProgramState.h"
@@ -55,6 +56,7 @@
 #include "support/FlatSnapshot.h"
 #include "support/GeneratorWalk.h"
 #include "support/NavigationRecording.h"
+#include "support/RecordRefusals.h"
 #include "support/Recording.h"
 #include "support/StepScripts.h"
 #include "support/StepShows.h"
@@ -1838,6 +1840,76 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
         EXPECT_EQ(r.reaberta.tela, viva.tela) << c.nome;
         EXPECT_EQ(primeiraDiferenca(viva.folha, r.reaberta.folha), "") << c.nome;
+    }
+}
+
+// Files of a wheel with no root above 0, as an older build wrote them: its
+// root box showed 0.001 .. 0.001 and took 0.001. The load capacity's wheel 2
+// under wheel 1's tip past its centre (ka1 1.299), the complete geometry's
+// pinion of 3 teeth at 45 degrees with x1 -1.288 under the rack's tip: the
+// box now takes no value ("Não é possível calcular essa geometria."), so
+// the opening refuses the file naming it, the root's record and why, the
+// work in hand unchanged. The same root at the box's limit of a wheel that
+// has one (ka1 0.3) opens.
+TEST_F(RoundTripGenerator, FilesOfAWheelWithNoRootAreRefused)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    const std::vector<Roteiro> cgc = roteirosCGCPorSistema();
+    ASSERT_EQ(ccc.size(), 3u);
+    ASSERT_EQ(cgc.size(), 5u);
+    ASSERT_EQ(cgc[4].variante, "cremalheira");
+    struct Caso {
+        const char* nome;
+        const Roteiro* t;
+        std::vector<double> valores;
+        int registro;  // the root's record refused (0: the file opens)
+    };
+    const Caso casos[] = {
+        {"carga: pé da roda 2 sob a cabeça da roda 1 além do centro", &ccc[0],
+         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.1, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.4, 0, 27.73764, 0, 1510.12, 3, 4, 0, 0.6, 1.299, 1.467, 0.783, 12.5, 0, 0, 2684.101, 0.001, 125.272, 43.514, 21.3, 21.3, 1872, 3, 1, 2003, 0, 2033.995, 0, 2033.995, 2033.995, 10, 121, 2957, -1, 2, 320, 1, 497481, 1},
+         29},
+        {"carga: o mesmo pé no limite da caixa (ka1 0.3)", &ccc[0],
+         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.1, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.4, 0, 27.73764, 0, 1510.12, 3, 4, 0, 0.6, 0.3, 1.467, 0.783, 12.5, 0, 0, 2684.101, 0.001, 125.272, 43.514, 21.3, 21.3, 1872, 3, 1, 2003, 0, 2033.995, 0, 2033.995, 2033.995, 10, 121, 2957, -1, 2, 320, 1, 497481, 1},
+         0},
+        {"geometria completa: pinhão de 3 dentes, x1 -1.288, sob a cabeça da cremalheira", &cgc[4],
+         {1, 0, 0, 0, 1, 1, 1, 3, 0, 45, 12, 0, 0, 1, 0, -1.288, 0, 0.849, 0.715, 25.464, 8.58, 0, 0, 0, 1, 0.001, -13.198, -12.194, 18.981, 2.4, 9},
+         22},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The older build's root box: the same limits, no refusal.
+        Roteiro antigo = *c.t;
+        const auto pe = std::find_if(antigo.passos.begin(), antigo.passos.end(),
+                                     [](const Passo& p) { return p.janela == "frmDiamPes"; });
+        ASSERT_NE(pe, antigo.passos.end());
+        pe->recusa = nullptr;
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(antigo, rng, &c.valores, {.passaAvisos = true, .semFoto = true});
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << listaReplay(antigo, viva.valores);
+        const std::string path = (pasta() / ("semraiz." + c.t->extensao)).string();
+        const project::SaveResult s = project::saveProjectFile(path, c.t->modulo);
+        ASSERT_EQ(s.status, project::SaveStatus::Ok);
+        test::poeTrabalhoEmMaos();
+        const test::FotoPlana antes = test::FotoPlana::tira();
+        env.messages->shown.clear();
+        project::ProjectFiles arquivos;
+        const app::FileStatus aberto = arquivos.prepareOpen(s.fileName);
+        if (c.registro == 0) {
+            EXPECT_EQ(aberto, app::FileStatus::Ok)
+                << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
+            continue;
+        }
+        EXPECT_EQ(aberto, app::FileStatus::Refused);
+        EXPECT_EQ(env.messages->shown.size(), 1u);
+        const std::string m = env.messages->shown.empty() ? "" : env.messages->shown.back().text;
+        const std::string inicio = std::string(project::kTextoValoresRecusados) + "\n" + s.fileName + ": o registro " +
+                                   std::to_string(c.registro) + " (\"0.001\") ";
+        EXPECT_EQ(m.rfind(inicio, 0), 0u) << m;
+        EXPECT_NE(m.find("não deixam nenhum diâmetro de pé acima de 0: não é possível calcular essa geometria"),
+                  std::string::npos)
+            << m;
+        EXPECT_TRUE(antes.emVigor()) << "the work in hand changed";
     }
 }
 
