@@ -12,6 +12,7 @@
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
+#include "core/workflow/ModuleSetup.h"
 #include "core/workflow/Routers.h"
 #include "core/workflow/StepRouter.h"
 #include "core/workflow/WindowLists.h"
@@ -178,7 +179,10 @@ int16_t passoDoRoteador(const Roteiro& t, std::size_t passo)
 void clicaNaCaixa(const Roteiro& t, std::size_t passo)
 {
     const int16_t passoRoteador = passoDoRoteador(t, passo);
-    const workflow::DataBoxDesign* caixa = workflow::dataBoxDesign(std::string(workflow::fCaixaDados(gModulo)));
+    // The gear trains have one data box per kind (and per variator type).
+    const char* jdr = gModulo == "jdr" ? workflow::fCaixaDadosJDR(gDadosJogo.gTipoTrem) : nullptr;
+    const workflow::DataBoxDesign* caixa =
+        workflow::dataBoxDesign(jdr ? std::string(jdr) : std::string(workflow::fCaixaDados(gModulo)));
     const workflow::RouterSpec* r = workflow::routerOfCurrentModule();
     if (caixa && r && passoRoteador >= 1 && (!caixa->router || std::string(caixa->router) == r->name))
         for (int b = 0; b < static_cast<int>(caixa->buttons.size()); ++b)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -99,6 +100,24 @@ int16_t fSeriePadraoModulo()
     if (mn <= 33) return 2;
     if (mn <= 40) return 1;
     return 0;
+}
+
+float sEspessurasDaAltura()
+{
+    auto& g = gGeo;
+    auto& tol = gDadosTol;
+    const float mn = g.gModuloNormal;
+    const double beta = g.gAnguloHelice;
+    const double tanA = std::tan(g.gAnguloPressao);
+    const int16_t serie = fSeriePadraoModulo();
+    sAfastamentoSuperior(serie, g.gNumDentes1 * mn / std::cos(beta));
+    const float afastamento1 = tol.gAfastamentoSup;
+    g.gEspessuraTeorica1 = static_cast<float>((2 * g.gDesloc1 * tanA + math::kPi / 2) * mn);
+    g.gEspessura1 = static_cast<float>(g.gEspessuraTeorica1 - tol.gAfastamentoSup / 1000.0);
+    sAfastamentoSuperior(serie, g.gNumDentes2 * mn / std::cos(beta));
+    g.gEspessuraTeorica2 = static_cast<float>((2 * g.gDesloc2 * tanA + math::kPi / 2) * mn);
+    g.gEspessura2 = static_cast<float>(g.gEspessuraTeorica2 - tol.gAfastamentoSup / 1000.0);
+    return afastamento1;
 }
 
 

@@ -39,6 +39,14 @@ AfastamentoSuperior fAfastamentoSuperiorClasse(int16_t serie, int16_t classe);
 // 33 "b", 40 "ab", above 40 "a" (0).
 int16_t fSeriePadraoModulo();
 
+// The thicknesses the tooth-height step works out for the pair in force,
+// before the thickness step chooses its own: each wheel's theoretical
+// thickness (2 x tan αn + π/2) mn (gEspessuraTeorica1/2) less the upper
+// allowance of the default series at its reference diameter z mn / cos β
+// (gEspessura1/2). The allowances are looked up as sAfastamentoSuperior does
+// (gAfastamentoSup keeps wheel 2's); wheel 1's is returned, um.
+float sEspessurasDaAltura();
+
 // Letters of the allowance series, index 0 to 10.
 inline constexpr const char* kSeriesAfastamento[11] = {"a", "ab", "b", "bc", "c", "cd", "d", "e", "f", "g", "h"};
 

@@ -341,15 +341,7 @@ void acceptToothHeights(const ToothHeightEntry& e)
 
     const double beta = p.beta;
     const double beta2 = p.rackAndPinion ? p.beta2 : p.beta;
-    const double tanA = std::tan(p.alphaN);
-    auto& tol = gDadosTol;
-    sAfastamentoSuperior(fSeriePadraoModulo(), p.z1 * p.mn / std::cos(beta));
-    gDadosProjeto[4] = num::exactText(tol.gAfastamentoSup);
-    g.gEspessuraTeorica1 = static_cast<float>((2 * p.x1 * tanA + math::kPi / 2) * p.mn);
-    g.gEspessura1 = static_cast<float>(g.gEspessuraTeorica1 - tol.gAfastamentoSup / 1000.0);
-    sAfastamentoSuperior(fSeriePadraoModulo(), p.z2 * p.mn / std::cos(beta));
-    g.gEspessuraTeorica2 = static_cast<float>((2 * p.x2 * tanA + math::kPi / 2) * p.mn);
-    g.gEspessura2 = static_cast<float>(g.gEspessuraTeorica2 - tol.gAfastamentoSup / 1000.0);
+    gDadosProjeto[4] = num::exactText(sEspessurasDaAltura());
 
     const double c1 = std::cos(beta), c2 = std::cos(beta2);
     g.gNumDentesVirtual1 = static_cast<float>(p.z1 / (c1 * c1 * c1));

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <tuple>
 
 #include "core/math/AnalysisOptions.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -68,6 +70,33 @@ int16_t passoCCC(int button)
             return 29;
     }
     return static_cast<int16_t>(button);
+}
+
+// Going back to a step between the tooth-height step and the thickness step
+// of a pair (the chamfer start, the tool tip radii, the roots) takes back the
+// thicknesses the thickness step chose: until that step is passed again the
+// boxes read the ones the tooth-height step worked out, as in a walk forward.
+// Only the thicknesses change (the allowance looked up stays as it was).
+void espessurasDaAlturaAoVoltar(const char* window, int button)
+{
+    const DataBoxDesign* box = dataBoxDesign(window);
+    if (!box)
+        return;
+    int altura = -1, espessura = -1;
+    for (int i = 0; i < static_cast<int>(box->buttons.size()); ++i) {
+        const std::string caption = box->buttons[static_cast<std::size_t>(i)].caption;
+        if (caption == "Fator de altura do dente")
+            altura = i;
+        else if (caption == "Espessura circ normal do dente")
+            espessura = i;
+    }
+    if (altura < 0 || !(button > altura && button < espessura))
+        return;
+    const auto superior = gDadosTol.gAfastamentoSup;
+    const auto tabela = gDadosTol.gAfastTabela;
+    sEspessurasDaAltura();
+    gDadosTol.gAfastamentoSup = superior;
+    gDadosTol.gAfastTabela = tabela;
 }
 
 // The fit box hides the status summary of step 13 when an earlier step reopens.
@@ -427,6 +456,7 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     DataBoxDesign jdr2 = grid("frmJDR2", "cmdJDRAltera", "sNavegaJDR2", rows2, 0);
     comTabela(jdr2, 6, "fraComplem5", "frmResJDR2", framePar(false));
     jdr2.enterClicks = false;
+    jdr2.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDR2", button); };
     all.push_back(std::move(jdr2));
 
     std::vector<GridRow> rows4 = {{"Aplicação", 1},
@@ -439,6 +469,7 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     DataBoxDesign jdr4 = grid("frmJDR4", "cmdJDRAltera", "sNavegaJDR4", rows4, 0);
     comTabela(jdr4, 6, "fraComplemento", "frmResJDR4", frameEpicicloidal());
     jdr4.enterClicks = false;
+    jdr4.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDR4", button); };
     jdr4.tableKeepsRows = true;
     all.push_back(std::move(jdr4));
 
@@ -460,11 +491,14 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
                               0);
     comTabela(jdr6, 6, "fraComplem6", "frmResJDR2", frameCremalheira());
     jdr6.enterClicks = false;
+    jdr6.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDR6", button); };
     all.push_back(std::move(jdr6));
 
     for (auto [window, grupos] : {std::pair{"frmJDRVB1", 1}, std::pair{"frmJDRVB2", 2}, std::pair{"frmJDR", 3}}) {
         DataBoxDesign d = caixaVariador(window, grupos);
         d.enterClicks = grupos == 3;
+        if (grupos == 1)
+            d.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDRVB1", button); };
         all.push_back(std::move(d));
     }
 }
@@ -511,6 +545,7 @@ std::vector<DataBoxDesign> makeDesigns()
 
     // Complete geometry: the design layout of its window.
     DataBoxDesign cgc = named("frmCGC", "cmdCGCAltera", "sNavegaCGC");
+    cgc.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmCGC", button); };
     cgc.buttons = {
         {"Configurações iniciais", 0},
         {"Número de dentes", 252},

@@ -3862,7 +3862,7 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore).
     // What remains (ZARV_VOLTA=10):
     // - the tip radius of the pass before the widened radius box keeps
-    //   (tipRadiusLimits, the "o arquivo salvo não abre" row below): gone back
+    //   (tipRadiusLimits): gone back
     //   to the thicknesses or the usable tips, rk1 6.292 live where a walk
     //   forward offers 4.364 at most, with the printed radius;
     // - the series the tolerance window proposed for the pair of the pass
@@ -3893,6 +3893,33 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   back to the root diameters of cgc 3 (0.125714 for 0.125751).
     {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
     {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
+    // Going back to a step between the tooth-height and the thickness steps
+    // (the chamfer start, the tip radii, the roots) takes back the
+    // thicknesses the thickness step of the pass before chose: the radius
+    // and root boxes read the tooth-height step's, as a walk forward and the
+    // opening do (record 22 1261.033 of {"cgc", 2, {0, 0, 0, 3, 2, 0, 4, 298,
+    // 1722, 1, 20, 4.331, 2, 0, 0, 4361.167, -0.3, 1.633, 1274.948,
+    // 7459.134, 0, 5.449, 0, 1, 1258.296, 7447.286, 1.24, 1.406, 6.793, 6}}
+    // back to the radii at {1.136, 0, 0, 0}, once refused, opens; so does
+    // record 97 of {"cgc", 0, {1, 0, 3, 0, ...}} opened and gone back to the
+    // roots). What remains of "a caminhada adiante segura" (ZARV_VOLTA=12):
+    // - the radius the thickness step's "r. máx" set stays in force gone
+    //   back to the roots, where a walk forward's root box has the radius
+    //   the radius box took: {"cgc", 0, {0, 0, 2, 0, 0, 1, 4, 725, 2000, 0,
+    //   36.6494, 0.2, 2, -0.00002, 1, 3, -2.269, -0.3, 0.108, 146.08,
+    //   399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10, 12}} back
+    //   to the roots (df2 398.977: the live box 398.915 .. 399.091, forward
+    //   399.091 .. 399.091); the radius the radius box took is kept nowhere
+    //   once the thickness step has moved it (records 154 and 155 then hold
+    //   the moved one);
+    // - the radius box widened to the radius of a pass before after
+    //   opening and going back to the helix (rk1 14.439, forward 0 .. 14.146).
+    // With "r. máx" ticked after going back to the teeth, e.g. {"cgc", 0, {1,
+    // 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1, 2, 33.01411, 1, -1, 0, -3,
+    // -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1, 2094.446, -2.982, 1.109, -0.407,
+    // 4.111, 3}} back to z1 = 3, the file opened with a geometry that does
+    // not complete (contact ratio 0.000 where the live sheet has 0.826):
+    // not seen again at ZARV_VOLTA=20.
     // Boxes after the step gone back still show other limits than forward
     // (the root box after going back to the module or the tip radii); the
     // files of these two cases, once refused on opening, now open:
@@ -3906,41 +3933,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA=12 prints all.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
     {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
-    // A radius stored before widens the radius box only while the root box
-    // keeps, with it, the limit the largest radius gives it (the radius of
-    // module 32 at module 1 widens nothing now: the case of record 22
-    // above opens), and the opening takes a radius typed as the box showed
-    // the thickness step's "r. máx" to three decimals (2.038 for 2.0378).
-    // Two causes remain (ZARV_VOLTA=12):
-    // - the radius and root boxes read the thickness in force, which after
-    //   going back to the radii is the one the thickness step of the pass
-    //   before chose (1.24) where a walk forward and the opening have the
-    //   theoretical one (1.835): the root box's lower limit 1261.033 live,
-    //   1261.035 on opening, e.g. {"cgc", 2, {0, 0, 0, 3, 2, 0, 4, 298,
-    //   1722, 1, 20, 4.331, 2, 0, 0, 4361.167, -0.3, 1.633, 1274.948,
-    //   7459.134, 0, 5.449, 0, 1, 1258.296, 7447.286, 1.24, 1.406, 6.793,
-    //   6}} back to the radii at {1.136, 0, 0, 0}: "o registro 22
-    //   ("1261.033") deve estar entre 1261.034 e 1263.201". Tried: the
-    //   radius and root boxes working from the tooth-height step's thickness
-    //   (theoretical less the default series' allowance) in place of
-    //   gEspessura1/2: no cgc file refused at ZARV_VOLTA=12 and the jdr 4
-    //   one opens, but the load capacity's root box takes the thickness
-    //   typed before it (DamagedRecords.TheLoadCapacityRootBoxTakesThe-
-    //   ThicknessTypedBefore) and the boxes' hand-worked tests set the
-    //   thickness in force; which thickness each module's boxes read before
-    //   the thickness step is not settled, not kept;
-    // - the rack's root-line offset after opening and going back to the
-    //   roots, e.g. {"cgc", 0, {1, 0, 3, 0, 0, 0, 1, 71, 2, 20, 9.62, 0, 45,
-    //   1, 0, -3, 0, -0.3, 1.916, 902.441, 18.152, 0.051, 0, 0, 0, 866.318,
-    //   -22.05, -6.107, 14.901, 42.741, 12}} back to the module at 10.859,
-    //   opened, back to the roots: "o registro 97 ("-26.395") deve estar
-    //   entre -25.013 e 3.131"; not traced.
-    // With "r. máx" ticked after going back to the teeth, e.g. {"cgc", 0, {1,
-    // 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1, 2, 33.01411, 1, -1, 0, -3,
-    // -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1, 2094.446, -2.982, 1.109, -0.407,
-    // 4.111, 3}} back to z1 = 3, the file opened with a geometry that does
-    // not complete (contact ratio 0.000 where the live sheet has 0.826).
-    {"cgc", "o arquivo salvo não abre", "espessura de uma passada anterior nas caixas de raio e de pé; linha de pé da cremalheira"},
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
@@ -4028,17 +4020,13 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 1x2", {4, 0, 10, 10, 31.515, 1, 45.00013, 1, -0.00013, 4912.819, 1, 9,
     // 1, 1, 3, 0, 2, 1, 0.61, -0.166, 4944.318, 4902.347, 54.618, 0, 1, 0,
     // 4923.291, 4859.732, 44.954, 43.994, 217.605, 11}} (ZARV_VOLTA=6,
-    // family jdr-sistemas); jdr 4 opened and gone back to the radii (4.8
-    // for both wheels) writes a file whose root (642.419) the opening
-    // refuses ("deve estar entre 644.041 e 663.973"), e.g. {"jdr", 4,
-    // {1072.174, 5.0711458489999997, 24, 2, 20, 0, 17.99154, 1, 0, 3, 2, 1,
-    // 1.166, 1.592, 486.195, 669.563, 3.984, 4.8, 0, 1, 360.543, 566.782,
-    // 40.114, 39.949, 4.8, 12}} back to the ratio at 3. Both as the first
-    // cause left in "cgc" ("o arquivo salvo não abre"): the boxes read the
-    // thickness the thickness step of the pass before chose (reading the
-    // tooth-height step's settles the jdr 4 file).
-    {"jdr", "a caminhada adiante segura os valores de outro modo", "espessura de uma passada anterior nas caixas de raio e de pé"},
-    {"jdr", "o arquivo salvo não abre", "espessura de uma passada anterior nas caixas de raio e de pé"},
+    // family jdr-sistemas); and gone back to the roots with "r. máx" ticked
+    // the root box has the radius the thickness step set, as in "cgc" above
+    // (df2 55.242: live 55.121 .. 55.288, forward 55.121 .. 55.221). The
+    // gear trains' boxes take the tooth-height step's thicknesses back as
+    // "cgc"'s do (jdr 4 opened and gone back to the radii at 4.8, root
+    // 642.419, once refused on opening, opens).
+    {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {

@@ -65,6 +65,40 @@ TEST(DataBoxes, StepClickDisablesLaterButtonsClearsLaterLabelsAndReopensTheStep)
     EXPECT_FALSE(nav.ctl("frmCGC", "cmdCGCAltera", 0).enabled);
 }
 
+// Going back to the chamfer start, the tip radii or the roots of a pair
+// (after the tooth heights, before the thicknesses) drops the thicknesses
+// the thickness step of the pass before chose: the boxes read the tooth
+// heights' again, theoretical less the default series' allowance. mn 2
+// (series "e"), αn 20°, β 0, z 20 and 40, x 0.5 and 0: sn1 = (2 · 0.5 ·
+// tan 20° + π/2) · 2 − 0.030 = 3.839533 (d1 40, class 1: 30 um), sn2 = π −
+// 0.040 = 3.101593 (d2 80, class 2: 40 um). Earlier steps, the thickness
+// step itself and the later ones leave them.
+TEST(DataBoxes, GoingBackBeforeTheThicknessesTakesTheToothHeightsThicknesses)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    gModulo = "cgc";
+    auto& g = gGeo;
+    g.gModuloNormal = 2;
+    g.gAnguloPressao = 0.34906585f;
+    g.gAnguloHelice = 0;
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 40;
+    g.gDesloc1 = 0.5f;
+    g.gDesloc2 = 0;
+    const DataBoxDesign& cgc = *dataBoxDesign("frmCGC");
+    for (int botao : {1, 5, 6, 10, 11, 12, 7, 8, 9}) {
+        SCOPED_TRACE(botao);
+        g.gEspessura1 = g.gEspessura2 = 1.0f;
+        gDadosTol.gAfastamentoSup = 123;
+        sCliqueCaixaDados(cgc, botao);
+        const bool volta = botao >= 7 && botao <= 9;
+        EXPECT_NEAR(g.gEspessura1, volta ? 3.839533 : 1.0, 1e-5);
+        EXPECT_NEAR(g.gEspessura2, volta ? 3.101593 : 1.0, 1e-5);
+        EXPECT_EQ(gDadosTol.gAfastamentoSup, 123);
+    }
+}
+
 // Every step button of every data box that reopens a step puts the shown
 // result out of date: Save, Save as and Print are disabled.
 TEST(DataBoxes, EveryStepButtonOfEveryBoxDisablesSaveAndPrint)
