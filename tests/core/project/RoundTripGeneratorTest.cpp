@@ -3872,17 +3872,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    // Option 6 at more cases (ZARV_VOLTA=40): gone back to the teeth or the
-    // module, the diameter held at its new lower limit lies at or inside the
-    // base circle in single precision, the roll angle's calculation fails and
-    // the live sheet prints the angle of the pass before where a walk forward
-    // and the file print 0, e.g. {"Angulos", 6, {736, 1, 0, 0, 0, 2,
-    // 45.00001, 739}} back to the module at 33 (dy 17174.045: 57°45'43"
-    // live, 00°00'00" forward). Not yet walked with the comparison of a
-    // failed calculation (the ccc rows below): whether the module then
-    // offers a sheet is not traced.
-    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
-    {"Angulos", "reaberto difere do vivo", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
     // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
     // takes the shifts the last result left (x = 0 in a walk forward), so a
     // value typed that was the suggestion live (the default series chosen
@@ -4459,4 +4448,35 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
         ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
         EXPECT_EQ(adiante.valores, volta.valores) << caso << "\n" << listaReplay(*t, adiante.valores);
     }
+}
+
+// The roll angle on a diameter at or inside the base circle has no value:
+// gone back to the module (1 to 33), the diameter held at its new lower
+// limit (17174.045) lies inside the base circle in single precision. The
+// result window once kept the angle of the pass before (57°45'43"); it shows
+// the failure as a walk forward with the same values does, and offers no
+// sheet and no file.
+TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForward)
+{
+    const std::vector<Roteiro> ang = roteirosAngulos();
+    const auto t = std::find_if(ang.begin(), ang.end(), [](const Roteiro& r) { return r.opcao == 6; });
+    ASSERT_NE(t, ang.end());
+    const std::vector<double> valores{736, 1, 0, 0, 0, 2, 45.00001, 739};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_FALSE(viva.semResultado) << viva.tela;
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmmodnorm"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{33};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_TRUE(volta.semResultado) << volta.tela;
+    EXPECT_EQ(volta.tela, adiante.tela);
 }
