@@ -3787,7 +3787,10 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
     // whose geometry fails ends at the window's error path (geometriaFalha);
     // a pair beyond the tolerance tables keeps no tolerance results of a pass
-    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore).
+    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore);
+    // a thickness gone back to no longer keeps the usable tip a pointed
+    // tooth of the pass before set to the tip diameter
+    // (PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped).
     // What remains (ZARV_VOLTA=10):
     // - the tip radius of the pass before the widened radius box keeps
     //   (tipRadiusLimits, the "o arquivo salvo não abre" row below): gone back
@@ -3803,24 +3806,10 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
     //   12}} back to the root diameters, then opened and back to the module at
     //   10.703;
-    // - {"cgc", 2, {0, 0, 3, 2, 2, 1, 1, 1543, 2000, 0, 20, 1, 0, 0, 0,
-    //   1777.426, 1.207, 0.599, 1553.344, 2004.989, 0.738, 0.2, 1, 1, 1549.242,
-    //   2001.105, 3.283, 3.596, 22.941, 12}} back to the thicknesses (4.483,
-    //   2.952): the live run has the usable tip dNa1 1553.414 (the value
-    //   the result window's label 5 shows in both runs) where the walk
-    //   forward and the file have the 1553.344 typed, with the contact ratio
-    //   1.683 for 1.650. Traced: the first pass's tooth (sn1 3.283) is
-    //   pointed, and the geometry then sets the usable tip to the tip
-    //   diameter (semEspessuraCabeca, as its table says: "set to the tip
-    //   diameter when the tip thickness is negative"); gone back to the
-    //   thickness step, the usable-tip step is not run again, so the thicker
-    //   tooth keeps the tip diameter as its usable tip where record 53 (and
-    //   with it the file) keeps the 1553.344 typed. Whether the calculation
-    //   should start again from the usable tip typed is not settled;
     // - gAux.gLimiteCalc2 (the radius and root boxes' scratch) after going
     //   back to the root diameters of cgc 3 (0.125714 for 0.125751).
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
-    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância"},
+    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância"},
     // Boxes after the step gone back still show other limits than forward
     // (the root box after going back to the module or the tip radii); the
     // files of these two cases, once refused on opening, now open:
@@ -4479,4 +4468,42 @@ TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForwa
     ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
     EXPECT_TRUE(volta.semResultado) << volta.tela;
     EXPECT_EQ(volta.tela, adiante.tela);
+}
+
+// A tooth the thickness makes pointed has its usable tip at the tip
+// diameter (the geometry sets it so), but the usable tip typed stays what
+// the steps after its box work from: gone back to the thicknesses (3.283 to
+// 4.483, no longer pointed), the live run kept the tip diameter 1553.414 as
+// the usable tip of wheel 1 (contact ratio 1.683) where a walk forward with
+// the same values and the file have the 1553.344 typed (1.650).
+TEST_F(StepsGoneBack, PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 2; });
+    ASSERT_NE(t, cgc.end());
+    const std::vector<double> valores{0, 0, 3, 2, 2, 1, 1, 1543, 2000, 0, 20, 1, 0, 0, 0, 1777.426, 1.207, 0.599,
+                                      1553.344, 2004.989, 0.738, 0.2, 1, 1, 1549.242, 2001.105, 3.283, 3.596, 22.941,
+                                      12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    ASSERT_EQ(gGeo.gDiamUtilCab1, gGeo.gDiamCabeca1);  // the pointed tooth's
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{4.483, 2.952};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gGeo.gDiamUtilCab1, 1553.344f) << caso;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
 }
