@@ -3765,6 +3765,9 @@ const Admitida kVoltasAdmitidas[] = {
     {"cgc", "gGeo.gDentesCremalheiraRetos", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gGeo.gRackInclinado", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gDadosProjeto[340]", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    // The largest root (and radius) the radius and root boxes work out and
+    // read at once; the last box shown leaves its own.
+    {"cgc", "gAux.gLimiteCalc2", "a scratch limit the radius and root boxes work out before they read it"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome, const std::vector<double>& valores)
 {
@@ -3806,8 +3809,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
     //   12}} back to the root diameters, then opened and back to the module at
     //   10.703;
-    // - gAux.gLimiteCalc2 (the radius and root boxes' scratch) after going
-    //   back to the root diameters of cgc 3 (0.125714 for 0.125751).
     {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância"},
     {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância"},
     // Boxes after the step gone back still show other limits than forward
