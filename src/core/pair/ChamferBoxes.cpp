@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
@@ -565,6 +566,18 @@ void concluiDiamUtilCab()
     gDadosProjeto[53] = slotText(g.gDiamUtilCab1);
     gDadosProjeto[354] = slotText(g.gDiamUtilCabAux);
     gDadosProjeto[54] = slotText(g.gDiamUtilCab2);
+}
+
+void sRetomaDiamUtilCab()
+{
+    auto& g = gGeo;
+    for (auto [slot, dNa] : {std::pair{53, &g.gDiamUtilCab1}, std::pair{54, &g.gDiamUtilCab2}}) {
+        const std::string& tomado = gDadosProjeto[static_cast<std::size_t>(slot)];
+        if (tomado.empty())
+            continue;
+        if (const auto v = num::floatInRange(num::parseNumber(tomado)))
+            *dNa = *v;
+    }
 }
 
 } // namespace zarv::dialogs

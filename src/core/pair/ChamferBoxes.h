@@ -166,5 +166,10 @@ float valorMostradoDiamUtilCab2();
 // What OK does after the next step is shown: the tip values of both wheels
 // (outside "Recobrim"), the remembered values and the slots 9, 10, 53, 354, 54.
 void concluiDiamUtilCab();
+// The usable tips as the box took them (slots 53 and 54, when it ran),
+// for a calculation of the steps after it: the geometry of a tooth that was
+// pointed set them to the tip diameters, and a step gone back to after the
+// box must not start from that.
+void sRetomaDiamUtilCab();
 
 } // namespace zarv::dialogs

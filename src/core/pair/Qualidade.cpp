@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/workflow/DialogFrame.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -68,8 +69,10 @@ void sExcentricidadeDada()
 // The pair geometry of the grade: the result sheet only when every step ran.
 FimQualidade calcula(CalculoGeometria calculaGeometria)
 {
-    if (calculaGeometria)
+    if (calculaGeometria) {
         sExcentricidadeDada();
+        sRetomaDiamUtilCab();
+    }
     if (calculaGeometria && calculaGeometria() != SaidaGeometria::Completa)
         return FimQualidade::FalhaGeometria;
     // A pair beyond the tolerance tables has no tolerance results (its

@@ -3837,6 +3837,9 @@ const Admitida kVoltasAdmitidas[] = {
     {"cgc", "gGeo.gDentesCremalheiraRetos", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gGeo.gRackInclinado", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gDadosProjeto[340]", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    // The largest root (and radius) the radius and root boxes work out and
+    // read at once; the last box shown leaves its own.
+    {"cgc", "gAux.gLimiteCalc2", "a scratch limit the radius and root boxes work out before they read it"},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome, const std::vector<double>& valores)
 {
@@ -3859,7 +3862,10 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
     // whose geometry fails ends at the window's error path (geometriaFalha);
     // a pair beyond the tolerance tables keeps no tolerance results of a pass
-    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore).
+    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore);
+    // a thickness gone back to no longer keeps the usable tip a pointed
+    // tooth of the pass before set to the tip diameter
+    // (PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped).
     // What remains (ZARV_VOLTA=10):
     // - the tip radius of the pass before the widened radius box keeps
     //   (tipRadiusLimits): gone back
@@ -3875,24 +3881,8 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
     //   12}} back to the root diameters, then opened and back to the module at
     //   10.703;
-    // - {"cgc", 2, {0, 0, 3, 2, 2, 1, 1, 1543, 2000, 0, 20, 1, 0, 0, 0,
-    //   1777.426, 1.207, 0.599, 1553.344, 2004.989, 0.738, 0.2, 1, 1, 1549.242,
-    //   2001.105, 3.283, 3.596, 22.941, 12}} back to the thicknesses (4.483,
-    //   2.952): the live run has the usable tip dNa1 1553.414 (the value
-    //   the result window's label 5 shows in both runs) where the walk
-    //   forward and the file have the 1553.344 typed, with the contact ratio
-    //   1.683 for 1.650. Traced: the first pass's tooth (sn1 3.283) is
-    //   pointed, and the geometry then sets the usable tip to the tip
-    //   diameter (semEspessuraCabeca, as its table says: "set to the tip
-    //   diameter when the tip thickness is negative"); gone back to the
-    //   thickness step, the usable-tip step is not run again, so the thicker
-    //   tooth keeps the tip diameter as its usable tip where record 53 (and
-    //   with it the file) keeps the 1553.344 typed. Whether the calculation
-    //   should start again from the usable tip typed is not settled;
-    // - gAux.gLimiteCalc2 (the radius and root boxes' scratch) after going
-    //   back to the root diameters of cgc 3 (0.125714 for 0.125751).
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
-    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância, dNa1 depois da espessura"},
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância"},
+    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância"},
     // Going back to a step between the tooth-height and the thickness steps
     // (the chamfer start, the tip radii, the roots) takes back the
     // thicknesses the thickness step of the pass before chose: the radius
@@ -3936,17 +3926,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    // Option 6 at more cases (ZARV_VOLTA=40): gone back to the teeth or the
-    // module, the diameter held at its new lower limit lies at or inside the
-    // base circle in single precision, the roll angle's calculation fails and
-    // the live sheet prints the angle of the pass before where a walk forward
-    // and the file print 0, e.g. {"Angulos", 6, {736, 1, 0, 0, 0, 2,
-    // 45.00001, 739}} back to the module at 33 (dy 17174.045: 57°45'43"
-    // live, 00°00'00" forward). Not yet walked with the comparison of a
-    // failed calculation (the ccc rows below): whether the module then
-    // offers a sheet is not traced.
-    {"Angulos", "o vivo depois de voltar difere da caminhada adiante", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
-    {"Angulos", "reaberto difere do vivo", "opção 6: cálculo que falha deixa o ângulo da passada anterior"},
     // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
     // takes the shifts the last result left (x = 0 in a walk forward), so a
     // value typed that was the suggestion live (the default series chosen
@@ -4519,4 +4498,73 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
         ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
         EXPECT_EQ(adiante.valores, volta.valores) << caso << "\n" << listaReplay(*t, adiante.valores);
     }
+}
+
+// The roll angle on a diameter at or inside the base circle has no value:
+// gone back to the module (1 to 33), the diameter held at its new lower
+// limit (17174.045) lies inside the base circle in single precision. The
+// result window once kept the angle of the pass before (57°45'43"); it shows
+// the failure as a walk forward with the same values does, and offers no
+// sheet and no file.
+TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForward)
+{
+    const std::vector<Roteiro> ang = roteirosAngulos();
+    const auto t = std::find_if(ang.begin(), ang.end(), [](const Roteiro& r) { return r.opcao == 6; });
+    ASSERT_NE(t, ang.end());
+    const std::vector<double> valores{736, 1, 0, 0, 0, 2, 45.00001, 739};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_FALSE(viva.semResultado) << viva.tela;
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmmodnorm"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{33};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_TRUE(volta.semResultado) << volta.tela;
+    EXPECT_EQ(volta.tela, adiante.tela);
+}
+
+// A tooth the thickness makes pointed has its usable tip at the tip
+// diameter (the geometry sets it so), but the usable tip typed stays what
+// the steps after its box work from: gone back to the thicknesses (3.283 to
+// 4.483, no longer pointed), the live run kept the tip diameter 1553.414 as
+// the usable tip of wheel 1 (contact ratio 1.683) where a walk forward with
+// the same values and the file have the 1553.344 typed (1.650).
+TEST_F(StepsGoneBack, PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 2; });
+    ASSERT_NE(t, cgc.end());
+    const std::vector<double> valores{0, 0, 3, 2, 2, 1, 1, 1543, 2000, 0, 20, 1, 0, 0, 0, 1777.426, 1.207, 0.599,
+                                      1553.344, 2004.989, 0.738, 0.2, 1, 1, 1549.242, 2001.105, 3.283, 3.596, 22.941,
+                                      12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    ASSERT_EQ(gGeo.gDiamUtilCab1, gGeo.gDiamCabeca1);  // the pointed tooth's
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{4.483, 2.952};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gGeo.gDiamUtilCab1, 1553.344f) << caso;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
 }
