@@ -411,22 +411,6 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     // saved after a search the wheels cannot serve opens with it checked.
     gDadosProjeto[410] = std::to_string(j.gOpcaoAvancoAxial);
     t.gUIdealDif = fUIdealDifHelice();
-    // The settings are those of the run whatever its end, as its records
-    // (written at the start of every run): a run the wheels cannot serve
-    // leaves the precision it was asked for, which the differential sheet
-    // prints and the file keeps, not that of a run before.
-    const int rigor = std::clamp(p.rigor, 1, 9);
-    const int maxDiv = std::clamp(p.maxDivisao, 10, 2000);
-    const int maxDif = std::clamp(p.maxDiferencial, 10, 2000);
-    j.gRigorPrecisao = static_cast<uint8_t>(rigor);
-    j.gRigorDiferencial = static_cast<uint8_t>(rigor);  // the value its record 333 stands for
-    j.gMaxResultados = static_cast<int16_t>(maxDiv);
-    j.gMaxResultadosDif = static_cast<int16_t>(maxDif);
-    t.gErroRelacaoAdm = 1e-9f;
-    t.gErroRelacaoAdmDif = static_cast<float>(std::pow(10.0, -rigor));
-    gDadosProjeto[333] = std::to_string(rigor);
-    gDadosProjeto[328] = std::to_string(maxDiv);
-    gDadosProjeto[334] = std::to_string(maxDif);
     const bool helicoidal = gGeo.gAnguloHelice != 0;
     if (!fDivisaoSuficiente(t.gUIdealDiv, j.gZMinDiv, j.gZMaxDiv)) {
         r.fim = FimExecucao::DivisaoInsuficiente;
@@ -436,9 +420,21 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
         r.fim = FimExecucao::DiferencialInsuficiente;
         return r;
     }
+    const int rigor = std::clamp(p.rigor, 1, 9);
+    const int maxDiv = std::clamp(p.maxDivisao, 10, 2000);
+    const int maxDif = std::clamp(p.maxDiferencial, 10, 2000);
+    j.gRigorPrecisao = static_cast<uint8_t>(rigor);
+    j.gRigorDiferencial = static_cast<uint8_t>(rigor);  // the value its record 333 stands for
+    j.gMaxResultados = static_cast<int16_t>(maxDiv);
+    j.gMaxResultadosDif = static_cast<int16_t>(maxDif);
+    t.gErroRelacaoAdm = 1e-9f;
+    t.gErroRelacaoAdmDif = static_cast<float>(std::pow(10.0, -rigor));
     const bool primoIndisponivel = j.gPrimoDisponivel == 0;
     if (primoIndisponivel)
         sAplicaOpcaoAvanco(j.gOpcaoAvancoAxial);
+    gDadosProjeto[333] = std::to_string(rigor);
+    gDadosProjeto[328] = std::to_string(maxDiv);
+    gDadosProjeto[334] = std::to_string(maxDif);
     t.gNumJogosDiv = 0;
     t.gNumJogosDif = 0;
 

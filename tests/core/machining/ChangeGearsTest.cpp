@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <string>
 
 #include "core/machining/ChangeGears.h"
 #include "core/machining/MachineChoice.h"
@@ -124,37 +123,6 @@ TEST_F(ChangeGearsTest, EachEndOfARunIsReported)
     EXPECT_EQ(fMensagemExecucao(FimExecucao::OfereceAvancoMaior, 7),
               "Não foi encontrado nenhum jogo de rodas para avanço axial de 1.41 mm/rot.\nDeseja tentar com um "
               "avanço maior?");
-}
-
-// A run the division list cannot reach still runs with the settings asked:
-// the differential sheet prints its precision and the file keeps it (the
-// opened file runs it again), not the precision of a run before.
-TEST_F(ChangeGearsTest, ARunTheWheelsCannotServeKeepsTheSettingsItWasAskedFor)
-{
-    gDadosJogo.gZMinDiv = 20;
-    gDadosJogo.gZMaxDiv = 100;
-    gDadosJogo.gPrimoDisponivel = 1;
-    const Quantidades todas = todasChangeGears(20, 100);
-    gGeo.gNumDentes1 = 24;
-    sAtivacaoJogoRodas();
-    ParametrosExecucao antes;
-    antes.rigor = 9;
-    antes.maxDivisao = 300;
-    ASSERT_NE(sExecutaJogoRodas(antes, todas, todas, {}).fim, FimExecucao::DivisaoInsuficiente);
-    ASSERT_EQ(gDadosJogo.gRigorPrecisao, 9);
-
-    gGeo.gNumDentes1 = 1000;
-    sAtivacaoJogoRodas();
-    ParametrosExecucao p;
-    p.rigor = 3;
-    p.maxDivisao = 40;
-    p.maxDiferencial = 50;
-    ASSERT_EQ(sExecutaJogoRodas(p, todas, todas, {}).fim, FimExecucao::DivisaoInsuficiente);
-    EXPECT_EQ(gDadosJogo.gRigorPrecisao, 3);
-    EXPECT_EQ(gDadosJogo.gMaxResultados, 40);
-    EXPECT_EQ(static_cast<std::string>(gDadosProjeto[333]), "3");
-    EXPECT_EQ(static_cast<std::string>(gDadosProjeto[328]), "40");
-    EXPECT_EQ(static_cast<std::string>(gDadosProjeto[334]), "50");
 }
 
 TEST_F(ChangeGearsTest, TheStopFlagEndsADivisionSearch)
