@@ -324,6 +324,9 @@ Passo solucaoVariador(bool paraOPar)
         return std::nullopt;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
+        // The window's activation empties both grids and the solution of
+        // a showing before (a step gone back to shows it again).
+        trains::sLimpaSolucao();
         const trains::BuscaVariador b = buscaVariador(v);
         trains::sFimPesquisaVariador();
         const int linha = static_cast<int>(v[2]);

@@ -195,6 +195,13 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
     const double mn = g.gModuloNormal, alfaN = c.alfaN, beta = c.beta;
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2;
 
+    // A wheel without undercut skips its fillet search: what it finds is
+    // that of this pair or none, never that of a pair calculated before.
+    d.gAnguloTrocoide1 = d.gAnguloTrocoide2 = 0;
+    d.gDiamAuxGeracao1 = d.gDiamAuxGeracao2 = 0;
+    d.gIndiceR8 = d.gAuxPerfilR8 = 0;
+    d.gAnguloRolamento = d.gAnguloPerfil = d.gAnguloPerfil2 = 0;
+
     // 1. Set-up.
     RodaTrocoide w1;
     w1.r = z1 * mn / std::cos(beta) / 2;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
@@ -322,6 +323,42 @@ TEST_F(PinhaoRebaixado, FilletEndsTheUsableFlankOfTheMatingTip)
     // The simple tool tooth (tool flank angle equal to the pressure angle), even with an addendum term.
     EXPECT_NEAR(d.gValorTransversal1, (3 * 3.141592654 - g.gEspessura1) / 2 - 1.14 / std::cos(20 * kGrau) -
                                           h1 * std::tan(20 * kGrau), 1e-5);
+}
+
+// The same pinion with 25 teeth has no undercut: its fillet search is
+// skipped, and what it leaves is what it leaves calculated first, not the
+// fillet of the 10 teeth calculated before (the result window's usable-root
+// check and the first sheet's du read it).
+TEST_F(PinhaoRebaixado, APinionWithoutUndercutKeepsNoFilletOfThePairBefore)
+{
+    const GeometriaPar geo = gGeo;
+    const PerfilReferencia perfil = gPerfilRef;
+    const DadosDesenho des = gDadosDes;
+    auto vinteECinco = [] {
+        auto& g = gGeo;
+        g.gNumDentes1 = 25;
+        g.gDiamCabeca1 = g.gDiamUtilCab1 = 81;
+        g.gDiamPe1 = 67.5f;
+        g.gDistCentros = 99;
+        return sCalculaGeometria(g.gAnguloHelice, g.gAnguloPressao).saida;
+    };
+    auto juncao = [] {
+        const auto& d = gDadosDes;
+        return std::vector<double>{d.gAnguloTrocoide1, d.gAnguloTrocoide2, d.gDiamAuxGeracao1, d.gDiamAuxGeracao2,
+                                   d.gIndiceR8,        d.gAuxPerfilR8,     d.gAnguloRolamento, d.gAnguloPerfil,
+                                   d.gAnguloPerfil2};
+    };
+    ASSERT_EQ(vinteECinco(), SaidaGeometria::Completa);
+    const std::vector<double> primeiro = juncao();
+    EXPECT_EQ(primeiro, std::vector<double>(9, 0.0)) << "no wheel has undercut";
+
+    gGeo = geo;
+    gPerfilRef = perfil;
+    gDadosDes = des;
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
+    ASSERT_GT(gDadosDes.gDiamAuxGeracao1, 0) << "10 teeth: the fillet is followed";
+    ASSERT_EQ(vinteECinco(), SaidaGeometria::Completa);
+    EXPECT_EQ(juncao(), primeiro);
 }
 
 TEST_F(PinhaoRebaixado, ZeroToolTipRadiusBecomesAThousandth)

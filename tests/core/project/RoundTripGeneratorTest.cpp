@@ -3757,6 +3757,10 @@ const Familia kFamilias[] = {
 // The complete geometry's walk in the gear-pair system (its first value,
 // the configuration's system, 0).
 bool sistemaDePar(const std::vector<double>& valores) { return !valores.empty() && valores[0] == 0; }
+// A stepped variator saved with its solution and no pair chosen (the runs
+// compared are of one script and its final values: the program in hand is
+// either of them).
+bool variadorSemPar(const std::vector<double>&) { return gDadosJogo.gTipoTrem == 5 && gDadosJogo.gParVariador == 0; }
 
 const Admitida kVoltasAdmitidas[] = {
     // The tooth-height step's OK copies the usable tip of wheel 2 in force
@@ -3840,6 +3844,15 @@ const Admitida kVoltasAdmitidas[] = {
     // The largest root (and radius) the radius and root boxes work out and
     // read at once; the last box shown leaves its own.
     {"cgc", "gAux.gLimiteCalc2", "a scratch limit the radius and root boxes work out before they read it"},
+    // The variator's tooth search works each candidate's shifts out with its
+    // virtual teeth, program-wide working values it leaves of its last
+    // candidate: a search gone back to that reaches no candidate leaves those
+    // of the search before, where a walk forward has none. Without a pair
+    // nothing reads them: the variator's sheet prints its speed and solution
+    // grids, no box of the module shows before a pair is handed over (the
+    // meshing-property box is on no route of the trains), and a pair's
+    // calculation works them out from its own teeth.
+    {"jdr", "gGeo.gNumDentesVirtual", "the variator search's working virtual teeth; read by none without a pair", variadorSemPar},
 };
 bool voltaAdmitida(const Roteiro& t, const std::string& nome, const std::vector<double>& valores)
 {
@@ -3967,31 +3980,30 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // -98.619 .. -92.615 in the walk, -98.615 .. -92.615 after it; the same
     // limits a step reopened shows; the radius row above).
     {"ccc", "Prévio dá outros valores", "os limites do pé depois da corrida, como os da caixa de raios"},
-    // Values a first pass worked out as scratch and a later pass does not
-    // reach: the root-fillet values of gDadosDes (jdr 4 gone back to the
-    // ratio, e.g. {"jdr", 4, {1072.174, 5.0711458489999997, 24, ...}} back
-    // to 3) and the virtual teeth the variator's tooth search leaves of its
-    // last candidate (jdr 5 without a pair gone back to the speeds, 6 live
-    // where a walk forward whose search reaches no candidate keeps 0). The
-    // pair's property window reads the virtual teeth in force, so they are
-    // not admitted; not settled.
-    // Traced further: the root-fillet values (gAnguloPerfil, gAnguloPerfil2,
-    // gIndiceR8, gAnguloRolamento, gAuxPerfilR8, gAnguloTrocoide1,
-    // gDiamAuxGeracao1) are written by the pair's root-fillet contact and read
-    // by the tooth drawing, the load capacity's tooth form and, du1
-    // (gDiamAuxGeracao1), by the result window, the first sheet and the
-    // involute patterns: not admissible as read by none; which step of the
-    // epicyclic run stops before the fillet (0 forward) is not traced. The
-    // virtual teeth are the search's scratch for each candidate's shifts
-    // (PesquisaDentesGrupo::candidatos, sNumDentesVirtuais), the last
-    // candidate's, not the chosen one's; frmPropriedade reads those in force
-    // on its showing. Also seen (ZARV_VOLTA=4, jdr-sistemas): jdr 3 gone back
-    // to the teeth, reopened with gDadosJogo.gRigorPrecisao 0 for 9 live; jdr
-    // 5 without a pair opened and gone back to the centre distance, the live
-    // run keeps the speed table of the search before (gSolVariador, the
-    // sheet's "02") where the file and a walk forward have none.
-    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "valores de trabalho de uma passada anterior"},
-    {"jdr", "reaberto difere do vivo", "valores de trabalho de uma passada anterior"},
+    // Working values of a pass before no longer stay: the pair geometry
+    // clears the fillet values of a wheel without undercut
+    // (APinionWithoutUndercutKeepsNoFilletOfThePairBefore), the variator
+    // search's window empties the speeds of a showing before, and the
+    // search's virtual teeth are admitted without a pair (above). What
+    // remains (ZARV_VOLTA=4 to 10, jdr-sistemas) is the tip radius of a
+    // variator pair opened and gone back to the roots or the thicknesses,
+    // e.g. {"jdr", 5, "variador 1x2", {2, 0, 10, 2, 0.2, 2, 17.18543, 2, 0,
+    // 33.28, 1, 9, 1, 1, 0, 0, 2, 1, 1.273, -0.116, 11.59, 55.404, 0, 0.112,
+    // 1, 1, 11.056, 54.941, 0.348, 0.001, 0.5, 12}} back to the pressure
+    // angle (40.81605), opened and back to the roots: rk1 0.453 live (the
+    // sheet's) where a walk forward works out 0.359; as the thickness rows
+    // below, not traced further.
+    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "raio de ponta depois de voltar aos pés ou às espessuras"},
+    // The change-gear run (jdr 3) ends at the division's sufficiency test
+    // before it takes the precision n (the run's steps 6 to 8): gone back to
+    // the teeth (z 2000, {"jdr", 3, {1, 1, 0, 0, 2, 1, 3, 1, 3, 2, 36.01583,
+    // 1, 0.2, 100, 10, 9, 7}}, ZARV_VOLTA=4), the live run keeps the 9 of the
+    // run before where the file reopened has the 0 of record 327 (the
+    // differential sheet prints it). Taking the settings at the start of the
+    // run, as records 328, 333 and 334 are said to be written, settles it but
+    // lets a damaged record 333 or 328 open beyond its dialog's limits
+    // (DamagedRecords, jdr-kind3-valid records 114, 118, 119): not settled.
+    {"jdr", "reaberto difere do vivo", "rigor de uma corrida de troca anterior que falha"},
     // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
     // 24.817 a walk forward offers (the 54.618 of the pass before widens the
     // box no more). Opened and gone back to the radii, "r. máx" there gives
