@@ -3892,15 +3892,12 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // none forward).
     // A calculation that fails after going back keeps the results of the
     // last one that completed and offers no sheet and no file (compared by
-    // its window and steps above). What remains at more cases
-    // (ZARV_VOLTA=8): an opened file gone back to the bearing arrangement
-    // (frmArranjoFisico) holds gEntCap.gRodaMotoraMenor -1 where a walk
-    // forward and the file reopened hold 0, e.g. {"ccc", 0, "1 linha", {80,
-    // 15, 80, 24, 1, 8, 1, 0, 0, 3, 2, 2, 0, 1, 1, 0.9999, 46443.6, ...}}
-    // back to the pressure angle at 33.36483, opened, back to step 21: not
-    // traced.
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
-    {"ccc", "reaberto difere do vivo", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
+    // its window and steps above). An opened file gone back to a later step
+    // goes on from the file as opened, not from the look at every step's
+    // window the comparison takes after Open (the ratio window's showing
+    // takes the arrangement from record 210, 1 for equal teeth typed after
+    // the ratio 0.9999: no user reaches a later step from that showing but
+    // by its OK).
     // The radius box no longer widens to a record's radius that lifts the
     // root box's limit (gone back to the load spectrum of {"ccc", 1,
     // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
