@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+
+#include "support/FlatSnapshot.h"
 
 namespace zarv::test::roteiros {
 
@@ -16,11 +19,35 @@ std::string numero(double x)
     return b;
 }
 
+// Every program-wide value as it stands, put back as this goes.
+class ValoresDoPrograma {
+public:
+    ValoresDoPrograma()
+    {
+        visitaGlobais([&](const char*, auto& v) { poe_.push_back([&v, c = v]() mutable { v = std::move(c); }); });
+    }
+    ~ValoresDoPrograma()
+    {
+        for (auto& p : poe_)
+            p();
+    }
+    ValoresDoPrograma(const ValoresDoPrograma&) = delete;
+    ValoresDoPrograma& operator=(const ValoresDoPrograma&) = delete;
+
+private:
+    std::vector<std::function<void()>> poe_;
+};
+
 } // namespace
 
 std::vector<Mostra> mostrasDosPassos(const Roteiro& t, const std::vector<double>& valores,
                                      const std::vector<std::size_t>& inicios)
 {
+    // The user shows one step at a time and goes on from it by its OK: what
+    // the showing of one sets (the ratio window's activation takes the
+    // arrangement from the ratio record) is no state the program goes on
+    // from after this look at them all.
+    const ValoresDoPrograma antes;
     std::vector<Mostra> m;
     for (std::size_t j = 0; j < t.passos.size() && j < inicios.size(); ++j) {
         const Passo& p = t.passos[j];

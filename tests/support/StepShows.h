@@ -23,7 +23,8 @@ struct Mostra {
 
 // Every step of the script asked in turn (each step's router selector set
 // first, as the data box's step button does), with the values the case typed
-// (`valores`, step j's values starting at `inicios[j]`).
+// (`valores`, step j's values starting at `inicios[j]`). The program's values
+// are left as they were.
 std::vector<Mostra> mostrasDosPassos(const Roteiro& t, const std::vector<double>& valores,
                                      const std::vector<std::size_t>& inicios);
 

@@ -3948,26 +3948,57 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // none forward).
     // A calculation that fails after going back keeps the results of the
     // last one that completed and offers no sheet and no file (compared by
-    // its window and steps above). What remains at more cases
-    // (ZARV_VOLTA=8): an opened file gone back to the bearing arrangement
-    // (frmArranjoFisico) holds gEntCap.gRodaMotoraMenor -1 where a walk
-    // forward and the file reopened hold 0, e.g. {"ccc", 0, "1 linha", {80,
-    // 15, 80, 24, 1, 8, 1, 0, 0, 3, 2, 2, 0, 1, 1, 0.9999, 46443.6, ...}}
-    // back to the pressure angle at 33.36483, opened, back to step 21: not
-    // traced.
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
-    {"ccc", "reaberto difere do vivo", "a roda motora menor depois de voltar ao arranjo num arquivo aberto"},
+    // its window and steps above). An opened file gone back to a later step
+    // goes on from the file as opened, not from the look at every step's
+    // window the comparison takes after Open (the ratio window's showing
+    // takes the arrangement from record 210, 1 for equal teeth typed after
+    // the ratio 0.9999: no user reaches a later step from that showing but
+    // by its OK). Not traced yet, at more cases (ZARV_VOLTA=30, none at 8):
+    // the bearing eccentricity of the pass before (gDadosAjuste.
+    // gExcentricidade 0.009 live, 0.008 forward and reopened, the sheet's
+    // backlash line with it) after going back to the thicknesses or the
+    // width, opened and gone back to the spectrum, the hardness or the
+    // helix (back to step 17, opened, back to step 3); the root-fillet
+    // values of gDadosDes (gAnguloTrocoide1/2, gDiamAuxGeracao1/2, the jdr
+    // row below) and the last point of the life curve
+    // (gResCap.gSerieDiagrama1..3[10000]) after going back to the spectrum;
+    // rk1 and the radius centre height in their last bits after going back
+    // to the roots (0.271215975 for 0.271215886).
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "excentricidade, valores do pé e da curva de vida de uma passada anterior"},
+    {"ccc", "reaberto difere do vivo", "excentricidade, valores do pé e da curva de vida de uma passada anterior"},
     // The radius box no longer widens to a record's radius that lifts the
     // root box's limit (gone back to the load spectrum of {"ccc", 1,
     // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
-    // as a walk forward, where it kept the 5.535 of the pass before). What
-    // remains (ZARV_VOLTA=6, "1 linha") holds the radius and the root gone
-    // back to the radii or the thicknesses otherwise than forward: not
-    // traced. That case, opened and gone back to the roots, shows the
-    // radius box with 0 .. 1.679 where a walk forward shows 0 .. 0.867 (the
-    // largest radius, not the record's, differs): not traced further.
-    {"ccc", "a caminhada adiante segura os valores de outro modo", "raio e pé depois de voltar aos raios ou às espessuras: não traçado"},
-    {"ccc", "um passo reaberto depois de voltar", "o maior raio da caixa de raios depois de aberto: não traçado"},
+    // as a walk forward, where it kept the 5.535 of the pass before). Two
+    // causes remain (ZARV_VOLTA=8), both as the program is meant to work,
+    // neither the thickness the boxes read (the same in both runs):
+    // - the teeth step's OK writes the ratio of the pair chosen over the
+    //   ratio typed (gRelacao zG/zT, records 161 and 210; the data box's row
+    //   1 shows it) and its table reads the ratio in force, so gone back to a
+    //   step after the ratio the table is that of the pass before's teeth: of
+    //   {"ccc", 0, "1 linha", {80, 76, 80, 20, 1, 1, 1, 0, 0, 3, 2, 2, 0, 1,
+    //   2, 1, ...}} (equal wheels, u 1) back to the materials, the live table
+    //   reads u 1.002841 (353/352) and offers 4 pairs, option 3 is 352/352,
+    //   where a walk forward reads u 1, offers 7 and option 3 is 350/351 (ka2
+    //   3.337 for 3.007, and the roots and thickness after it). No walk
+    //   forward types that ratio: the equal wheels' OK takes u 1;
+    // - "máximo" ticked takes the radius box's upper limit, which widens to
+    //   the radius stored before (the larger of the largest radius and the
+    //   record's): of {"ccc", 1, "cremalheira", {80, 20, 80, 20, 6, 8, 1, 0,
+    //   0, 3, ...}} back to the pressure angle at 20, the record holds the
+    //   66.922 the thickness step of the pass before moved the ticked
+    //   radius to (the radius in force, which the file keeps), it fits the
+    //   root box, so rk2 is 66.922 live where a walk forward's box ends at
+    //   62.846 (the field keeps the 66.148 typed, so the widened box above
+    //   does not count it).
+    {"ccc", "a caminhada adiante segura os valores de outro modo", "a relação dos dentes da passada anterior; o raio máximo alargado ao registro"},
+    // The radius box's 0 .. 1.679 (for 0 .. 0.867) of an opened case gone
+    // back to the roots no longer shows (ZARV_VOLTA=6 and 8). What shows at
+    // ZARV_VOLTA=30 is the rack's root box after the run, the Prévio row's
+    // cause below: {"ccc", 1, "cremalheira", {80, 20, 80, 20, 1, 1, 3, 0, 1,
+    // 3, ...}} gone back to the life, its step 16 shows df2 -98.615 ..
+    // -92.615 where the walk forward showed -98.619 .. -92.615.
+    {"ccc", "um passo reaberto depois de voltar", "os limites do pé da cremalheira depois da corrida, como a linha Prévio"},
     // The helix box's previous value is the angle in its format's digits
     // ("00.00000", or to the second), as its box shows it; a walk answered
     // by "Pré&vio" keeps the helix typed wherever that text stores the same
