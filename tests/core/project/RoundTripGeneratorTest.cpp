@@ -408,7 +408,9 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Inv", "gPerfilRef.gAuxKa1", "the stock's record also fills the tooth-height box's first value on opening"},
     // The shift box's suggestion takes 20 degrees while no pressure angle was
     // given, and OK keeps it; option 4 asks no pressure angle and its angle
-    // atan(tan β (2 x mn + d) / d) reads none (the file holds none).
+    // atan(tan β (2 x mn + d) / d) reads none (the file holds none). The
+    // shift box's lower limit reads it: going back through the data box puts
+    // it back to none first (ShiftOfAngleOption4GoneBackShowsTheLimitsOfAWalkForward).
     {"Angulos:4", "gGeo.gAnguloPressao", "taken by the shift suggestion; option 4 reads no pressure angle"},
     // The tooth tolerances: the records of other modules the opening
     // converts from their empty texts and the values the dialogs keep
