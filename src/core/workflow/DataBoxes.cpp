@@ -99,6 +99,19 @@ void espessurasDaAlturaAoVoltar(const char* window, int button)
     gDadosTol.gAfastTabela = tabela;
 }
 
+// Option 4 of the angle module asks no pressure angle: the shift box works
+// its lower limit out of the one in force, which a walk forward leaves as
+// the module started it (none), and the box's suggestion takes 20 degrees
+// when there is none, which its OK keeps. Going back to any of its steps
+// (all of them come before or are the shift) puts the angle back to none,
+// so the box shows the limits of a walk forward and of the file opened,
+// which keeps no pressure angle.
+void pressaoDaOpcao4AoVoltar()
+{
+    if (gOpcoes.gOpcaoAngulos == 4)
+        gGeo.gAnguloPressao = 0;
+}
+
 // The fit box hides the status summary of step 13 when an earlier step reopens.
 void antesAjuste(int button)
 {
@@ -750,6 +763,7 @@ std::vector<DataBoxDesign> makeDesigns()
     ang.labels.push_back({kLeftValor, 7 * kLinhaCaixa, kLarguraValor});  // labels 7 and 8 below the buttons
     ang.labels.push_back({kLeftValor, 8 * kLinhaCaixa, kLarguraValor});
     followOption<angulos>(ang);
+    ang.beforeRouter = [](int) { pressaoDaOpcao4AoVoltar(); };
     all.push_back(std::move(ang));
 
     DataBoxDesign desloc = grid("frmDesloc", "cmdDeslocAltera", "sNavegaDesloc",

@@ -408,7 +408,9 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Inv", "gPerfilRef.gAuxKa1", "the stock's record also fills the tooth-height box's first value on opening"},
     // The shift box's suggestion takes 20 degrees while no pressure angle was
     // given, and OK keeps it; option 4 asks no pressure angle and its angle
-    // atan(tan β (2 x mn + d) / d) reads none (the file holds none).
+    // atan(tan β (2 x mn + d) / d) reads none (the file holds none). The
+    // shift box's lower limit reads it: going back through the data box puts
+    // it back to none first (ShiftOfAngleOption4GoneBackShowsTheLimitsOfAWalkForward).
     {"Angulos:4", "gGeo.gAnguloPressao", "taken by the shift suggestion; option 4 reads no pressure angle"},
     // The tooth tolerances: the records of other modules the opening
     // converts from their empty texts and the values the dialogs keep
@@ -4572,6 +4574,45 @@ TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForwa
     ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
     EXPECT_TRUE(volta.semResultado) << volta.tela;
     EXPECT_EQ(volta.tela, adiante.tela);
+}
+
+// Option 4 of the angle module asks no pressure angle; the shift box's
+// suggestion takes 20 degrees, which its OK keeps. Gone back to the shift,
+// the box worked its lower limit out of that angle (-0.992 for z 3, mn 0.2,
+// helix 31.92102) where a walk forward, with none, shows -0.849: the file
+// saved with the -0.992 typed there did not open ("o registro 11 ... deve
+// estar entre -0.849 e 3.000").
+TEST_F(StepsGoneBack, ShiftOfAngleOption4GoneBackShowsTheLimitsOfAWalkForward)
+{
+    const std::vector<Roteiro> ang = roteirosAngulos();
+    const auto t = std::find_if(ang.begin(), ang.end(), [](const Roteiro& r) { return r.opcao == 4; });
+    ASSERT_NE(t, ang.end());
+    const std::vector<double> valores{3, 0.2, 2, 31.92102, 1, 0.67};  // x the suggestion's
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmX"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{-0.992};  // the live box's lower limit before the mend
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::size_t x = volta.inicios[passo];
+    EXPECT_DOUBLE_EQ(volta.ofertas[x].inferior, -0.849);
+    EXPECT_DOUBLE_EQ(volta.ofertas[x].superior, 3);
+    EXPECT_DOUBLE_EQ(volta.valores[x], -0.849);
+    // The file saved after going back opens, and reopened is the live run.
+    const Resultado r = reabre(*t);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(r.reaberta.folha, volta.folha);
+    EXPECT_EQ(r.reaberta.tela, volta.tela);
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    EXPECT_EQ(adiante.ofertas[x].inferior, volta.ofertas[x].inferior);
+    EXPECT_EQ(adiante.folha, volta.folha);
 }
 
 // A tooth the thickness makes pointed has its usable tip at the tip
