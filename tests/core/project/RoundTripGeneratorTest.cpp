@@ -3953,19 +3953,16 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // window the comparison takes after Open (the ratio window's showing
     // takes the arrangement from record 210, 1 for equal teeth typed after
     // the ratio 0.9999: no user reaches a later step from that showing but
-    // by its OK). Not traced yet, at more cases (ZARV_VOLTA=30, none at 8):
-    // the bearing eccentricity of the pass before (gDadosAjuste.
-    // gExcentricidade 0.009 live, 0.008 forward and reopened, the sheet's
-    // backlash line with it) after going back to the thicknesses or the
-    // width, opened and gone back to the spectrum, the hardness or the
-    // helix (back to step 17, opened, back to step 3); the root-fillet
+    // by its OK). The bearing eccentricity follows the pair in force on every
+    // pass (LoadCapacityGoneBackRecomputesTheBearingEccentricity). Not
+    // traced yet, at more cases (ZARV_VOLTA=30, none at 8): the root-fillet
     // values of gDadosDes (gAnguloTrocoide1/2, gDiamAuxGeracao1/2, the jdr
     // row below) and the last point of the life curve
     // (gResCap.gSerieDiagrama1..3[10000]) after going back to the spectrum;
     // rk1 and the radius centre height in their last bits after going back
     // to the roots (0.271215975 for 0.271215886).
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "excentricidade, valores do pé e da curva de vida de uma passada anterior"},
-    {"ccc", "reaberto difere do vivo", "excentricidade, valores do pé e da curva de vida de uma passada anterior"},
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "valores do pé e da curva de vida de uma passada anterior"},
+    {"ccc", "reaberto difere do vivo", "valores do pé e da curva de vida de uma passada anterior"},
     // The radius box no longer widens to a record's radius that lifts the
     // root box's limit (gone back to the load spectrum of {"ccc", 1,
     // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
