@@ -3,6 +3,7 @@
 // the status instead.
 #include "core/loadcap/CapacidadeEtapas.h"
 #include "core/platform/RetencaoMensagens.h"
+#include "core/math/Eccentricity.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -62,6 +63,7 @@ CapacityStatus etapaGeometria()
     if (gEstado.gRecalculaGeometria != -1) return {};
     sRaiosCristaDigitados();
     sCabecasUteisDoPasso();
+    sExcentricidadeDada();
     RetencaoMensagens retencao;
     const float beta = gGeo.gAnguloHelice, alfaN = gGeo.gAnguloPressao;
     const ResultadoGeometria r = sCalculaGeometria(beta, alfaN);

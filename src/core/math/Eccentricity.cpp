@@ -1,6 +1,8 @@
 #include "core/math/Eccentricity.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -27,6 +29,13 @@ void sExcentricidade(float& e, float& eMin, float& eMax)
     if (eMin > e) eMin = e;
     eMax = static_cast<float>(excentricidade(7));
     if (eMax < e) eMax = e;
+}
+
+void sExcentricidadeDada()
+{
+    const std::string texto = gDadosProjeto[80].destaCalculacao();
+    const std::optional<float> e = texto.empty() ? std::optional<float>(0.0f) : num::floatInRange(num::parseNumber(texto));
+    gDadosAjuste.gExcentricidade = e.value_or(0.0f);
 }
 
 } // namespace zarv

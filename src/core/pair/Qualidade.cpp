@@ -6,6 +6,7 @@
 
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/math/Eccentricity.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -52,19 +53,6 @@ std::string fTextoQualidade(int grau) { return "Cremalheira / Q" + std::to_strin
 namespace {
 
 void gravaSlotQualidade(int grau) { gDadosProjeto[145] = std::to_string(grau); }
-
-// The bearing eccentricity the calculation starts from: the one given for it
-// (the backlash factors' OK, or the file opened, keep it in slot 80), else 0,
-// so that the geometry proposes it from the pair in force. The one it
-// proposed on an earlier pass is no entry: going back to the teeth, the
-// module or the helix changes d1, and with it the eccentricity.
-void sExcentricidadeDada()
-{
-    const TextoProjeto& slot = gDadosProjeto[80];
-    const std::string texto = slot.destaCalculacao();
-    const std::optional<float> e = texto.empty() ? std::optional<float>(0.0f) : num::floatInRange(num::parseNumber(texto));
-    gDadosAjuste.gExcentricidade = e.value_or(0.0f);
-}
 
 // The pair geometry of the grade: the result sheet only when every step ran.
 FimQualidade calcula(CalculoGeometria calculaGeometria)

@@ -3955,19 +3955,16 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // window the comparison takes after Open (the ratio window's showing
     // takes the arrangement from record 210, 1 for equal teeth typed after
     // the ratio 0.9999: no user reaches a later step from that showing but
-    // by its OK). Not traced yet, at more cases (ZARV_VOLTA=30, none at 8):
-    // the bearing eccentricity of the pass before (gDadosAjuste.
-    // gExcentricidade 0.009 live, 0.008 forward and reopened, the sheet's
-    // backlash line with it) after going back to the thicknesses or the
-    // width, opened and gone back to the spectrum, the hardness or the
-    // helix (back to step 17, opened, back to step 3); the root-fillet
+    // by its OK). The bearing eccentricity follows the pair in force on every
+    // pass (LoadCapacityGoneBackRecomputesTheBearingEccentricity). Not
+    // traced yet, at more cases (ZARV_VOLTA=30, none at 8): the root-fillet
     // values of gDadosDes (gAnguloTrocoide1/2, gDiamAuxGeracao1/2, the jdr
     // row below) and the last point of the life curve
     // (gResCap.gSerieDiagrama1..3[10000]) after going back to the spectrum;
     // rk1 and the radius centre height in their last bits after going back
     // to the roots (0.271215975 for 0.271215886).
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "excentricidade, valores do pé e da curva de vida de uma passada anterior"},
-    {"ccc", "reaberto difere do vivo", "excentricidade, valores do pé e da curva de vida de uma passada anterior"},
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "valores do pé e da curva de vida de uma passada anterior"},
+    {"ccc", "reaberto difere do vivo", "valores do pé e da curva de vida de uma passada anterior"},
     // The radius box no longer widens to a record's radius that lifts the
     // root box's limit (gone back to the load spectrum of {"ccc", 1,
     // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
@@ -4651,4 +4648,87 @@ TEST_F(StepsGoneBack, PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped
     ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
     ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+}
+
+// The load capacity proposes the bearing eccentricity fB from d1 and the
+// grade on every pass, as the complete geometry does: the one a pass before
+// proposed is no entry. Gone back to the ratio (1.0001 to 0.1522: other
+// teeth, other d1), the live run kept 0.008 where a walk forward with the
+// same values and the file have 0.009; gone back to the thicknesses, opened
+// and gone back to the spectrum (the teeth after it held at 58 for 202), it
+// kept 0.009 for 0.008. Its backlash limits, printed, followed it.
+TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
+{
+    struct Volta {
+        const char* janela;
+        std::vector<double> depois;  // the values of the walk gone back
+    };
+    struct Caso {
+        std::vector<double> valores;
+        std::vector<Volta> voltas;  // the file written and opened between two
+        float fB;                   // the walk forward's
+    };
+    const Caso casos[] = {
+        {{21, 80, 36, 80, 1, 8, 4, 0, 0, 1, 0, 0, 3, 0, 0, 1.0001, 50000, 10000, 12, 36151.9, 10000, 1, 50000, 10000,
+          87, 8, 12, 0, 2, 0, 1, 786, 0, 0, 288, 310, 230, 1486, 770, 1, 11.99987, 5.5, 2, 43.432548522949219, 0,
+          43.192, 3, 1, 0, -1.2, 2.22, 0.631, 0, 0, 0, 0, 0.001, 37.295, 5.78, 12.165, 85.731, 112.175, 85.731, 3, 7,
+          120, 40, 45.14, 0, 45.14, 45.14, 8, 49, 32, 0, 2, 320, 1, 334899, 3},
+         {{"frmccc2",
+           {21, 80, 36, 80, 1, 8, 4, 0, 0, 1, 0, 0, 3, 0, 1, 0.1522, 50000, 10000, 12, 36151.9, 10000, 1, 50000,
+            10000, 87, 8, 12, 0, 2, 0, 1, 786, 0, 0, 288, 310, 230, 1486, 770, 1, 11.99987, 5.5, 2,
+            43.432548522949219, 0, 105.41, 3, 1, 0, -1.2, 2.22, 0.631, 0, 0, 0, 0, 127.48, 17.828, 5.78, 11.243,
+            85.731, 112.175, 85.731, 3, 7, 120, 40, 45.14, 0, 45.14, 45.14, 8, 49, 32, 0, 2, 320, 1, 334899, 3}}},
+         0.009f},
+        {{43, 20, 20, 24, 1, 1, 1, 1, 0, 3, 0, 1, 0, 1, 2, 1, 50000, 13596.24, 98, 29859.4, 0.02, 1, 9893.1, 3943.91,
+          1, 8, 8, 1, 1, 1, 0, 67, 0, 0, 493, 310, 2100, 2195, 1271, 1, 25.05485, 4.5, 2, 44.32521, 1, 202, 3, 2, 1,
+          5.335, 1.08, 1.291, 0, 1.23, 0, 1, 196.642, 182.316, 12.058, 2.746, 78.522, 78.522, 95.996, 1, 7, 675, 219,
+          205.645, 0, 205.645, 205.645, 1, -25, 30000, -1, 4, 279, 254, 589661, 7},
+         {{"frmEspessuras",
+           {43, 20, 20, 24, 1, 1, 1, 1, 0, 3, 0, 1, 0, 1, 2, 1, 50000, 13596.24, 98, 29859.4, 0.02, 1, 9893.1,
+            3943.91, 1, 8, 8, 1, 1, 1, 0, 67, 0, 0, 493, 310, 2100, 2195, 1271, 1, 25.05485, 4.5, 2, 44.32521, 1, 202,
+            3, 2, 1, 5.335, 1.08, 1.291, 0, 1.23, 0, 1, 196.642, 182.316, 12.058, 2.65, 78.522, 78.522, 95.996, 1, 7,
+            675, 219, 205.645, 0, 205.645, 205.645, 1, -25, 30000, -1, 4, 279, 254, 589661, 7}},
+          {"frmccc4",
+           {43, 20, 20, 24, 1, 1, 1, 1, 0, 3, 0, 1, 0, 1, 2, 1, 50000, 1, 9, 0.1, 0.02, 90, 34269.6, 8659.39, 1, 8, 8,
+            1, 1, 1, 0, 67, 0, 0, 493, 310, 2100, 2195, 1271, 1, 25.05485, 4.5, 2, 44.32521, 1, 58, 3, 2, 1, 5.335,
+            1.052, 1.291, 0, 1.23, 0, 1, 55.592, 39.245, 12.058, 3.052, 78.522, 78.522, 95.996, 1, 7, 675, 219, 76.7,
+            0, 76.7, 76.7, 1, -25, 30000, -1, 4, 279, 254, 589661, 7}}},
+         0.008f},
+    };
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    const auto t = std::find_if(ccc.begin(), ccc.end(), [](const Roteiro& r) { return chaveDe(r) == "ccc 0 (3 linhas)"; });
+    ASSERT_NE(t, ccc.end());
+    for (const Caso& c : casos) {
+        std::mt19937_64 rng(1);
+        Corrida volta = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        ASSERT_EQ(volta.valores, c.valores) << listaReplay(*t, volta.valores);
+        for (std::size_t i = 0; i < c.voltas.size(); ++i) {
+            const Volta& v = c.voltas[i];
+            if (i > 0) {
+                const Resultado r = reabre(*t, &volta);
+                ASSERT_TRUE(r.abriu) << r.motivo;
+            }
+            const auto passo = static_cast<std::size_t>(
+                std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == v.janela; }) -
+                t->passos.begin());
+            ASSERT_LT(passo, t->passos.size()) << v.janela;
+            const std::size_t fim = passo + 1 < volta.inicios.size() ? volta.inicios[passo + 1] : v.depois.size();
+            const Valores novos(v.depois.begin() + static_cast<std::ptrdiff_t>(volta.inicios[passo]),
+                                v.depois.begin() + static_cast<std::ptrdiff_t>(fim));
+            volta = voltaAoPasso(*t, volta, passo, rng, &novos);
+            ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
+            ASSERT_EQ(volta.valores, v.depois) << v.janela << ": " << listaReplay(*t, volta.valores);
+        }
+        const std::string caso = listaReplay(*t, volta.valores);
+        EXPECT_EQ(gDadosAjuste.gExcentricidade, c.fB) << caso;
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    }
 }
