@@ -3875,7 +3875,11 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
     // whose geometry fails ends at the window's error path (geometriaFalha);
     // a pair beyond the tolerance tables keeps no tolerance results of a pass
-    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore);
+    // before, nor the series chosen for that pair in the tolerance window,
+    // which never shows for this one (the fit sheet's "Tsn" of {"cgc", 0, {0,
+    // 0, 2, 0, 0, 1, 4, 725, 2000, ...}} back to the roots, opened, back to
+    // the module at 10.703: "00" as forward, no longer the 27 proposed
+    // before; APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore);
     // a thickness gone back to no longer keeps the usable tip a pointed
     // tooth of the pass before set to the tip diameter
     // (PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped).
@@ -3883,19 +3887,9 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // - the tip radius of the pass before the widened radius box keeps
     //   (tipRadiusLimits): gone back
     //   to the thicknesses or the usable tips, rk1 6.292 live where a walk
-    //   forward offers 4.364 at most, with the printed radius;
-    // - the series the tolerance window proposed for the pair of the pass
-    //   before (Tsn 27, Aa series 1; records 286 to 288), kept for a pair
-    //   beyond the tables, whose window never shows (the fit sheet prints
-    //   "Tsn 27" live, "00" forward), and gSerieAaManual, which the opening
-    //   clears: a series is a choice the file keeps, so whether a pair beyond
-    //   the tables drops it is not settled, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1,
-    //   4, 725, 2000, 0, 36.6494, 0.2, 2, -0.00002, 1, 3, -2.269, -0.3, 0.108,
-    //   146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
-    //   12}} back to the root diameters, then opened and back to the module at
-    //   10.703;
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância"},
-    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância"},
+    //   forward offers 4.364 at most, with the printed radius.
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado"},
+    {"cgc", "reaberto difere do vivo", "raio alargado"},
     // Going back to a step between the tooth-height and the thickness steps
     // (the chamfer start, the tip radii, the roots) takes back the
     // thicknesses the thickness step of the pass before chose: the radius
