@@ -4019,16 +4019,13 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // sheet's) where a walk forward works out 0.359; as the thickness rows
     // below, not traced further.
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "raio de ponta depois de voltar aos pés ou às espessuras"},
-    // The change-gear run (jdr 3) ends at the division's sufficiency test
-    // before it takes the precision n (the run's steps 6 to 8): gone back to
-    // the teeth (z 2000, {"jdr", 3, {1, 1, 0, 0, 2, 1, 3, 1, 3, 2, 36.01583,
-    // 1, 0.2, 100, 10, 9, 7}}, ZARV_VOLTA=4), the live run keeps the 9 of the
-    // run before where the file reopened has the 0 of record 327 (the
-    // differential sheet prints it). Taking the settings at the start of the
-    // run, as records 328, 333 and 334 are said to be written, settles it but
-    // lets a damaged record 333 or 328 open beyond its dialog's limits
-    // (DamagedRecords, jdr-kind3-valid records 114, 118, 119): not settled.
-    {"jdr", "reaberto difere do vivo", "rigor de uma corrida de troca anterior que falha"},
+    // The change-gear run (jdr 3) takes the precision n after its
+    // sufficiency tests, so one that stops there keeps the n of the run
+    // before: it keeps it in record 327 too (ARunStoppedByTheSufficiencyTest
+    // KeepsThePrecisionInForceAndItsRecord), so that gone back to the teeth
+    // (z 2000, {"jdr", 3, {1, 1, 0, 0, 2, 1, 3, 1, 3, 2, 36.01583, 1, 0.2,
+    // 100, 10, 9, 7}}, ZARV_VOLTA=4) the file reopened has the live 9 the
+    // differential sheet prints, no longer 0.
     // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
     // 24.817 a walk forward offers (the 54.618 of the pass before widens the
     // box no more). Opened and gone back to the radii, "r. máx" there gives
