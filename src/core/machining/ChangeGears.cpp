@@ -433,6 +433,11 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     if (primoIndisponivel)
         sAplicaOpcaoAvanco(j.gOpcaoAvancoAxial);
     gDadosProjeto[333] = std::to_string(rigor);
+    // The precision taken is kept in its own record too, as every search that
+    // takes it keeps it: the opening takes it from there, so a file saved
+    // after a later run that stops at the sufficiency tests (which keeps the
+    // precision of this one) opens with the precision in force.
+    gDadosProjeto[327] = std::to_string(rigor);
     gDadosProjeto[328] = std::to_string(maxDiv);
     gDadosProjeto[334] = std::to_string(maxDif);
     t.gNumJogosDiv = 0;

@@ -65,9 +65,12 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
         return FimQualidade::FalhaGeometria;
     // A pair beyond the tolerance tables has no tolerance results (its
     // tolerance windows refuse it): none a pass before worked out for
-    // another pair stays for the sheets to print or subtract.
-    if (calculaGeometria && fForaDasTabelasTolerancia())
+    // another pair stays for the sheets to print or subtract, nor the series
+    // chosen in those windows for that pair.
+    if (calculaGeometria && fForaDasTabelasTolerancia()) {
         sSemResultadosTolerancia();
+        sSemSeriesTolerancia();
+    }
     return FimQualidade::ResultadoGeometria;
 }
 

@@ -513,7 +513,9 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
                inteiro(261, 6, 400) && vazioOuInteiro(257, 0, 999) && vazioOuInteiro(258, 0, 999) &&
                vazioOuInteiro(262, 0, 999) && vazioOuInteiro(263, 0, 999) && inteiro(130, 1, 5) &&
                vazioOuInteiro(399, 0, 1) && vazioOuInteiro(61, 0, 1) && inteiro(131, 3, 2000) && moduloDaCaixa({}) &&
-               presente(12) && project::slotAnguloEntre(slots, 12, 0, 45);
+               presente(12) && project::slotAnguloEntre(slots, 12, 0, 45) &&
+               // The precision of the last search, as its window's bar took it.
+               vazioOuInteiro(327, kRigorMin, kRigorMax);
     }
     if (*tipo == 4) {
         // The planet circle and the ratio within their dialogs' limits; sun,

@@ -1,6 +1,8 @@
 #include "core/tolerances/DeviationResults.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -229,6 +231,17 @@ void sSemResultadosTolerancia()
         *v = 0;
     aj.gJogoMin = {};
     aj.gJogoMax = {};
+}
+
+void sSemSeriesTolerancia()
+{
+    auto& t = gDadosTol;
+    t.gClasseTolerancia1 = 0;
+    t.gClasseTolerancia2 = 0;
+    t.gSerieAa = 0;
+    t.gSerieAaManual = 0;
+    for (std::size_t slot : {286u, 287u, 288u})
+        gDadosProjeto[slot] = std::string();
 }
 
 bool sClicaResultDes()

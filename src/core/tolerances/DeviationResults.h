@@ -91,5 +91,8 @@ bool fRecusaForaDasTabelas();
 // and the backlash) go back to none, as a calculation that never computed
 // them has them.
 void sSemResultadosTolerancia();
+// Nor the series its tolerance windows would have the user choose (Tsn of each
+// wheel, Aa): a choice made there for another pair is not this pair's.
+void sSemSeriesTolerancia();
 
 } // namespace zarv

@@ -125,6 +125,32 @@ TEST_F(ChangeGearsTest, EachEndOfARunIsReported)
               "avanço maior?");
 }
 
+// A run takes the precision n after its sufficiency tests: one that stops
+// there keeps the n of the run before, and its record (the one the opening
+// takes it from) keeps that n too, so a file saved then opens with it.
+TEST_F(ChangeGearsTest, ARunStoppedByTheSufficiencyTestKeepsThePrecisionInForceAndItsRecord)
+{
+    gGeo.gNumDentes1 = 40;
+    gGeo.gAnguloHelice = 0;
+    gDadosJogo.gPrimoDisponivel = 1;
+    sAtivacaoJogoRodas();
+    const auto& j = gDadosJogo;
+    const Quantidades div = base.fQuantidades(j.gCodMaquina, Trem::Divisao, j.gZMinDiv, j.gZMaxDiv);
+    const Quantidades dif = base.fQuantidades(j.gCodMaquina, Trem::Diferencial, j.gZMinDif, j.gZMaxDif);
+    ParametrosExecucao p;
+    p.rigor = 9;
+    ASSERT_EQ(sExecutaJogoRodas(p, div, dif, {}).fim, FimExecucao::Concluida);
+    EXPECT_EQ(j.gRigorPrecisao, 9);
+    EXPECT_EQ(gDadosProjeto[327], "9");
+    gGeo.gNumDentes1 = 2000;  // a ratio the division list cannot reach
+    sAtivacaoJogoRodas();
+    p.rigor = 4;
+    ASSERT_EQ(sExecutaJogoRodas(p, div, dif, {}).fim, FimExecucao::DivisaoInsuficiente);
+    EXPECT_EQ(j.gRigorPrecisao, 9);
+    EXPECT_EQ(gDadosProjeto[327], "9");
+    EXPECT_EQ(gDadosProjeto[333], "9");
+}
+
 TEST_F(ChangeGearsTest, TheStopFlagEndsADivisionSearch)
 {
     std::atomic<bool> parar{false};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "core/pair/Qualidade.h"
 #include "core/state/ProgramState.h"
@@ -201,7 +202,9 @@ TEST(Quality, FailedGeometryShowsNoResultSheet)
 // has no tolerance results: those worked out for the pair of the pass before
 // (module 0.2) do not stay for the first sheet to subtract from the tip
 // diameters ("da i") or for the fit sheet to print, as a fresh calculation
-// of the same pair, which never worked them out, has none. Within the tables
+// of the same pair, which never worked them out, has none. Nor do the series
+// chosen in the tolerance window for that pair (the fit sheet's "Tsn"): the
+// window never shows for this one. Within the tables
 // the grade leaves them to the tolerance windows and the print.
 namespace {
 float gDiamRef2DoPar = 0;  // the reference diameter of wheel 2 the geometry below gives
@@ -228,8 +231,14 @@ TEST(Quality, APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore)
         aj.gPadraoLimite3 = 0.47f;
         aj.gJogoMin[6] = -0.347f;
         aj.gJogoMax[4] = 0.212f;
-        // What the series choices of the tolerance window keep is no result.
+        // The series chosen in the tolerance window for the pair before.
         t.gClasseTolerancia1 = 27;
+        t.gClasseTolerancia2 = 26;
+        t.gSerieAa = 2;
+        t.gSerieAaManual = -1;
+        gDadosProjeto[286] = std::string("27");
+        gDadosProjeto[287] = std::string("26");
+        gDadosProjeto[288] = std::string("2");
         auto geometria = [] {
             const bool grande = gDiamRef2DoPar > 10000;
             gGeo.gModuloNormal = grande ? 10.703f : 0.2f;
@@ -252,6 +261,12 @@ TEST(Quality, APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore)
         EXPECT_EQ(aj.gPadraoLimite3, fora ? 0.0f : 0.47f) << d2;
         EXPECT_EQ(aj.gJogoMin[6], fora ? 0.0f : -0.347f) << d2;
         EXPECT_EQ(aj.gJogoMax[4], fora ? 0.0f : 0.212f) << d2;
-        EXPECT_EQ(t.gClasseTolerancia1, 27) << d2;
+        EXPECT_EQ(t.gClasseTolerancia1, fora ? 0 : 27) << d2;
+        EXPECT_EQ(t.gClasseTolerancia2, fora ? 0 : 26) << d2;
+        EXPECT_EQ(t.gSerieAa, fora ? 0 : 2) << d2;
+        EXPECT_EQ(t.gSerieAaManual, fora ? 0 : -1) << d2;
+        EXPECT_EQ(gDadosProjeto[286], fora ? "" : "27") << d2;
+        EXPECT_EQ(gDadosProjeto[287], fora ? "" : "26") << d2;
+        EXPECT_EQ(gDadosProjeto[288], fora ? "" : "2") << d2;
     }
 }

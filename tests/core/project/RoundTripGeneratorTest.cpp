@@ -3877,7 +3877,11 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
     // whose geometry fails ends at the window's error path (geometriaFalha);
     // a pair beyond the tolerance tables keeps no tolerance results of a pass
-    // before (APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore);
+    // before, nor the series chosen for that pair in the tolerance window,
+    // which never shows for this one (the fit sheet's "Tsn" of {"cgc", 0, {0,
+    // 0, 2, 0, 0, 1, 4, 725, 2000, ...}} back to the roots, opened, back to
+    // the module at 10.703: "00" as forward, no longer the 27 proposed
+    // before; APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore);
     // a thickness gone back to no longer keeps the usable tip a pointed
     // tooth of the pass before set to the tip diameter
     // (PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped).
@@ -3885,19 +3889,9 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // - the tip radius of the pass before the widened radius box keeps
     //   (tipRadiusLimits): gone back
     //   to the thicknesses or the usable tips, rk1 6.292 live where a walk
-    //   forward offers 4.364 at most, with the printed radius;
-    // - the series the tolerance window proposed for the pair of the pass
-    //   before (Tsn 27, Aa series 1; records 286 to 288), kept for a pair
-    //   beyond the tables, whose window never shows (the fit sheet prints
-    //   "Tsn 27" live, "00" forward), and gSerieAaManual, which the opening
-    //   clears: a series is a choice the file keeps, so whether a pair beyond
-    //   the tables drops it is not settled, e.g. {"cgc", 0, {0, 0, 2, 0, 0, 1,
-    //   4, 725, 2000, 0, 36.6494, 0.2, 2, -0.00002, 1, 3, -2.269, -0.3, 0.108,
-    //   146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
-    //   12}} back to the root diameters, then opened and back to the module at
-    //   10.703;
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado, séries da tolerância"},
-    {"cgc", "reaberto difere do vivo", "raio alargado, séries da tolerância"},
+    //   forward offers 4.364 at most, with the printed radius.
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado"},
+    {"cgc", "reaberto difere do vivo", "raio alargado"},
     // Going back to a step between the tooth-height and the thickness steps
     // (the chamfer start, the tip radii, the roots) takes back the
     // thicknesses the thickness step of the pass before chose: the radius
@@ -4024,16 +4018,13 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // sheet's) where a walk forward works out 0.359; as the thickness rows
     // below, not traced further.
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "raio de ponta depois de voltar aos pés ou às espessuras"},
-    // The change-gear run (jdr 3) ends at the division's sufficiency test
-    // before it takes the precision n (the run's steps 6 to 8): gone back to
-    // the teeth (z 2000, {"jdr", 3, {1, 1, 0, 0, 2, 1, 3, 1, 3, 2, 36.01583,
-    // 1, 0.2, 100, 10, 9, 7}}, ZARV_VOLTA=4), the live run keeps the 9 of the
-    // run before where the file reopened has the 0 of record 327 (the
-    // differential sheet prints it). Taking the settings at the start of the
-    // run, as records 328, 333 and 334 are said to be written, settles it but
-    // lets a damaged record 333 or 328 open beyond its dialog's limits
-    // (DamagedRecords, jdr-kind3-valid records 114, 118, 119): not settled.
-    {"jdr", "reaberto difere do vivo", "rigor de uma corrida de troca anterior que falha"},
+    // The change-gear run (jdr 3) takes the precision n after its
+    // sufficiency tests, so one that stops there keeps the n of the run
+    // before: it keeps it in record 327 too (ARunStoppedByTheSufficiencyTest
+    // KeepsThePrecisionInForceAndItsRecord), so that gone back to the teeth
+    // (z 2000, {"jdr", 3, {1, 1, 0, 0, 2, 1, 3, 1, 3, 2, 36.01583, 1, 0.2,
+    // 100, 10, 9, 7}}, ZARV_VOLTA=4) the file reopened has the live 9 the
+    // differential sheet prints, no longer 0.
     // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
     // 24.817 a walk forward offers (the 54.618 of the pass before widens the
     // box no more). Opened and gone back to the radii, "r. máx" there gives
