@@ -5,6 +5,8 @@
 // result comes back as it was.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest/QtTest>
 
 #include "core/app/Dispatcher.h"
