@@ -643,19 +643,9 @@ RaiosNaCaixa fRaiosCristaNaCaixa(const ProjectSlots& slots, std::string_view mod
         const double rk = v(slot), ate = num::parseNumber(r.limites[w].upper);
         if (!confere)
             continue;
-        if (std::isfinite(rk) && rk > ate && num::parseNumber(r.limites[w].lower) <= ate) {
-            // The box widens to the radius in force where the root box that
-            // follows allows it (a radius of a pass before, or the one the
-            // root box lowered such a radius to): that box took it as it is.
-            const int roda = static_cast<int>(w);
-            const dialogs::TipRadiusLimits aberta =
-                dialogs::provisional([&] { return dialogs::tipRadiusLimits(roda, static_cast<float>(rk)); });
-            if (static_cast<float>(rk) <= aberta.upper) {
-                r.caixa[w] = aberta;
-                continue;
-            }
+        if (std::isfinite(rk) && rk > ate && num::parseNumber(r.limites[w].lower) <= ate)
             r.doMaximo[w] = true;
-        } else if (!dentroDaCaixa(slots, slot, r.limites[w].lower, r.limites[w].upper, modulo, origem)) {
+        else if (!dentroDaCaixa(slots, slot, r.limites[w].lower, r.limites[w].upper, modulo, origem)) {
             r.ok = false;
             return r;
         }

@@ -82,11 +82,9 @@ bool fEspessurasParNaCaixa(const ProjectSlots& slots, std::string_view modulo, b
 
 // The tool tip radius box of each wheel as the steps reach it (no radius
 // stored before: from 0 to the largest the geometry allows), then its OK.
-// A radius above the box is taken where the box widened to it as the radius
-// in force takes it (one of a pass before the root box lowered); otherwise
-// it may be the one the thickness step's "r. máx" took (the tick has no
-// record): it is not refused here (`doMaximo`) but held to that largest
-// once the thicknesses are known (fRaiosDoMaximoAceitos).
+// A radius above the box may be the one the thickness step's "r. máx" took
+// (the tick has no record): it is not refused here (`doMaximo`) but held to
+// that largest once the thicknesses are known (fRaiosDoMaximoAceitos).
 // `confere` false: the OK alone, each radius taken as typed. `ok` false: a
 // radius refused (below the box, or not a number), with its records
 // `origem`.
