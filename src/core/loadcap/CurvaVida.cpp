@@ -1,6 +1,8 @@
 #include "core/loadcap/CurvaVida.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/loadcap/CapacidadeEtapas.h"
 #include "core/platform/RetencaoMensagens.h"
@@ -21,13 +23,17 @@ constexpr int kMaxPassos = kPassos + 8;
 
 void sDimensionaDiagramas()
 {
+    // Every sweep starts from curves without points: the single-precision
+    // step ends one sweep a step sooner than another, and a point of the
+    // sweep before must not stand past its end (the diagrams draw to step
+    // 10000).
     auto& r = gResCap;
     for (auto* v : {&r.gSerieDiagrama1, &r.gSerieDiagrama2, &r.gSerieDiagrama3, &r.gSerieDiagrama4,
                     &r.gSerieDiagrama5, &r.gSerieDiagrama6, &r.gSerieDiagrama7, &r.gSerieDiagrama8})
-        if (v->size() < 70011) v->resize(70011);
+        v->assign(std::max<std::size_t>(v->size(), 70011), 0.0f);
     for (auto* v : {&r.gCurvaDiagrama1, &r.gCurvaDiagrama2, &r.gCurvaDiagrama3, &r.gCurvaDiagrama4,
                     &r.gCurvaDiagrama5, &r.gCurvaDiagrama6})
-        if (v->size() < 50011) v->resize(50011);
+        v->assign(std::max<std::size_t>(v->size(), 50011), 0.0);
 }
 
 CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)

@@ -22,7 +22,7 @@ using ProgressoVarredura = std::function<void(double minimo, double maximo, doub
 CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso = {});
 
 // The diagram curves of gResCap at their full length (70011 S and torque
-// points, 50011 life points), zero-filled where they were empty. A reset
+// points, 50011 life points), all zero: no point of an earlier sweep. A reset
 // leaves them empty, so a start or an Open pays nothing for diagrams that
 // are not drawn; the sweep sizes them before its first step.
 void sDimensionaDiagramas();

@@ -226,3 +226,51 @@ TEST(CurvaVida, ResetLeavesTheCurvesEmptyAndTheSweepSizesThem)
     resetProgramState();
     EXPECT_TRUE(gResCap.gSerieDiagrama8.empty());
 }
+
+TEST(CurvaVida, ASweepAfterALongerOneKeepsNoPointOfIt)
+{
+    // The single-precision step ends a sweep at step 10000 or one sooner or
+    // later, by its end torque. A sweep that ends sooner than the one before
+    // (the extent or the power gone back to) holds, past its last step, what
+    // a sweep run alone holds there, none of the sweep before: the diagrams
+    // draw up to step 10000.
+    auto curvas = [] {
+        const auto& r = gResCap;
+        std::vector<std::vector<double>> c;
+        for (const auto* v : {&r.gSerieDiagrama1, &r.gSerieDiagrama2, &r.gSerieDiagrama3, &r.gSerieDiagrama4,
+                              &r.gSerieDiagrama5, &r.gSerieDiagrama6, &r.gSerieDiagrama7, &r.gSerieDiagrama8})
+            c.emplace_back(v->begin(), v->end());
+        for (const auto* v : {&r.gCurvaDiagrama1, &r.gCurvaDiagrama2, &r.gCurvaDiagrama3, &r.gCurvaDiagrama4,
+                              &r.gCurvaDiagrama5, &r.gCurvaDiagrama6})
+            c.push_back(*v);
+        return c;
+    };
+    auto varre = [](int& passos) {
+        passos = -1;
+        return sCalculaCurvaVida([&](double, double, double) { ++passos; }).ok;
+    };
+    constexpr int16_t kLonga = 17, kCurta = 13;  // extension factors: 10001 and 9999 steps
+    int passosCurta = 0, passosLonga = 0;
+    std::vector<std::vector<double>> sozinha;
+    {
+        test::TestEnvironment env;
+        preparaVarredura(kCurta);
+        ASSERT_TRUE(varre(passosCurta));
+        sozinha = curvas();
+    }
+    test::TestEnvironment env;
+    preparaVarredura(kLonga);
+    ASSERT_TRUE(varre(passosLonga));
+    ASSERT_GT(passosLonga, passosCurta) << "the first sweep must be the longer one";
+    gEntCap.gFatorExtensao = kCurta;
+    int passos = 0;
+    ASSERT_TRUE(varre(passos));
+    ASSERT_EQ(passos, passosCurta);
+    const std::vector<std::vector<double>> depois = curvas();
+    ASSERT_EQ(depois.size(), sozinha.size());
+    for (std::size_t j = 0; j < depois.size(); ++j) {
+        ASSERT_EQ(depois[j].size(), sozinha[j].size()) << "curve " << j;
+        for (std::size_t k = 0; k < depois[j].size(); ++k)
+            ASSERT_EQ(depois[j][k], sozinha[j][k]) << "curve " << j << ", step " << k;
+    }
+}

@@ -3950,15 +3950,25 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // takes the arrangement from record 210, 1 for equal teeth typed after
     // the ratio 0.9999: no user reaches a later step from that showing but
     // by its OK). The bearing eccentricity follows the pair in force on every
-    // pass (LoadCapacityGoneBackRecomputesTheBearingEccentricity). Not
-    // traced yet, at more cases (ZARV_VOLTA=30, none at 8): the root-fillet
-    // values of gDadosDes (gAnguloTrocoide1/2, gDiamAuxGeracao1/2, the jdr
-    // row below) and the last point of the life curve
-    // (gResCap.gSerieDiagrama1..3[10000]) after going back to the spectrum;
-    // rk1 and the radius centre height in their last bits after going back
-    // to the roots (0.271215975 for 0.271215886).
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "valores do pé e da curva de vida de uma passada anterior"},
-    {"ccc", "reaberto difere do vivo", "valores do pé e da curva de vida de uma passada anterior"},
+    // pass (LoadCapacityGoneBackRecomputesTheBearingEccentricity). Every
+    // torque sweep starts from curves without points, so one that ends a
+    // step sooner than the sweep before keeps no point of it past its end
+    // (gResCap.gSerieDiagrama1..8[10000], drawn by both diagrams;
+    // CurvaVida.ASweepAfterALongerOneKeepsNoPointOfIt); the root-fillet
+    // values of gDadosDes no longer show at ZARV_VOLTA=30. What remains
+    // (ZARV_VOLTA=30): rk1 in its last bits after opening and going back to
+    // the roots, {"ccc", 0, "1 linha", {78, 20, 67, 80, 5, 2, 4, 0, 0, 1, 2,
+    // 0, 0, 0, 2, 1, 34311.4, 1, 100, 0, 0, 2, 0, 0, 0, 280, 0, 0, 280, 37,
+    // 220, 260, 594, 2, 25.96444, 0.515, 2, -0.00002, 0, 23.377, 8, 2, 0,
+    // 1.6, -0.3, 1.389, 0.004, 0.344, 1, 0, 23.385, 22.068, 1.381, 0.177,
+    // ...}} back to the spectrum, opened, back to the roots at df2 21.099:
+    // rk1 0.271215975 forward, 0.271215886 live (and the radius centre
+    // height, YF, YS, qs after it). The root step lowers rk1 to the largest
+    // radius that cuts df1 (largestRadiusForRoot), which reads the pair's
+    // reference radius and thickness in force: after going back those the
+    // opening and the calculation left, where a walk forward has the
+    // tooth-height step's; which of them differs is not traced yet.
+    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "o raio de ponta em seus últimos dígitos depois de voltar aos pés"},
     // The radius box no longer widens to a record's radius that lifts the
     // root box's limit (gone back to the load spectrum of {"ccc", 1,
     // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
