@@ -52,6 +52,17 @@ public:
     }
     // The text of the last message box shown ("" when none).
     std::string lastMessage() const { return messages->shown.empty() ? std::string() : messages->shown.back().text; }
+    // A step's input dialog answered as the user answers it (test::responde:
+    // made active, its values typed, OK clicked) with no message box shown
+    // by then: otherwise the test fails, naming the dialog and the message.
+    void respondeSemMensagens(const Passo& p)
+    {
+        responde(p);
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto& m : messages->shown)
+            QFAIL((std::string(p.janela) + ": " + m.text).c_str());
+    }
 
 private:
     std::shared_ptr<platform::WindowService> oldWindows_;

@@ -24,8 +24,6 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
-#include "windows/pair/AngleDialog.h"
-#include "windows/pair/AngleField.h"
 #include "windows/report/ReportPdf.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -54,23 +52,6 @@ class DiametersFromMeasurementsTest : public QObject {
         test::clica(test::janela("frmDFuncao")->option("optDOpcoes", opcao));
         test::clica(test::janela("frmDFuncao")->button("cmdDFuncao"));
         QCOMPARE(int(gOpcoes.gOpcaoDiametros), opcao);
-    }
-
-    // The dialog shown now: the text typed into its first field, OK clicked.
-    void responde(const char* nome, const char* texto)
-    {
-        InputDialog* d = test::dialogo(nome);
-        QVERIFY2(d && d->isVisible(), nome);
-        test::ativa(nome);
-        if (auto* a = dynamic_cast<AngleDialog*>(d)) {
-            a->angleField()->setFocus();
-            QTest::keyClicks(a->angleField(), texto);
-        } else {
-            test::digita(d, 0, texto);
-        }
-        test::clica(d->okButton());
-        for (const auto& m : env_->messages->shown)
-            QFAIL((std::string(nome) + ": " + m.text).c_str());
     }
 
     // The measurement dialog of this module: one field, no wheel heads, the
@@ -145,10 +126,10 @@ private slots:
     void tipDiameterFromTheDimensionOverTips()
     {
         inicia(12);
-        responde("frmZ", "21");
+        env_->respondeSemMensagens({"frmZ", "21"});
         confereDialogo("frmDimCristas", "1.000", "25000.000");
         QVERIFY(test::dialogo("frmDimCristas")->label("lblCristasTexto1")->text().isEmpty());
-        responde("frmDimCristas", "65");
+        env_->respondeSemMensagens({"frmDimCristas", "65"});
         QCOMPARE(rotulo(2), QString("65.00"));
         QVERIFY(test::janela("frmD")->button("cmdDAltera", 2)->isEnabled());
         QCOMPARE(gDadosProjeto[36], std::string("65"));
@@ -157,7 +138,7 @@ private slots:
         QCOMPARE(test::dialogo("frmEspCab")->titleLabel()->text(),
                  QString::fromUtf8("Espessura cordal transversal da cabeça do dente:"));
         QVERIFY(!test::dialogo("frmEspCab")->label("lblNota", 0)->isVisible());
-        responde("frmEspCab", "2");
+        env_->respondeSemMensagens({"frmEspCab", "2"});
         QCOMPARE(rotulo(3), QString("2.000"));
         QVERIFY(test::janela("frmD")->button("cmdDAltera", 3)->isEnabled());
         QVERIFY(test::janela("frmResultGeral") && test::janela("frmResultGeral")->isVisible());
@@ -172,9 +153,9 @@ private slots:
     void rootDiameterFromTheDimensionOverRoots()
     {
         inicia(13);
-        responde("frmZ", "21");
+        env_->respondeSemMensagens({"frmZ", "21"});
         confereDialogo("frmDimRaizes", "1.0", "25000.0");
-        responde("frmDimRaizes", "70");
+        env_->respondeSemMensagens({"frmDimRaizes", "70"});
         QVERIFY(!test::janela("frmDimRaizes"));  // the input dialogs are closed
         QCOMPARE(rotulo(2), QString("70.00"));
         QVERIFY(test::janela("frmD")->button("cmdDAltera", 2)->isEnabled());
@@ -191,17 +172,17 @@ private slots:
     void tipDiameterFromTheTipThickness()
     {
         inicia(3);
-        responde("frmZ", "25");
-        responde("frmmodnorm", "2");
-        responde("frmAngHelice", "0");
-        responde("frmAngPressao", "20");
-        responde("frmEspessura", "3.3");
+        env_->respondeSemMensagens({"frmZ", "25"});
+        env_->respondeSemMensagens({"frmmodnorm", "2"});
+        env_->respondeSemMensagens({"frmAngHelice", "0"});
+        env_->respondeSemMensagens({"frmAngPressao", "20"});
+        env_->respondeSemMensagens({"frmEspessura", "3.3"});
         const double an = 20 * kPiRef / 180, d = 50, db = d * std::cos(an), sn = 3.3;
         const double naBase = db * (sn / d + inv(an));  // the tooth at the base circle
         confereDialogo("frmEspCab", "0.000", QString::number(naBase - 0.001, 'f', 3).toUtf8().constData());
         QCOMPARE(test::dialogo("frmEspCab")->titleLabel()->text(),
                  QString::fromUtf8("Espessura circular normal da cabeça do dente:"));
-        responde("frmEspCab", "0.8");
+        env_->respondeSemMensagens({"frmEspCab", "0.8"});
         QCOMPARE(rotulo(5), QString("3.300"));
         QCOMPARE(rotulo(6), QString("0.800"));
         QVERIFY(test::janela("frmD")->button("cmdDAltera", 6)->isEnabled());

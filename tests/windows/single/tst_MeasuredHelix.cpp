@@ -17,8 +17,6 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
-#include "windows/pair/AngleDialog.h"
-#include "windows/pair/AngleField.h"
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
@@ -32,22 +30,6 @@ class MeasuredHelixTest : public QObject {
     {
         for (const auto& m : env_->messages->shown)
             QFAIL((std::string(onde) + ": " + m.text).c_str());
-    }
-
-    // The dialog shown now: the text typed into its field, OK clicked.
-    void responde(const char* nome, const char* texto)
-    {
-        InputDialog* d = test::dialogo(nome);
-        QVERIFY2(d && d->isVisible(), nome);
-        test::ativa(nome);
-        if (auto* a = dynamic_cast<AngleDialog*>(d)) {
-            a->angleField()->setFocus();
-            QTest::keyClicks(a->angleField(), texto);
-        } else {
-            test::digita(d, 0, texto);
-        }
-        test::clica(d->okButton());
-        semMensagens(nome);
     }
 
     // The dialog shown now answered by F9.
@@ -79,10 +61,10 @@ private slots:
         test::clica(test::janela("frmAngFuncao")->option("optAngOpcoes", 7));
         test::clica(test::janela("frmAngFuncao")->button("cmdAngFuncao"));
         QCOMPARE(int(gOpcoes.gOpcaoAngulos), 7);
-        responde("frmZ", "20");
-        responde("frmmodnorm", "2");
-        responde("frmAngHelice", "30");
-        responde("frmDiametro", "45");
+        env_->respondeSemMensagens({"frmZ", "20"});
+        env_->respondeSemMensagens({"frmmodnorm", "2"});
+        env_->respondeSemMensagens({"frmAngHelice", "30"});
+        env_->respondeSemMensagens({"frmDiametro", "45"});
         QVERIFY2(test::janela("frmResultGeral") && test::janela("frmResultGeral")->isVisible(), "the result");
         test::ativa("frmResultGeral");
         const QStringList antes = test::textosResultado();
