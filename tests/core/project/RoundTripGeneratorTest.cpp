@@ -3884,14 +3884,24 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // before; APairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore);
     // a thickness gone back to no longer keeps the usable tip a pointed
     // tooth of the pass before set to the tip diameter
-    // (PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped).
-    // What remains (ZARV_VOLTA=10):
-    // - the tip radius of the pass before the widened radius box keeps
-    //   (tipRadiusLimits): gone back
-    //   to the thicknesses or the usable tips, rk1 6.292 live where a walk
-    //   forward offers 4.364 at most, with the printed radius.
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "raio alargado"},
-    {"cgc", "reaberto difere do vivo", "raio alargado"},
+    // (PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped); the
+    // radius in force that no walk forward types (the radius box widened to
+    // it, or an opened file's, whose "r. máx" tick has no record) is counted
+    // apart (raioQueNenhumaCaminhadaDigita,
+    // AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutTheTick).
+    // What remains (ZARV_VOLTA=30 to 60, none at 10 or 20): a tip radius of 0
+    // that a calculation took as 0.001 (the fillet's first point writes it
+    // back, and the root step's OK then records it) stays in force for the
+    // next calculation of the run, which works wheel 2's radius centre
+    // height and fillet with it, where a walk forward and the file (record
+    // 155 "0") work them with 0: {"cgc", 1, {0, 2, 0, 0, 0, 0, 4, 4, 3, 0,
+    // 20, 15.51, 2, 0, 0, 1.53, 0.681, 0.493, 107.047, 83.85, 3.805, 0, 1, 0,
+    // 47.723, 26.077, 33.056, 32.933, 471.423, 3}} gone back to the quality
+    // (12): gGeo.gAlturaCentroRaio2 10.2255 live, 10.2265 opened, and the
+    // printed chamfer diameter of wheel 1 98.584 for 98.581; not traced
+    // further.
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "um raio 0 que uma corrida anterior tomou como 0.001"},
+    {"cgc", "reaberto difere do vivo", "um raio 0 que uma corrida anterior tomou como 0.001"},
     // Going back to a step between the tooth-height and the thickness steps
     // (the chamfer start, the tip radii, the roots) takes back the
     // thicknesses the thickness step of the pass before chose: the radius
@@ -4088,6 +4098,76 @@ protected:
         return true;
     }
 
+    // The tip radius in force, which no walk forward types. The radius box
+    // offers up to the larger of the largest radius and the radius of its
+    // record, the radius in force, and its "r. máx" takes that upper limit;
+    // the "r. máx" ticks have no record, so a program that opened a file has
+    // none, and its thickness step keeps the radius the file holds (one a
+    // ticked thickness step of a pass before worked out, of more than the
+    // three decimals a box takes) where a walk forward with the ticks typed
+    // before the file was opened works it out again. Where the runs (values
+    // alike; `d` the walk forward to the live run) differ only in the radius
+    // of a wheel and what the calculation works out of it, the sheet printing
+    // it, and the live radius lies above what the walk forward's box offered,
+    // or is such a radius of an opened file (`aberto`) whose tick the walk
+    // typed, no walk forward gives the live run.
+    static bool raioQueNenhumaCaminhadaDigita(const Corrida& volta, const Corrida& adiante, bool aberto,
+                                              const std::vector<std::string>& d)
+    {
+        static const char* const kDoRaio[] = {"gPerfilRef.gRaioCrista", "gGeo.gAlturaCentroRaio",
+                                              "gDadosDes.gValorTransversal", "gDadosProjeto[154]",
+                                              "gDadosProjeto[155]", "a folha impressa"};
+        if (volta.tela != adiante.tela || volta.nomes != adiante.nomes || volta.ofertas.size() != volta.nomes.size() ||
+            volta.valores.size() != volta.nomes.size())
+            return false;
+        auto indice = [&](const std::string& nome) -> std::optional<std::size_t> {
+            const auto k = std::find(volta.nomes.begin(), volta.nomes.end(), nome);
+            if (k == volta.nomes.end())
+                return std::nullopt;
+            return static_cast<std::size_t>(k - volta.nomes.begin());
+        };
+        std::vector<std::pair<std::string, std::string>> raios;  // forward, live, as printed
+        for (const std::string& l : d) {
+            if (std::none_of(std::begin(kDoRaio), std::end(kDoRaio),
+                             [&](const char* p) { return l.rfind(p, 0) == 0; }))
+                return false;
+            if (l.rfind("gPerfilRef.gRaioCrista", 0) != 0)
+                continue;
+            const std::size_t dois = l.find(": "), seta = l.find(" -> ");
+            const std::string roda = l.substr(std::string("gPerfilRef.gRaioCrista").size(), 1);
+            const auto rk = indice("frmRaiosCristas.rk" + roda), tique = indice("frmRaiosCristas.máximo rk" + roda);
+            if (dois == std::string::npos || seta == std::string::npos || !rk || !tique)
+                return false;
+            const double antes = num::parseNumber(l.substr(dois + 2, seta - dois - 2));
+            const double viva = num::parseNumber(l.substr(seta + 4));
+            if (!std::isfinite(antes) || !std::isfinite(viva))
+                return false;
+            const bool alemDaCaixa = num::roundDecimals(viva, 3) > adiante.ofertas[*rk].superior;
+            const bool doArquivo = aberto && volta.valores[*tique] == 1 &&
+                                   static_cast<float>(num::roundDecimals(viva, 3)) != static_cast<float>(viva);
+            if (!alemDaCaixa && !doArquivo)
+                return false;
+            raios.emplace_back(num::formatMask(antes, "#0.000"), num::formatMask(viva, "#0.000"));
+        }
+        if (raios.empty())
+            return false;
+        // The sheets differ only where they print the radii.
+        std::istringstream a(adiante.folha), v(volta.folha);
+        for (std::string la, lv;;) {
+            const bool temA = static_cast<bool>(std::getline(a, la)), temV = static_cast<bool>(std::getline(v, lv));
+            if (temA != temV)
+                return false;
+            if (!temA)
+                return true;
+            if (la != lv && std::none_of(raios.begin(), raios.end(), [&](const auto& r) {
+                    const std::string ta = "\"" + r.first + "\"", tv = "\"" + r.second + "\"";
+                    return la.ends_with(ta) && lv.ends_with(tv) &&
+                           la.substr(0, la.size() - ta.size()) == lv.substr(0, lv.size() - tv.size());
+                }))
+                return false;
+        }
+    }
+
     static std::vector<std::string> diferencasDaVolta(const Roteiro& t, const Corrida& a, const Corrida& b)
     {
         std::vector<std::string> d;
@@ -4117,8 +4197,9 @@ protected:
     // as the calculation before the next one). Such a run (`r` none) offers
     // no sheet and no file: it must show the failure as the walk forward
     // does, and its steps opened again (`mostraViva`) what they show there.
+    // `aberto`: the run went back in a program that opened the file before.
     void confere(const Roteiro& t, const Corrida& volta, const Resultado* r, const std::vector<Mostra>& mostraViva,
-                 const std::string& caso)
+                 const std::string& caso, bool aberto = false)
     {
         if (r && !r->abriu) {
             falha(t, caso, "o arquivo salvo não abre", r->motivo);
@@ -4147,7 +4228,11 @@ protected:
                   "a janela de resultado:\n" + adiante.tela + "  ->\n" + volta.tela);
         if (!volta.semResultado) {
             const std::vector<std::string> d = diferencasDaVolta(t, adiante, volta);
-            if (!d.empty())
+            if (!d.empty() && raioQueNenhumaCaminhadaDigita(volta, adiante, aberto, d)) {
+                ++conhecidas_[chaveDe(t) + ": raio em vigor que nenhuma caminhada adiante digita"];
+                if (std::getenv("ZARV_VOLTA_MOSTRA"))
+                    std::cout << "raio em vigor: " << caso << "\n" << junta(d) << "\n";
+            } else if (!d.empty())
                 falha(t, caso, "o vivo depois de voltar difere da caminhada adiante", junta(d));
         }
         const std::vector<std::string> m =
@@ -4258,7 +4343,7 @@ protected:
                 }
                 confere(t, volta, &r, r.mostraViva, caso1);
                 if (r2 || volta2.semResultado)
-                    confere(t, volta2, r2 ? &*r2 : nullptr, mostra2, caso2);
+                    confere(t, volta2, r2 ? &*r2 : nullptr, mostra2, caso2, true);
             }
         }
         for (const auto& [k, n] : casos)
@@ -4541,6 +4626,63 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
         ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
         EXPECT_EQ(adiante.valores, volta.valores) << caso << "\n" << listaReplay(*t, adiante.valores);
     }
+}
+
+// The "r. máx" ticks have no record: a program that opened a file has none,
+// so gone back to the thicknesses (89.652 to 86.952) its thickness step keeps
+// the radius the file holds, 4.3637056, which a ticked thickness step worked
+// out for the thicker tooth, where a walk forward with the ticks typed before
+// works out 6.2917032 for the thinner one. No walk forward types the live
+// radius (above its box, and of more than three decimals); the file saved
+// then opens as it ran.
+TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutTheTick)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 2; });
+    ASSERT_NE(t, cgc.end());
+    const std::vector<double> valores{0, 0, 0, 2, 2, 0, 1, 540, 1174, 2, 20, 20, 2, 15.88019, 0, 17937.447,
+                                      1.217, 1.606, 11437.209, 24555.889, 0, 0.063, 1, 0, 11319.005, 24437.686,
+                                      89.652, 57.321, 4, 3};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax1, -1);
+    const float doArquivo = gPerfilRef.gRaioCrista1;
+    const Resultado aberto = reabre(*t, &viva);
+    ASSERT_TRUE(aberto.abriu) << aberto.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax1, 0) << "a program just started that opened a file has no tick";
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{86.952, 59.233};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    EXPECT_EQ(gPerfilRef.gRaioCrista1, doArquivo);
+    EXPECT_EQ(num::formatMask(doArquivo, "#0.000"), "4.364");
+    const std::string caso = listaReplay(*t, volta.valores);
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "6.292");
+    const std::vector<std::string> d = diferencasDaVolta(*t, adiante, volta);
+    EXPECT_TRUE(raioQueNenhumaCaminhadaDigita(volta, adiante, true, d)) << junta(d);
+    // Live 4.364 also lies above what the walk forward's box offered.
+    const auto rk1 = std::find(adiante.nomes.begin(), adiante.nomes.end(), "frmRaiosCristas.rk1");
+    ASSERT_NE(rk1, adiante.nomes.end());
+    EXPECT_EQ(num::formatMask(adiante.ofertas[static_cast<std::size_t>(rk1 - adiante.nomes.begin())].superior, "0.000"),
+              "2.729");
+    EXPECT_TRUE(raioQueNenhumaCaminhadaDigita(volta, adiante, false, d)) << junta(d);
+    // A value the radius does not give differing too is no such run.
+    std::vector<std::string> outra = d;
+    outra.push_back("gGeo.gDiamPe1: 11319.0049 -> 11319.1787");
+    EXPECT_FALSE(raioQueNenhumaCaminhadaDigita(volta, adiante, true, outra));
 }
 
 // The roll angle on a diameter at or inside the base circle has no value:
