@@ -3982,48 +3982,56 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // The radius box no longer widens to a record's radius that lifts the
     // root box's limit (gone back to the load spectrum of {"ccc", 1,
     // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
-    // as a walk forward, where it kept the 5.535 of the pass before). Two
-    // causes remain (ZARV_VOLTA=8), both as the program is meant to work,
-    // neither the thickness the boxes read (the same in both runs):
-    // - the teeth step's OK writes the ratio of the pair chosen over the
-    //   ratio typed (gRelacao zG/zT, records 161 and 210; the data box's row
-    //   1 shows it) and its table reads the ratio in force, so gone back to a
-    //   step after the ratio the table is that of the pass before's teeth: of
-    //   {"ccc", 0, "1 linha", {80, 76, 80, 20, 1, 1, 1, 0, 0, 3, 2, 2, 0, 1,
-    //   2, 1, ...}} (equal wheels, u 1) back to the materials, the live table
-    //   reads u 1.002841 (353/352) and offers 4 pairs, option 3 is 352/352,
-    //   where a walk forward reads u 1, offers 7 and option 3 is 350/351 (ka2
-    //   3.337 for 3.007, and the roots and thickness after it). No walk
-    //   forward types that ratio: the equal wheels' OK takes u 1;
-    // - "máximo" ticked takes the radius box's upper limit, which widens to
-    //   the radius stored before (the larger of the largest radius and the
-    //   record's): of {"ccc", 1, "cremalheira", {80, 20, 80, 20, 6, 8, 1, 0,
-    //   0, 3, ...}} back to the pressure angle at 20, the record holds the
-    //   66.922 the thickness step of the pass before moved the ticked
-    //   radius to (the radius in force, which the file keeps), it fits the
-    //   root box, so rk2 is 66.922 live where a walk forward's box ends at
-    //   62.846 (the field keeps the 66.148 typed, so the widened box above
-    //   does not count it).
-    {"ccc", "a caminhada adiante segura os valores de outro modo", "a relação dos dentes da passada anterior; o raio máximo alargado ao registro"},
-    // The radius box's 0 .. 1.679 (for 0 .. 0.867) of an opened case gone
-    // back to the roots no longer shows (ZARV_VOLTA=6 and 8). What shows at
-    // ZARV_VOLTA=30 is the rack's root box after the run, the Prévio row's
-    // cause below: {"ccc", 1, "cremalheira", {80, 20, 80, 20, 1, 1, 3, 0, 1,
-    // 3, ...}} gone back to the life, its step 16 shows df2 -98.615 ..
-    // -92.615 where the walk forward showed -98.619 .. -92.615.
-    {"ccc", "um passo reaberto depois de voltar", "os limites do pé da cremalheira depois da corrida, como a linha Prévio"},
-    // The helix box's previous value is the angle in its format's digits
-    // ("00.00000", or to the second), as its box shows it; a walk answered
-    // by "Pré&vio" keeps the helix typed wherever that text stores the same
-    // angle (and stops, "a caminhada por Prévio para", where it does not), so
-    // the helix gives no other value here. What gives them (ZARV_VOLTA=30
-    // to 70) is the root box after the run: it shows other limits than
-    // during the walk, and the root typed at the lower limit is held to the
-    // new one, e.g. {"ccc", 1, "cremalheira", {80, 20, 80, 20, 1, 1, 3, ...,
-    // 48624.609, -98.617, ...}} answered from step 2: df2 -98.615 (its box
-    // -98.619 .. -92.615 in the walk, -98.615 .. -92.615 after it; the same
-    // limits a step reopened shows; the radius row above).
-    {"ccc", "Prévio dá outros valores", "os limites do pé depois da corrida, como os da caixa de raios"},
+    // as a walk forward, where it kept the 5.535 of the pass before). What
+    // these three rows count (ZARV_VOLTA=8 to 30) are two rules of the
+    // module's boxes, kept on purpose; no run and no window changes the
+    // values the boxes read (a second run leaves the root box's limits as
+    // they were):
+    // - the teeth step's OK writes the ratio of the pair chosen, zG/zT, over
+    //   the ratio typed (gRelacao and gRelacaoPar, records 161 and 210; the
+    //   data box's row 1 shows it), and its table reads the ratio in force,
+    //   so gone back to a step between the ratio and the teeth the table is
+    //   that of the pass before's teeth: of {"ccc", 0, "1 linha", {80, 76,
+    //   80, 20, 1, 1, 1, 0, 0, 3, 2, 2, 0, 1, 2, 1, ...}} (equal wheels, u 1)
+    //   back to the materials, the live table reads u 1.002841 (353/352) and
+    //   offers 4 pairs, option 3 is 352/352, where a walk forward reads u 1,
+    //   offers 7 and option 3 is 350/351 (ka2 3.337 for 3.007, and the roots
+    //   and thickness after it). No walk forward types that ratio: the equal
+    //   wheels' OK takes u 1;
+    // - "máximo" ticked takes the radius box's upper limit, the larger of
+    //   the largest radius and the radius of its record (154, 155), and the
+    //   thickness step's OK moves a ticked radius to the largest its
+    //   thickness and root allow and keeps that one in the record. Of {"ccc",
+    //   1, "cremalheira", {80, 20, 80, 20, 6, 8, 1, 0, 0, 3, ...}} back to
+    //   the pressure angle at 20, the record holds the 66.922 the thickness
+    //   step of the pass before moved the ticked radius to; it fits the root
+    //   box, so rk2 is 66.922 live where a walk forward's box ends at 62.846
+    //   (the field keeps the 66.148 typed, so the widened box above does not
+    //   count it). Answered by "Pré&vio", the same: of {"ccc", 1,
+    //   "cremalheira", {80, 20, 80, 20, 1, 1, 3, 0, 1, 3, 0, 2, 0, 0, 0,
+    //   328.5, 10000, 100, 8, 8, 2, 2, 1, 0, 60, 2, 2, 658, 550, 2100, 2240,
+    //   1100, 0, 12, 24, 2, 10.00982, 0, 12, 2000, 0, 1.2, 2.659, 3.478,
+    //   0.626, 0, 0, 1, 48624.609, -98.617, 48.602, 22.796, 76.266, 76.266,
+    //   76.266, 2.75, 1, 475, 0, 24319.3, 0, 24319.301, 134, 26293, -1, 250,
+    //   320, 320, 999999, 1}} the walk from a fresh program ticks rk2 at the
+    //   largest radius 5.785 (the root box -98.617 .. -92.615); the thickness
+    //   step moves it to 6.59307 (sn2 22.796) and keeps it in record 155;
+    //   Prévio from step 2 ticks it at 6.593, whose deeper cut lifts the
+    //   root box's lower limit to -98.615, and the root typed at -98.617 is
+    //   held to it ("Prévio dá outros valores"). The case then goes back to
+    //   the life from the state that answer left (the root -98.615 and the
+    //   thickness step's radius worked from it), so its step 16 reopened
+    //   after the run shows df2 -98.615 .. -92.615 where the walk forward
+    //   shows -98.619 .. -92.615 ("um passo reaberto"; after the answer
+    //   rk2 is 6.594, after the walk forward 6.593). The helix gives no
+    //   other value by "Pré&vio": its previous value is the angle in its
+    //   format's digits, kept wherever that text stores the angle typed (a
+    //   walk stops, "a caminhada por Prévio para", where it does not); nor
+    //   does the radius box of an opened case gone back to the roots (its
+    //   0 .. 1.679 for 0 .. 0.867 no longer shows at ZARV_VOLTA=6 and 8).
+    {"ccc", "a caminhada adiante segura os valores de outro modo", "admitido: a relação dos dentes da passada anterior; o raio máximo alargado ao registro"},
+    {"ccc", "um passo reaberto depois de voltar", "admitido: o raio máximo alargado ao registro, depois de uma resposta por Prévio"},
+    {"ccc", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
     // Working values of a pass before no longer stay: the pair geometry
     // clears the fillet values of a wheel without undercut
     // (APinionWithoutUndercutKeepsNoFilletOfThePairBefore), the variator
@@ -4036,7 +4044,24 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 1, 1, 11.056, 54.941, 0.348, 0.001, 0.5, 12}} back to the pressure
     // angle (40.81605), opened and back to the roots: rk1 0.453 live (the
     // sheet's) where a walk forward works out 0.359; as the thickness rows
-    // below, not traced further.
+    // below, not traced further. Two causes show at ZARV_VOLTA=6, both
+    // opened and gone back to the thicknesses (step 13):
+    // - a tip radius typed 0: the geometry of the opening works it as 0.001
+    //   and leaves it so, and the thickness step's OK writes the radius in
+    //   force into its record, so the live record 154 holds "0.001" where a
+    //   walk forward (no geometry before that step) keeps "0", and the live
+    //   fillet starts from 0.001 (gValorTransversal1 2.15427 for 2.15541),
+    //   e.g. {"jdr", 5, "variador 1x2", {4, 0, 10, 20, 4.834, 0, 12, 0, 45,
+    //   234.015, 2, 1, 1, 2, 0, 0, 0, 1, 1.891, 1.766, 250.66, 251.142, 0,
+    //   0.149, 0, 0, 212.688, 206.056, 7.941, 7.833, 39.749, 6}} (the load
+    //   capacity's run starts from the radius its record keeps, a 0 there);
+    // - rk2 2.073 live where a walk forward has 1.903 (the printed chamfer
+    //   start 311.731 for 311.647) of {"jdr", 5, "variador 1x3", {4, 0, 10,
+    //   20, 4.834, 0, 12, 2, 0, 234.015, 2, 8, 1, 1, 0, 0, 2, 0, 2.062,
+    //   0.349, 327.924, 159.145, 0.645, 1, 0, 1, 305.511, 138.677, ...}}:
+    //   the radius of the record the thickness step kept, as in "ccc" above;
+    //   the same case also fails "um passo reaberto depois de voltar" (the
+    //   radius box 0 .. 1.654 live, 0 .. 1.903 forward; no row counts it).
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "raio de ponta depois de voltar aos pés ou às espessuras"},
     // The change-gear run (jdr 3) takes the precision n after its
     // sufficiency tests, so one that stops there keeps the n of the run
