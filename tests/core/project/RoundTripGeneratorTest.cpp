@@ -4533,6 +4533,42 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
     }
 }
 
+// The root box tests the tip radius the radius box took: gone back to the
+// roots of a pair whose wheel 2 took the largest radius ("r. máx", 0 typed),
+// the radius the thickness step moved for that tick stayed in force, and
+// the root box of wheel 2 showed 398.915 .. 399.091 where a walk forward
+// with the same values shows 399.091 .. 399.091 (398.977 typed there was
+// taken live, held at 399.091 forward).
+TEST_F(StepsGoneBack, RootsGoneBackTestTheRadiusTheRadiusBoxTook)
+{
+    const std::vector<Roteiro> cgc = roteirosCGCPorSistema();
+    ASSERT_EQ(cgc.size(), 5u);
+    const Roteiro& t = cgc[0];
+    const std::vector<double> valores{0, 0, 2, 0, 0, 1, 4, 725, 2000, 0, 36.6494, 0.2, 2, -0.00002, 1, 3, -2.269,
+                                      -0.3, 0.108, 146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
+                                      12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t.passos.begin(), t.passos.end(), [](const Passo& p) { return p.janela == "frmDiamPes"; }) -
+        t.passos.begin());
+    ASSERT_LT(passo, t.passos.size());
+    const Valores novos{145.702, 398.977};
+    const Corrida volta = voltaAoPasso(t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::size_t df2 = volta.inicios[passo] + 1;
+    EXPECT_EQ(num::formatMask(volta.ofertas[df2].inferior, "0.000"), "399.091");
+    EXPECT_EQ(num::formatMask(volta.valores[df2], "0.000"), "399.091");
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(t, adiante.valores);
+    EXPECT_EQ(adiante.ofertas[df2].inferior, volta.ofertas[df2].inferior);
+    EXPECT_EQ(diferencasDaVolta(t, adiante, volta), std::vector<std::string>{});
+}
+
 // The roll angle on a diameter at or inside the base circle has no value:
 // gone back to the module (1 to 33), the diameter held at its new lower
 // limit (17174.045) lies inside the base circle in single precision. The
