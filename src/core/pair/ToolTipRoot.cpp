@@ -362,6 +362,12 @@ void sOkRaiosCrista(double rk1, double rk2, bool max1, bool max2, float limite1,
     auto& f = gPerfilRef;
     f.gRaioCrista1 = static_cast<float>(rk1);
     f.gRaioCrista2 = static_cast<float>(rk2);
+    // Kept for the complete geometry's data box, which alone puts them back
+    // (gone back to the roots).
+    if (gModulo == "cgc") {
+        f.gRaioCristaCaixa1 = f.gRaioCrista1;
+        f.gRaioCristaCaixa2 = f.gRaioCrista2;
+    }
     f.gRaioCristaMax1 = max1 ? int16_t(-1) : int16_t(0);
     f.gRaioCristaMax2 = max2 ? int16_t(-1) : int16_t(0);
     gGeo.gLimiteRaioCrista1 = limite1;

@@ -40,9 +40,10 @@ float raioCristaCremalheiraMax(float mn, float alfaN);
 // "&OK" of the tip radius box: gFatorRaioCrista1/2 := tool allowance / cos αn,
 // the term the thickness box of both wheels adds when it recomputes "r. máx".
 void gravaFatoresRaioCrista();
-// What "&OK" of the tip radius box stores: rk1, rk2, whether each may be
-// raised to the largest radius (gRaioCristaMax, -1 yes), the upper limits of
-// both focuses and, last, gravaFatoresRaioCrista.
+// What "&OK" of the tip radius box stores: rk1, rk2 (in "cgc" also kept as
+// the box took them, gRaioCristaCaixa1/2, which the root and thickness steps
+// do not move), whether each may be raised to the largest radius (gRaioCristaMax,
+// -1 yes), the upper limits of both focuses and, last, gravaFatoresRaioCrista.
 void sOkRaiosCrista(double rk1, double rk2, bool max1, bool max2, float limite1, float limite2);
 // "&Assistente": |0.2 mn| to one decimal (halves to even), at most the largest radius.
 float tipRadiusSuggestion(float mn, float largest);

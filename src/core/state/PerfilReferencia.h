@@ -67,6 +67,8 @@ struct PerfilReferencia {
     // --- diameter, thickness and chamfer dialogs (tool values they read)
     int16_t gRaioCristaMax1 = 0;      // -1: tool tip radius rk1 is to be the largest the root allows
     int16_t gRaioCristaMax2 = 0;      // -1: tool tip radius rk2 is to be the largest the root allows
+    float gRaioCristaCaixa1 = 0;      // rk1 as the tip radius box's OK took it, before the root or thickness step moved it, mm
+    float gRaioCristaCaixa2 = 0;      // rk2 as the tip radius box's OK took it, mm
     float gFatorRaioCrista2 = 0;      // thickness added per flank of wheel 2 for the tip-radius limit, mm
 };
 

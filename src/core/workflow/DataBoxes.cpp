@@ -6,10 +6,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "core/math/AnalysisOptions.h"
 #include "core/math/ThicknessAllowance.h"
+#include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -72,6 +74,17 @@ int16_t passoCCC(int button)
     return static_cast<int16_t>(button);
 }
 
+// The button of a pair's data box whose caption is `caption`; -1 none.
+int botaoDeLegenda(const DataBoxDesign& box, const char* caption)
+{
+    for (std::size_t i = 0; i < box.buttons.size(); ++i)
+        if (box.buttons[i].caption == std::string_view(caption))
+            return static_cast<int>(i);
+    return -1;
+}
+
+constexpr const char* kBotaoEspessura = "Espessura circ normal do dente";
+
 // Going back to a step between the tooth-height step and the thickness step
 // of a pair (the chamfer start, the tool tip radii, the roots) takes back the
 // thicknesses the thickness step chose: until that step is passed again the
@@ -82,21 +95,40 @@ void espessurasDaAlturaAoVoltar(const char* window, int button)
     const DataBoxDesign* box = dataBoxDesign(window);
     if (!box)
         return;
-    int altura = -1, espessura = -1;
-    for (int i = 0; i < static_cast<int>(box->buttons.size()); ++i) {
-        const std::string caption = box->buttons[static_cast<std::size_t>(i)].caption;
-        if (caption == "Fator de altura do dente")
-            altura = i;
-        else if (caption == "Espessura circ normal do dente")
-            espessura = i;
-    }
-    if (altura < 0 || !(button > altura && button < espessura))
+    const int altura = botaoDeLegenda(*box, "Fator de altura do dente");
+    if (altura < 0 || !(button > altura && button < botaoDeLegenda(*box, kBotaoEspessura)))
         return;
     const auto superior = gDadosTol.gAfastamentoSup;
     const auto tabela = gDadosTol.gAfastTabela;
     sEspessurasDaAltura();
     gDadosTol.gAfastamentoSup = superior;
     gDadosTol.gAfastTabela = tabela;
+}
+
+// Going back to a step between the tip radius step and the thickness step
+// (the roots) takes back what the root and thickness steps did to the
+// radii: the root box tests the radius chosen in the step before, which its
+// own OK may have lowered and the thickness step's "r. máx" moved on the
+// pass before. The radius box's OK again: the radii it took, their records
+// 154 and 155 and their row of the data box.
+void raiosDaCaixaAoVoltar(const char* window, int button)
+{
+    const DataBoxDesign* box = dataBoxDesign(window);
+    if (!box)
+        return;
+    const int raio = botaoDeLegenda(*box, "Raio da crista da ferramenta");
+    if (raio < 0 || !(button > raio && button < botaoDeLegenda(*box, kBotaoEspessura)))
+        return;
+    auto& f = gPerfilRef;
+    f.gRaioCrista1 = f.gRaioCristaCaixa1;
+    f.gRaioCrista2 = f.gRaioCristaCaixa2;
+    gDadosProjeto[154] = num::exactText(f.gRaioCrista1);
+    gDadosProjeto[155] = num::exactText(f.gRaioCrista2);
+    UiEdits e;
+    const int rotulo = box->firstLabel[static_cast<std::size_t>(raio)];
+    e.caption(window, "lblCxDados", rotulo, num::formatMask(f.gRaioCrista1, "#0.000"));
+    e.caption(window, "lblCxDados", rotulo + 1, num::formatMask(f.gRaioCrista2, "#0.000"));
+    applyEdits(e);
 }
 
 // Option 4 of the angle module asks no pressure angle: the shift box works
@@ -558,7 +590,10 @@ std::vector<DataBoxDesign> makeDesigns()
 
     // Complete geometry: the design layout of its window.
     DataBoxDesign cgc = named("frmCGC", "cmdCGCAltera", "sNavegaCGC");
-    cgc.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmCGC", button); };
+    cgc.beforeRouter = [](int button) {
+        espessurasDaAlturaAoVoltar("frmCGC", button);
+        raiosDaCaixaAoVoltar("frmCGC", button);
+    };
     cgc.buttons = {
         {"Configurações iniciais", 0},
         {"Número de dentes", 252},

@@ -159,6 +159,10 @@ const Admitida kDiferencasAdmitidas[] = {
     {"cgc", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
     {"cgc", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a complete-geometry file"},
     {"cgc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; opening leaves them as they were"},
+    // The radii the tip radius box took, which the root and thickness steps
+    // may move: the file keeps only the radii in force (records 154 and
+    // 155), which its box takes on opening.
+    {"cgc", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took; the file keeps those in force"},
     {"cgc", "gGeo.gDeslocPadrao", "the shift suggestion's standard shift, no record; not read by this module's results"},
     // The load capacity: the module box's pre-design reads the ratio as
     // typed, which the teeth's OK replaces in the file (records 161 and 210)
@@ -3843,6 +3847,17 @@ const Admitida kVoltasAdmitidas[] = {
     {"cgc", "gGeo.gDentesCremalheiraRetos", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gGeo.gRackInclinado", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gDadosProjeto[340]", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    // The radii the tip radius box took, which only a click back to the
+    // roots reads (it puts them back, as the root box tests the radius
+    // chosen in the step before). The box's upper limit is never below the
+    // radius its record holds, and "r. máx" then writes that radius: a walk
+    // answered by "Pré&vio", or gone back to a step before the box with the
+    // radius the thickness step moved in its record, took that radius where
+    // the first walk, or a walk forward, took the largest; an opened file
+    // has only the radii in force (neither the ticks nor the box's radii
+    // have a record), and its box took those. Each run's box took its own,
+    // and each run's click back to the roots puts back its own.
+    {"cgc", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took: a stored radius by \"Pré&vio\" or on opening"},
     // The largest root (and radius) the radius and root boxes work out and
     // read at once; the last box shown leaves its own.
     {"cgc", "gAux.gLimiteCalc2", "a scratch limit the radius and root boxes work out before they read it"},
@@ -3911,37 +3926,30 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 7459.134, 0, 5.449, 0, 1, 1258.296, 7447.286, 1.24, 1.406, 6.793, 6}}
     // back to the radii at {1.136, 0, 0, 0}, once refused, opens; so does
     // record 97 of {"cgc", 0, {1, 0, 3, 0, ...}} opened and gone back to the
-    // roots). What remains of "a caminhada adiante segura" (ZARV_VOLTA=12):
-    // - the radius the thickness step's "r. máx" set stays in force gone
-    //   back to the roots, where a walk forward's root box has the radius
-    //   the radius box took: {"cgc", 0, {0, 0, 2, 0, 0, 1, 4, 725, 2000, 0,
-    //   36.6494, 0.2, 2, -0.00002, 1, 3, -2.269, -0.3, 0.108, 146.08,
-    //   399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10, 12}} back
-    //   to the roots (df2 398.977: the live box 398.915 .. 399.091, forward
-    //   399.091 .. 399.091); the radius the radius box took is kept nowhere
-    //   once the thickness step has moved it (records 154 and 155 then hold
-    //   the moved one);
-    // - the radius box widened to the radius of a pass before after
-    //   opening and going back to the helix (rk1 14.439, forward 0 .. 14.146).
-    // With "r. máx" ticked after going back to the teeth, e.g. {"cgc", 0, {1,
-    // 0, 1, 3, 2, 0, 3, 1758, 1, 11.99987, 1, 2, 33.01411, 1, -1, 0, -3,
-    // -0.3, 1, 2095.91, -2, 0.113, 0, 1, 1, 2094.446, -2.982, 1.109, -0.407,
-    // 4.111, 3}} back to z1 = 3, the file opened with a geometry that does
-    // not complete (contact ratio 0.000 where the live sheet has 0.826):
-    // not seen again at ZARV_VOLTA=20.
-    // Boxes after the step gone back still show other limits than forward
-    // (the root box after going back to the module or the tip radii); the
-    // files of these two cases, once refused on opening, now open:
-    // {"cgc", 1, {0, 0, 3, 3, 0, 0, 4, 3, 750, 2, 32.75626, 32, 0, 0, 1, 0.48,
-    // 0.566, -0.3, 133.81, 23980.691, 48.031, 0, 0, 0, 129.986, 23955.047,
-    // 70.1, 50.195, 6.4, 3}} back to the module at 1: "o registro 22
-    // ("5.094") deve estar entre 1.487 e 4.563"; {"cgc", 3, {0, 0, 0, 3, 1, 1,
-    // 4, 2000, 2000, 0, 45, 12, 0, 0, 0, 1, 0.573, 0.715, 24007.77,
-    // 24012.359, 0, 0.298, 1, 1, 23974.039, 23975.447, 10.05, 14.461, 2.4,
-    // 12}} back to the tip radii, 2.038 for wheel 1: "o registro 20
-    // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA=12 prints all.
-    {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
-    {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
+    // roots). Gone back to the roots, the radius the thickness step's "r.
+    // máx" moved (or the root box's OK lowered) no longer stays in force:
+    // the click puts back the radii the radius box took
+    // (RootsGoneBackTestTheRadiusTheRadiusBoxTook). What remains
+    // (ZARV_VOLTA=12) is the program's own rules for a radius stored before
+    // and for the ticks:
+    // - the radius box's upper limit is never below the radius its record
+    //   holds, and "r. máx" then writes that radius, not the smaller
+    //   largest radius: opened and gone back to the helix, {"cgc", 0, {0, 1,
+    //   0, 0, 0, 0, 4, 1963, 2, 20, 12, 1, 45.00013, 0, -3, -3, -0.289, -0.3,
+    //   33234.176, 33234.016, 14.439, 6.133, 1, 1, ...}} at 0 degrees takes
+    //   rk1 14.439, the radius of the file, where a walk forward, with no
+    //   radius stored, offers 0 .. 14.146;
+    // - the ticks have no record: opening leaves them at 0, so the file
+    //   opened and gone back to the roots or the thicknesses keeps the
+    //   radius of the file where the walk forward, ticked, has the thickness
+    //   step's largest one; the radius and root boxes shown after the run
+    //   read it (rk1 0 .. 0.131 for 0 .. 0.163 of {"cgc", 2, {0, 1, 0, 0, 0,
+    //   0, 1, 684, ...}} back to the module, opened, back to the roots; df1
+    //   443.189 .. 443.304 for 442.271 .. 443.289 of {"cgc", 3, {0, 1, 1, 3,
+    //   2, 0, 4, 1567, ...}} back to the helix, opened, back to the
+    //   thicknesses), as the printed radius of the "raio alargado" rows.
+    {"cgc", "a caminhada adiante segura os valores de outro modo", "o raio guardado no registro, que a caixa de raios aceita e \"r. máx\" toma"},
+    {"cgc", "um passo reaberto depois de voltar", "as marcas de \"r. máx\" sem registro: o arquivo aberto segue com o raio dele"},
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
@@ -4708,6 +4716,42 @@ TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutT
     std::vector<std::string> outra = d;
     outra.push_back("gGeo.gDiamPe1: 11319.0049 -> 11319.1787");
     EXPECT_FALSE(raioQueNenhumaCaminhadaDigita(volta, adiante, true, outra));
+}
+
+// The root box tests the tip radius the radius box took: gone back to the
+// roots of a pair whose wheel 2 took the largest radius ("r. máx", 0 typed),
+// the radius the thickness step moved for that tick stayed in force, and
+// the root box of wheel 2 showed 398.915 .. 399.091 where a walk forward
+// with the same values shows 399.091 .. 399.091 (398.977 typed there was
+// taken live, held at 399.091 forward).
+TEST_F(StepsGoneBack, RootsGoneBackTestTheRadiusTheRadiusBoxTook)
+{
+    const std::vector<Roteiro> cgc = roteirosCGCPorSistema();
+    ASSERT_EQ(cgc.size(), 5u);
+    const Roteiro& t = cgc[0];
+    const std::vector<double> valores{0, 0, 2, 0, 0, 1, 4, 725, 2000, 0, 36.6494, 0.2, 2, -0.00002, 1, 3, -2.269,
+                                      -0.3, 0.108, 146.08, 399.092, 0, 0, 0, 1, 145.702, 399.091, 1.151, -0.305, 10,
+                                      12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t.passos.begin(), t.passos.end(), [](const Passo& p) { return p.janela == "frmDiamPes"; }) -
+        t.passos.begin());
+    ASSERT_LT(passo, t.passos.size());
+    const Valores novos{145.702, 398.977};
+    const Corrida volta = voltaAoPasso(t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::size_t df2 = volta.inicios[passo] + 1;
+    EXPECT_EQ(num::formatMask(volta.ofertas[df2].inferior, "0.000"), "399.091");
+    EXPECT_EQ(num::formatMask(volta.valores[df2], "0.000"), "399.091");
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(t, adiante.valores);
+    EXPECT_EQ(adiante.ofertas[df2].inferior, volta.ofertas[df2].inferior);
+    EXPECT_EQ(diferencasDaVolta(t, adiante, volta), std::vector<std::string>{});
 }
 
 // The roll angle on a diameter at or inside the base circle has no value:
