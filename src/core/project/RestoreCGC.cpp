@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -305,6 +306,20 @@ bool alturaNaCaixa(int slot, double valor, const dialogs::ShownLimits& t, std::i
                                  t.upper);
 }
 
+// The radius the root step leaves of a radius above the radius box: leaving
+// the field lowers it to the largest that cuts the field's default root
+// ("cgc"; not wheel 1 with none: the handler ends there), then "&OK" to
+// `maiorDoPe`, the largest that cuts the root typed, where the one it has
+// does not.
+float raioBaixadoPeloPe(int roda, float maiorDoPe)
+{
+    const dialogs::RaioAoSairDiamPe t = dialogs::provisional([&] {
+        (roda == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2) = std::numeric_limits<float>::infinity();
+        return dialogs::fRaioAoSairDiamPe(roda);
+    });
+    return t.reduz && dialogs::radiusFits(t.maior, maiorDoPe) ? t.maior : maiorDoPe;
+}
+
 // The steps after the pair data (the function's step, tooth heights, usable
 // tips, tool tip radii, roots, thicknesses and contact width), replayed on
 // the file's values in the order the data box runs them: each value within
@@ -441,11 +456,12 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     // (no radius stored before, as the steps reach the box). A radius above
     // may be the one the thickness step took for "r. máx" (the tick has no
     // record): it is held to that largest radius once the thicknesses are
-    // known.
+    // known; or the one the root step lowered a radius of a pass before to
+    // (the box widened to it): exactly that one.
     const RaiosNaCaixa raiosNaCaixa = fRaiosCristaNaCaixa(slots, modulo, alturas, confere);
     if (!raiosNaCaixa.ok)
         return false;
-    const std::array<bool, 2>& doMaximo = raiosNaCaixa.doMaximo;
+    std::array<bool, 2> doMaximo = raiosNaCaixa.doMaximo;
     const std::array<dialogs::ShownLimits, 2>& limitesRaio = raiosNaCaixa.limites;
     const std::array<float, 2> limiteRaio{raiosNaCaixa.caixa[0].upper, raiosNaCaixa.caixa[1].upper};
     const std::array<float, 2> menorRaio{raiosNaCaixa.caixa[0].lower, raiosNaCaixa.caixa[1].lower};
@@ -524,9 +540,16 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
                                         dialogs::slotText(rr.df2) + ")");
         std::array<float, 2> raio{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
         for (int w = 0; w < 2; ++w) {
+            const auto i = static_cast<std::size_t>(w);
             const float maior = dialogs::largestRadiusForRoot(w, w == 0 ? v(50) : (rack ? rr.df2 : segundo));
-            if (!dialogs::radiusFits(raio[static_cast<std::size_t>(w)], maior))
-                raio[static_cast<std::size_t>(w)] = maior;
+            // The radius box widens to a radius of a pass before (which no
+            // record keeps) and the root step lowers one that does not cut
+            // the roots: a radius above the box that is exactly the one the
+            // step lowers any such radius to was the step's own.
+            if (confere && doMaximo[i] && raio[i] == raioBaixadoPeloPe(w, maior))
+                doMaximo[i] = false;
+            if (!dialogs::radiusFits(raio[i], maior))
+                raio[i] = maior;
         }
         dialogs::sOkDiamPes(v(50), segundo, rack, rr, raio);
     }

@@ -4481,8 +4481,12 @@ TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
 // step's "r. máx" worked out (2.0378) the box shows and takes to three
 // decimals: typed as shown (2.038) after going back to the radii, its file
 // was refused ("o registro 20 ("2.038") deve estar entre 0.000 e 0.000");
-// there a walk forward, without that record, offers 0. The run gone back
-// writes a file that opens as it ran.
+// there a walk forward, without that record, offers 0. Gone back to the
+// helix (45.00013 to 29.36997), the radius 13.006 of the pass before still
+// widens wheel 2's box (its largest now 12.602), and the root step lowered
+// it to the largest that cuts the roots, 12.602081: that file was refused
+// ("o registro 21 ("12.602081") deve estar entre 0.000 e 12.602"). The run
+// gone back writes a file that opens as it ran.
 TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
 {
     struct Caso {
@@ -4504,6 +4508,12 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
           23974.039, 23975.447, 10.05, 14.461, 2.4, 12},
          "frmRaiosCristas",
          {2.038, 0, 0, 1},
+         false},
+        {0,
+         {0, 2, 0, 3, 0, 1, 4, 1352, 608, 0, 12, 14.615, 1, 45.00013, 0, 3, 3, 0.105, 2.394, 28031.717, 12724.255, 0,
+          13.006, 1, 0, 27953.029, 12647.271, 37.596, 45.597, 2.9, 7},
+         "frmAngHelice",
+         {2, 29.36997},
          false},
     };
     const std::vector<Roteiro> cgc = roteirosCGC();
