@@ -3932,6 +3932,21 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // ("2.038") deve estar entre 0.000 e 0.000". ZARV_VOLTA=12 prints all.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "limites dos passos seguintes depois de voltar"},
     {"cgc", "um passo reaberto depois de voltar", "limites dos passos seguintes depois de voltar"},
+    // Not settled, failing at ZARV_VOLTA=30 (no row: a file that does not
+    // open is never counted): {"cgc", 3, {0, 0, 0, 2, 0, 0, 1, 344, 1291,
+    // 0, 45, 0.2, 0, 45, 0, 1, 0.328, 0.053, 97.35, 365.033, 0.181, 0, 0, 1,
+    // 97.142, 364.827, -0.081, 0.114, 0.889, 5}} back to the helix at
+    // 41.03656 (sn2 0.114 then, "r. máx" of wheel 2 ticked: rk2 0.3126509),
+    // opened, back to the thicknesses at 0.239 and 0.115: "o registro 21
+    // ("0.3126509") deve estar entre 0.000 e 0.191". The tick has no record,
+    // so after Open the thickness step keeps the radius of sn2 0.114, above
+    // the largest for 0.115 (0.31144), which the opening then refuses. Put
+    // back by the restore where the radius is exactly "r. máx" of the file's
+    // thicknesses, the live run takes 0.3114806 and the opening still
+    // refuses it: the opening's "r. máx" reads another reference diameter
+    // of wheel 2 (342.308319 where the live one has 342.308289, the several
+    // ways gRaioRef2 is worked out), and this wheel of 1291 teeth at x -0.311
+    // moves the radius by 3.7e-5, beyond the opening's 1e-5.
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
