@@ -116,12 +116,24 @@ void repeteEtapasDoArquivo()
     gGeo.gEspessura1 = sn1;
     gGeo.gEspessura2 = sn2;
     // What the thickness step's OK works out last (the largest radii for the
-    // thicknesses, with their allowance looked up): the ticks as the file
-    // knows them, none.
-    gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = 0;
+    // thicknesses, with their allowance looked up). The "r. máx" ticks have
+    // no record, but a radius that is exactly the largest the tick gives for
+    // the file's thicknesses and roots, with more than the three decimals a
+    // radius is typed with, was taken by it: the tick is put back, so that
+    // a step gone back to after opening goes on as it did before the save
+    // (without it, the radius of the thickness before stayed in force, and
+    // the root and thickness steps wrote a radius no box took).
+    gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = -1;
     dialogs::raiosCristaEspessuras();
-    gPerfilRef.gRaioCristaMax1 = maximo1;
-    gPerfilRef.gRaioCristaMax2 = maximo2;
+    const auto doMaximo = [](float maior, float raio) {
+        return maior == raio && static_cast<float>(num::roundDecimals(raio, 3)) != raio;
+    };
+    const bool maximo1Marcado = doMaximo(gPerfilRef.gRaioCrista1, raio1);
+    const bool maximo2Marcado = doMaximo(gPerfilRef.gRaioCrista2, raio2);
+    gPerfilRef.gRaioCrista1 = raio1;
+    gPerfilRef.gRaioCrista2 = raio2;
+    gPerfilRef.gRaioCristaMax1 = maximo1Marcado ? int16_t(-1) : maximo1;
+    gPerfilRef.gRaioCristaMax2 = maximo2Marcado ? int16_t(-1) : maximo2;
 }
 
 } // namespace
