@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,12 +116,24 @@ void repeteEtapasDoArquivo()
     gGeo.gEspessura1 = sn1;
     gGeo.gEspessura2 = sn2;
     // What the thickness step's OK works out last (the largest radii for the
-    // thicknesses, with their allowance looked up): the ticks as the file
-    // knows them, none.
-    gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = 0;
+    // thicknesses, with their allowance looked up). The "r. máx" ticks have
+    // no record, but a radius that is exactly the largest the tick gives for
+    // the file's thicknesses and roots, with more than the three decimals a
+    // radius is typed with, was taken by it: the tick is put back, so that
+    // a step gone back to after opening goes on as it did before the save
+    // (without it, the radius of the thickness before stayed in force, and
+    // the root and thickness steps wrote a radius no box took).
+    gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = -1;
     dialogs::raiosCristaEspessuras();
-    gPerfilRef.gRaioCristaMax1 = maximo1;
-    gPerfilRef.gRaioCristaMax2 = maximo2;
+    const auto doMaximo = [](float maior, float raio) {
+        return maior == raio && static_cast<float>(num::roundDecimals(raio, 3)) != raio;
+    };
+    const bool maximo1Marcado = doMaximo(gPerfilRef.gRaioCrista1, raio1);
+    const bool maximo2Marcado = doMaximo(gPerfilRef.gRaioCrista2, raio2);
+    gPerfilRef.gRaioCrista1 = raio1;
+    gPerfilRef.gRaioCrista2 = raio2;
+    gPerfilRef.gRaioCristaMax1 = maximo1Marcado ? int16_t(-1) : maximo1;
+    gPerfilRef.gRaioCristaMax2 = maximo2Marcado ? int16_t(-1) : maximo2;
 }
 
 } // namespace
@@ -305,6 +318,20 @@ bool alturaNaCaixa(int slot, double valor, const dialogs::ShownLimits& t, std::i
                                  t.upper);
 }
 
+// The radius the root step leaves of a radius above the radius box: leaving
+// the field lowers it to the largest that cuts the field's default root
+// ("cgc"; not wheel 1 with none: the handler ends there), then "&OK" to
+// `maiorDoPe`, the largest that cuts the root typed, where the one it has
+// does not.
+float raioBaixadoPeloPe(int roda, float maiorDoPe)
+{
+    const dialogs::RaioAoSairDiamPe t = dialogs::provisional([&] {
+        (roda == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2) = std::numeric_limits<float>::infinity();
+        return dialogs::fRaioAoSairDiamPe(roda);
+    });
+    return t.reduz && dialogs::radiusFits(t.maior, maiorDoPe) ? t.maior : maiorDoPe;
+}
+
 // The steps after the pair data (the function's step, tooth heights, usable
 // tips, tool tip radii, roots, thicknesses and contact width), replayed on
 // the file's values in the order the data box runs them: each value within
@@ -441,11 +468,12 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     // (no radius stored before, as the steps reach the box). A radius above
     // may be the one the thickness step took for "r. máx" (the tick has no
     // record): it is held to that largest radius once the thicknesses are
-    // known.
+    // known; or the one the root step lowered a radius of a pass before to
+    // (the box widened to it): exactly that one.
     const RaiosNaCaixa raiosNaCaixa = fRaiosCristaNaCaixa(slots, modulo, alturas, confere);
     if (!raiosNaCaixa.ok)
         return false;
-    const std::array<bool, 2>& doMaximo = raiosNaCaixa.doMaximo;
+    std::array<bool, 2> doMaximo = raiosNaCaixa.doMaximo;
     const std::array<dialogs::ShownLimits, 2>& limitesRaio = raiosNaCaixa.limites;
     const std::array<float, 2> limiteRaio{raiosNaCaixa.caixa[0].upper, raiosNaCaixa.caixa[1].upper};
     const std::array<float, 2> menorRaio{raiosNaCaixa.caixa[0].lower, raiosNaCaixa.caixa[1].lower};
@@ -524,9 +552,16 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
                                         dialogs::slotText(rr.df2) + ")");
         std::array<float, 2> raio{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
         for (int w = 0; w < 2; ++w) {
+            const auto i = static_cast<std::size_t>(w);
             const float maior = dialogs::largestRadiusForRoot(w, w == 0 ? v(50) : (rack ? rr.df2 : segundo));
-            if (!dialogs::radiusFits(raio[static_cast<std::size_t>(w)], maior))
-                raio[static_cast<std::size_t>(w)] = maior;
+            // The radius box widens to a radius of a pass before (which no
+            // record keeps) and the root step lowers one that does not cut
+            // the roots: a radius above the box that is exactly the one the
+            // step lowers any such radius to was the step's own.
+            if (confere && doMaximo[i] && raio[i] == raioBaixadoPeloPe(w, maior))
+                doMaximo[i] = false;
+            if (!dialogs::radiusFits(raio[i], maior))
+                raio[i] = maior;
         }
         dialogs::sOkDiamPes(v(50), segundo, rack, rr, raio);
     }

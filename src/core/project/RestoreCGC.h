@@ -83,8 +83,11 @@ bool fEspessurasParNaCaixa(const ProjectSlots& slots, std::string_view modulo, b
 // The tool tip radius box of each wheel as the steps reach it (no radius
 // stored before: from 0 to the largest the geometry allows), then its OK.
 // A radius above the box may be the one the thickness step's "r. máx" took
-// (the tick has no record): it is not refused here (`doMaximo`) but held to
-// that largest once the thicknesses are known (fRaiosDoMaximoAceitos).
+// (the tick has no record), or the one the root step lowered a radius of a
+// pass before to (the box widened to it; no record keeps it): it is not
+// refused here (`doMaximo`) but taken where it is exactly the root step's
+// (the caller's replay of that step) or held to the thickness step's
+// largest once the thicknesses are known (fRaiosDoMaximoAceitos).
 // `confere` false: the OK alone, each radius taken as typed. `ok` false: a
 // radius refused (below the box, or not a number), with its records
 // `origem`.

@@ -158,7 +158,7 @@ const Admitida kDiferencasAdmitidas[] = {
     {"cgc", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
     {"cgc", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
     {"cgc", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a complete-geometry file"},
-    {"cgc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; opening leaves them as they were"},
+    {"cgc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; opening puts one back only where the radius is exactly the one it gives"},
     // The radii the tip radius box took, which the root and thickness steps
     // may move: the file keeps only the radii in force (records 154 and
     // 155), which its box takes on opening.
@@ -3939,7 +3939,8 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   33234.176, 33234.016, 14.439, 6.133, 1, 1, ...}} at 0 degrees takes
     //   rk1 14.439, the radius of the file, where a walk forward, with no
     //   radius stored, offers 0 .. 14.146;
-    // - the ticks have no record: opening leaves them at 0, so the file
+    // - the ticks have no record: opening puts one back only where the
+    //   file's radius is exactly the one it gives, so the file
     //   opened and gone back to the roots or the thicknesses keeps the
     //   radius of the file where the walk forward, ticked, has the thickness
     //   step's largest one; the radius and root boxes shown after the run
@@ -3950,6 +3951,19 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   thicknesses), as the printed radius of the "raio alargado" rows.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "o raio guardado no registro, que a caixa de raios aceita e \"r. máx\" toma"},
     {"cgc", "um passo reaberto depois de voltar", "as marcas de \"r. máx\" sem registro: o arquivo aberto segue com o raio dele"},
+    // Not settled, failing at ZARV_VOLTA=30 (no row: a file that does not
+    // open is never counted): {"cgc", 3, {0, 0, 0, 2, 0, 0, 1, 344, 1291,
+    // 0, 45, 0.2, 0, 45, 0, 1, 0.328, 0.053, 97.35, 365.033, 0.181, 0, 0, 1,
+    // 97.142, 364.827, -0.081, 0.114, 0.889, 5}} back to the helix at
+    // 41.03656 ("r. máx" of wheel 2 ticked), opened, back to the thicknesses
+    // at 0.239 and 0.115: "o registro 21 ("0.3114806") deve estar entre
+    // 0.000 e 0.191". The opening puts the tick back (it once left the
+    // radius of sn2 0.114, 0.3126509, in force), so the live thickness step
+    // takes "r. máx" for 0.115, 0.3114806; the opening's "r. máx" works out
+    // 0.3114438: it reads another reference diameter of wheel 2 (342.308319
+    // where the live run has 342.308289, gRaioRef2 being worked out in
+    // several ways), and this wheel of 1291 teeth at x -0.311 moves the
+    // radius by 3.7e-5, beyond the opening's 1e-5.
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
@@ -4609,8 +4623,12 @@ TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
 // step's "r. máx" worked out (2.0378) the box shows and takes to three
 // decimals: typed as shown (2.038) after going back to the radii, its file
 // was refused ("o registro 20 ("2.038") deve estar entre 0.000 e 0.000");
-// there a walk forward, without that record, offers 0. The run gone back
-// writes a file that opens as it ran.
+// there a walk forward, without that record, offers 0. Gone back to the
+// helix (45.00013 to 29.36997), the radius 13.006 of the pass before still
+// widens wheel 2's box (its largest now 12.602), and the root step lowered
+// it to the largest that cuts the roots, 12.602081: that file was refused
+// ("o registro 21 ("12.602081") deve estar entre 0.000 e 12.602"). The run
+// gone back writes a file that opens as it ran.
 TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
 {
     struct Caso {
@@ -4632,6 +4650,12 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
           23974.039, 23975.447, 10.05, 14.461, 2.4, 12},
          "frmRaiosCristas",
          {2.038, 0, 0, 1},
+         false},
+        {0,
+         {0, 2, 0, 3, 0, 1, 4, 1352, 608, 0, 12, 14.615, 1, 45.00013, 0, 3, 3, 0.105, 2.394, 28031.717, 12724.255, 0,
+          13.006, 1, 0, 27953.029, 12647.271, 37.596, 45.597, 2.9, 7},
+         "frmAngHelice",
+         {2, 29.36997},
          false},
     };
     const std::vector<Roteiro> cgc = roteirosCGC();
@@ -4752,6 +4776,60 @@ TEST_F(StepsGoneBack, RootsGoneBackTestTheRadiusTheRadiusBoxTook)
     ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(t, adiante.valores);
     EXPECT_EQ(adiante.ofertas[df2].inferior, volta.ofertas[df2].inferior);
     EXPECT_EQ(diferencasDaVolta(t, adiante, volta), std::vector<std::string>{});
+}
+
+// "r. máx" of the radius box ticked, gone back to the module (0.2 or 1.575
+// to 12), saved, opened, and gone back to the roots: the tick has no record,
+// and the opened run kept the radius the thickness step had moved it to
+// (rk1 13.2883673 for sn1 6.245); the root box showed its limits for it, the
+// root step lowered it to the largest for the root typed (11.2531376), and
+// the thickness step, its tick lost, left it there. That file was refused
+// ("o registro 22 ("23701.71") deve estar entre 23649.783 e 23699.084").
+// The opening puts the tick back where the radius is exactly the one it
+// gives: the run opened goes on as before the save, and its file opens.
+TEST_F(StepsGoneBack, RMaxTickedOpenedAndGoneBackToTheRootsWritesAFileThatOpens)
+{
+    struct Caso {
+        int opcao;
+        std::vector<double> valores;
+        Valores modulo, raizes;
+    };
+    const Caso casos[] = {
+        {0,
+         {1, 0, 0, 3, 1, 1, 1, 1823, 2, 20, 0.2, 0, 22.78949, 0, -1, -0.985, -2.259, 0.231, 0.219, 395.171, -0.44, 0,
+          0, 1, 0, 394.985, -0.534, 0.171, -0.09, 10, 5},
+         {12},
+         {23701.711, -32.077}},
+        {1,
+         {0, 2, 0, 3, 2, 1, 4, 2000, 1999, 0, 12, 1.575, 2, 0, 1, 0.516, 1.884, 2.264, 3157.28, 3148.421, 0.228, 0.799,
+          1, 0, 3144.262, 3141.958, 1.86, 2.223, 0.3, 5},
+         {12},
+         {23960.128, 23938.721}},
+    };
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        ASSERT_NE(t, cgc.end());
+        auto passo = [&](const char* janela) {
+            return static_cast<std::size_t>(
+                std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == janela; }) -
+                t->passos.begin());
+        };
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores);
+        const Corrida volta = voltaAoPasso(*t, viva, passo("frmmodnorm"), rng, &c.modulo);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const Resultado aberto = reabre(*t, &volta);
+        ASSERT_TRUE(aberto.abriu) << listaReplay(*t, volta.valores) << "\n" << aberto.motivo;
+        const Corrida volta2 = voltaAoPasso(*t, volta, passo("frmDiamPes"), rng, &c.raizes);
+        ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+        const std::string caso = listaReplay(*t, volta2.valores);
+        const Resultado r = reabre(*t, &volta2);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta2, r.reaberta), std::vector<std::string>{}) << caso;
+    }
 }
 
 // The roll angle on a diameter at or inside the base circle has no value:
