@@ -3903,7 +3903,8 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // radius in force that no walk forward types (the radius box widened to
     // it, or an opened file's, whose "r. máx" tick has no record) is counted
     // apart (raioQueNenhumaCaminhadaDigita,
-    // AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutTheTick).
+    // AnOpenedFileGoneBackToTheThicknessesWorksItsTickedRadiusAsForward: an opened
+    // file whose radius is the ticked one gets its tick back).
     // What remains (ZARV_VOLTA=30 to 60, none at 10 or 20): a tip radius of 0
     // that a calculation took as 0.001 (the fillet's first point writes it
     // back, and the root step's OK then records it) stays in force for the
@@ -4685,14 +4686,14 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
     }
 }
 
-// The "r. máx" ticks have no record: a program that opened a file has none,
-// so gone back to the thicknesses (89.652 to 86.952) its thickness step keeps
-// the radius the file holds, 4.3637056, which a ticked thickness step worked
-// out for the thicker tooth, where a walk forward with the ticks typed before
-// works out 6.2917032 for the thinner one. No walk forward types the live
-// radius (above its box, and of more than three decimals); the file saved
-// then opens as it ran.
-TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutTheTick)
+// The "r. máx" ticks have no record. A file whose radius is exactly the one
+// the tick gives for its thicknesses (4.3637056, worked out by a ticked
+// thickness step for the thicker tooth) opens with the tick back, so gone
+// back to the thicknesses (89.652 to 86.952) its thickness step works out the
+// radius for the thinner tooth, 6.2917032, as a walk forward with the tick
+// typed does (it once kept 4.364 there, the radius of the file); the file
+// saved then opens as it ran.
+TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesWorksItsTickedRadiusAsForward)
 {
     const std::vector<Roteiro> cgc = roteirosCGC();
     const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 2; });
@@ -4705,10 +4706,10 @@ TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutT
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores);
     EXPECT_EQ(gPerfilRef.gRaioCristaMax1, -1);
-    const float doArquivo = gPerfilRef.gRaioCrista1;
+    EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "4.364");
     const Resultado aberto = reabre(*t, &viva);
     ASSERT_TRUE(aberto.abriu) << aberto.motivo;
-    EXPECT_EQ(gPerfilRef.gRaioCristaMax1, 0) << "a program just started that opened a file has no tick";
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax1, -1) << "the radius of the file is the one the tick gives";
     const auto passo = static_cast<std::size_t>(
         std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
         t->passos.begin());
@@ -4716,8 +4717,7 @@ TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutT
     const Valores novos{86.952, 59.233};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-    EXPECT_EQ(gPerfilRef.gRaioCrista1, doArquivo);
-    EXPECT_EQ(num::formatMask(doArquivo, "#0.000"), "4.364");
+    EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "6.292");
     const std::string caso = listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
@@ -4728,18 +4728,7 @@ TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesKeepsItsRadiusWithoutT
     ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
     ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "6.292");
-    const std::vector<std::string> d = diferencasDaVolta(*t, adiante, volta);
-    EXPECT_TRUE(raioQueNenhumaCaminhadaDigita(volta, adiante, true, d)) << junta(d);
-    // Live 4.364 also lies above what the walk forward's box offered.
-    const auto rk1 = std::find(adiante.nomes.begin(), adiante.nomes.end(), "frmRaiosCristas.rk1");
-    ASSERT_NE(rk1, adiante.nomes.end());
-    EXPECT_EQ(num::formatMask(adiante.ofertas[static_cast<std::size_t>(rk1 - adiante.nomes.begin())].superior, "0.000"),
-              "2.729");
-    EXPECT_TRUE(raioQueNenhumaCaminhadaDigita(volta, adiante, false, d)) << junta(d);
-    // A value the radius does not give differing too is no such run.
-    std::vector<std::string> outra = d;
-    outra.push_back("gGeo.gDiamPe1: 11319.0049 -> 11319.1787");
-    EXPECT_FALSE(raioQueNenhumaCaminhadaDigita(volta, adiante, true, outra));
+    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
 }
 
 // The root box tests the tip radius the radius box took: gone back to the
