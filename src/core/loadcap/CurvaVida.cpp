@@ -25,8 +25,8 @@ void sDimensionaDiagramas()
 {
     // Every sweep starts from curves without points: the single-precision
     // step ends one sweep a step sooner than another, and a point of the
-    // sweep before must not stand past its end (the diagrams draw to step
-    // 10000).
+    // sweep before must not stand past its end (its torque 0 tells where the
+    // sweep ended).
     auto& r = gResCap;
     for (auto* v : {&r.gSerieDiagrama1, &r.gSerieDiagrama2, &r.gSerieDiagrama3, &r.gSerieDiagrama4,
                     &r.gSerieDiagrama5, &r.gSerieDiagrama6, &r.gSerieDiagrama7, &r.gSerieDiagrama8})
@@ -34,6 +34,16 @@ void sDimensionaDiagramas()
     for (auto* v : {&r.gCurvaDiagrama1, &r.gCurvaDiagrama2, &r.gCurvaDiagrama3, &r.gCurvaDiagrama4,
                     &r.gCurvaDiagrama5, &r.gCurvaDiagrama6})
         v->assign(std::max<std::size_t>(v->size(), 50011), 0.0);
+}
+
+int sPassosVarridos()
+{
+    // The single-precision step ends a sweep at step 9999, 10000 or 10001.
+    const auto& t = gResCap.gSerieDiagrama7;
+    const int n = std::min(static_cast<int>(t.size()) - 1, kMaxPassos);
+    int k = 0;
+    while (k < n && t[static_cast<std::size_t>(k + 1)] != 0) ++k;
+    return k;
 }
 
 CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)

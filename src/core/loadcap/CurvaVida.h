@@ -27,4 +27,9 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso = {});
 // are not drawn; the sweep sizes them before its first step.
 void sDimensionaDiagramas();
 
+// The steps the last sweep filled (0 when none): its points run from step 1
+// to this one. Every swept step has a torque above 0 (the power starts at
+// 0.01 kW), and the entries past the sweep's end hold 0: no point.
+int sPassosVarridos();
+
 } // namespace zarv

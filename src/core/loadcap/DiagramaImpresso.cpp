@@ -1,11 +1,13 @@
 #include "core/loadcap/DiagramaImpresso.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/CapacidadeEtapas.h"
+#include "core/loadcap/CurvaVida.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -109,7 +111,9 @@ void curva(Caneta& c, const Pagina& pg, const std::vector<float>& abscissa, cons
     std::array<std::pair<float, float>, 8> marcas{};
     bool primeiro = true;
     if (abscissa.empty() || ordenada.empty()) return;  // not swept yet
-    const size_t n = std::min<size_t>({static_cast<size_t>(kPontosVarredura), abscissa.size() - 1, ordenada.size() - 1});
+    // The points the sweep filled, 10001 at most.
+    const size_t n = std::min<size_t>({static_cast<size_t>(kPontosVarredura), static_cast<size_t>(sPassosVarridos()),
+                                       abscissa.size() - 1, ordenada.size() - 1});
     for (size_t k = 1; k <= n; ++k) {
         const float x = static_cast<float>(pg.x(abscissa[k]));
         const float y = static_cast<float>(pg.y(static_cast<double>(ordenada[k])));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/loadcap/CapacidadeEtapas.h"
+#include "core/loadcap/CurvaVida.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -124,6 +125,9 @@ CapacityStatus sDesenhaDiagramaSxT(DrawingSurface& s, DiagramaTextos& t, const D
     const float torqueRegime = w == 0 ? r.gTorque1 : r.gTorque2;
     const std::vector<float>& xs = w == 0 ? r.gSerieDiagrama7 : r.gSerieDiagrama8;
     const double sfMin = loadcap::valorSetup(1), shMin = loadcap::valorSetup(2);
+    // The curves run to step 10000, or to the sweep's last step when it ended
+    // sooner: the entries past it are no points.
+    const int ultimo = std::min(kPassos, sPassosVarridos());
 
     // 6: the diagram of the kind.
     if (!vida) {
@@ -148,11 +152,11 @@ CapacityStatus sDesenhaDiagramaSxT(DrawingSurface& s, DiagramaTextos& t, const D
         s.setColor(kBranco);
         s.line(torqueRegime, 0, torqueRegime, alto);
         s.setColor(kVermelho);
-        polilinha(s, xs, w == 0 ? r.gSerieDiagrama1 : r.gSerieDiagrama2, 1, kPassos);
+        polilinha(s, xs, w == 0 ? r.gSerieDiagrama1 : r.gSerieDiagrama2, 1, ultimo);
         s.setColor(kCiano);
-        polilinha(s, xs, w == 0 ? r.gSerieDiagrama3 : r.gSerieDiagrama4, 1, kPassos);
+        polilinha(s, xs, w == 0 ? r.gSerieDiagrama3 : r.gSerieDiagrama4, 1, ultimo);
         s.setColor(kAmarelo);
-        polilinha(s, xs, w == 0 ? r.gSerieDiagrama5 : r.gSerieDiagrama6, 1, kPassos);
+        polilinha(s, xs, w == 0 ? r.gSerieDiagrama5 : r.gSerieDiagrama6, 1, ultimo);
     } else {
         t.legenda = w == 0 ? " Diagrama Vida x T para roda motora" : " Diagrama Vida x T para roda movida";
         const double limite = w == 0 ? r.gTorqueLimite : r.gTorqueLimite2;
@@ -164,14 +168,14 @@ CapacityStatus sDesenhaDiagramaSxT(DrawingSurface& s, DiagramaTextos& t, const D
         s.setLineStyle(LineStyle::Solid);
         s.line(torqueRegime, 0, torqueRegime, alto);
         // Each curve starts a little before its first step within the diagram
-        // height and runs to the end of the sweep.
+        // height and runs to the end of the sweep (step 10000 at most).
         auto curva = [&](const std::vector<double>& c, uint32_t cor) {
             int k = 1;
-            const int n = std::min<int>(kPassos, static_cast<int>(c.size()) - 1);
+            const int n = std::min<int>(ultimo, static_cast<int>(c.size()) - 1);
             while (k <= n && static_cast<float>(c[static_cast<std::size_t>(k)]) > r.gEscalaDiagrama) ++k;
             if (k > n) return;
             s.setColor(cor);
-            polilinha(s, xs, c, fMaximo(k - 3, 0), kPassos);
+            polilinha(s, xs, c, fMaximo(k - 3, 0), n);
         };
         curva(w == 0 ? r.gCurvaDiagrama1 : r.gCurvaDiagrama2, kVermelho);
         curva(w == 0 ? r.gCurvaDiagrama3 : r.gCurvaDiagrama5, kCiano);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -173,4 +174,34 @@ TEST(DiagramaSxT, LifeCurveStartingLateRunsToTheEndOfTheSweep)
     EXPECT_TRUE(inicio) << "the cyan curve starts at step 0";
     // Limit lines: dotted green static limit and required life, solid regime torque.
     EXPECT_EQ(linhasNaCor(s, "00FF00"), 1);
+}
+
+TEST(DiagramaSxT, ASweepEndingAtStep9999DrawsNoLineBackToTheOrigin)
+{
+    // Extension factor 13 ends the single-precision sweep at step 9999:
+    // every curve of the four diagrams ends at that step's point, none runs
+    // on to the empty step 10000 (torque 0, value 0).
+    test::TestEnvironment env;
+    test::montaParHelicoidalAco();
+    gEntCap.gFatorExtensao = 13;
+    ASSERT_TRUE(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+    int passos = -1;
+    ASSERT_TRUE(sCalculaCurvaVida([&](double, double, double) { ++passos; }).ok);
+    ASSERT_EQ(passos, 9999);
+    const auto& r = gResCap;
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        gResCap.gTipoDiagrama = static_cast<uint8_t>(tipo);
+        test::RecordingSurface s;
+        DiagramaTextos t;
+        ASSERT_TRUE(sDesenhaDiagramaSxT(s, t).ok) << "diagram " << tipo;
+        const double ultimo = (tipo % 2 == 0 ? r.gSerieDiagrama7 : r.gSerieDiagrama8)[9999];
+        bool chegaAoFim = false;
+        for (const std::string& l : s.log) {
+            double x1, y1, x2, y2;
+            if (std::sscanf(l.c_str(), "line %lf %lf %lf %lf", &x1, &y1, &x2, &y2) != 4) continue;
+            EXPECT_FALSE(x2 == 0 && y2 == 0) << "diagram " << tipo << ": " << l;
+            chegaAoFim = chegaAoFim || std::abs(x2 - ultimo) < 1e-3;
+        }
+        EXPECT_TRUE(chegaAoFim) << "diagram " << tipo << ": a curve ends at step 9999";
+    }
 }

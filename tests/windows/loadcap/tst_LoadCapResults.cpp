@@ -1,8 +1,15 @@
 // The load-capacity result windows over the real registry: the helical steel
 // pair calculated and swept, each result tab showing its window with its
 // rows, the keys stepping through the tabs, the S x T diagram drawn in its
-// window with its labels, zoomed by its buttons.
+// window with its labels, zoomed by its buttons, its curves ending where the
+// sweep ended.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +32,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/framework/PictureBox.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPrinter.h"
@@ -186,6 +194,56 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 1000);
         QCOMPARE(gEstado.gImprimeDiagrama, int16_t(0));
         test::janela("frmDiagrama")->button("cmdDiagramaOk")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!test::janela("frmDiagrama"));
+    }
+
+    // Extension factor 13 ends the sweep at step 9999. The S x T diagram of
+    // the driving wheel opened from the safety-factor window, its torque
+    // axis widened and its S axis narrowed to their bounds by the window's
+    // buttons, so that the whole sweep and its low end show: the curves end
+    // at that step, and none runs on back to the picture's origin (bottom
+    // left). Low on the picture, from a tenth to a quarter of its width, no
+    // curve of this pair passes (its safety factors there lie above the top)
+    // and no limit line (they stand left of it).
+    void aSweepEndingAtStep9999DrawsNoCurveIntoTheOrigin()
+    {
+        MainWindow principal;
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        test::montaParHelicoidalAco();
+        gModulo = "ccc";
+        gEntCap.gFatorExtensao = 13;
+        QVERIFY(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+        int passos = -1;
+        QVERIFY(sCalculaCurvaVida([&](double, double, double) { ++passos; }).ok);
+        QCOMPARE(passos, 9999);
+        loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
+        QVERIFY(test::janela("frmResultCS"));
+        test::clica(test::janela("frmResultCS")->button("cmdDiagrama", 0));
+        Window* d = test::janela("frmDiagrama");
+        QVERIFY2(d, "frmDiagrama");
+        for (const auto& [botao, vezes] : {std::pair{1, 18}, std::pair{2, 14}})
+            for (int n = 0; n < vezes; ++n)
+                test::clica(d->button("cmdTorque", botao));
+        QCOMPARE(gResCap.gZoomDiagramaX, static_cast<float>(std::pow(1.2, 18)));
+        const QImage& img = d->ctl<PictureBox>("picDiagrama")->image();
+        QVERIFY(img.width() > 40 && img.height() > 40);
+        // Pixels of the curves' colours (red, cyan, yellow) in that part:
+        // the bottom tenth of the picture, from a tenth to a quarter of its width.
+        int naOrigem = 0;
+        for (int y = img.height() - img.height() / 10; y < img.height(); ++y)
+            for (int x = img.width() / 10; x < img.width() / 4; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.saturation() < 60)
+                    continue;  // white, grey and black
+                for (int matiz : {0, 60, 180}) {
+                    const int d = std::abs(c.hue() - matiz);
+                    naOrigem += std::min(d, 360 - d) <= 12;
+                }
+            }
+        QCOMPARE(naOrigem, 0);
+        test::clica(d->button("cmdDiagramaOk"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!test::janela("frmDiagrama"));
     }
