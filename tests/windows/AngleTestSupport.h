@@ -10,7 +10,7 @@
 
 namespace zarv::test {
 
-inline const QString kGrau = QString::fromUtf8("°");
+inline const QString kDegreeSign = QString::fromUtf8("°");
 inline const QString kSegundos = "\"";
 
 inline void typeDigits(ui::AngleDialog* d, const char* digits)

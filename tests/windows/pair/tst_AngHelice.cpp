@@ -28,7 +28,7 @@ using namespace zarv;
 using namespace zarv::ui;
 
 namespace {
-const QString& D = test::kGrau;
+const QString& D = test::kDegreeSign;
 const QString& S = test::kSegundos;
 constexpr double kPi = 3.141592654;
 float rad(double degrees) { return test::radians(degrees); }

@@ -25,7 +25,7 @@ using namespace zarv;
 using namespace zarv::ui;
 
 namespace {
-const QString& D = test::kGrau;
+const QString& D = test::kDegreeSign;
 const QString& S = test::kSegundos;
 }
 

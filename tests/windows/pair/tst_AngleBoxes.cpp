@@ -21,7 +21,7 @@ using namespace zarv;
 using namespace zarv::ui;
 
 namespace {
-const QString& D = test::kGrau;
+const QString& D = test::kDegreeSign;
 const QString& S = test::kSegundos;
 float rad(double degrees) { return test::radians(degrees); }
 QString caption(const char* box, const char* buttons, int i)

@@ -33,6 +33,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/AngleTestSupport.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -67,15 +68,6 @@ public:
 };
 
 QString rotulo(int i) { return test::textoVisto(test::janela("frmCGC")->label("lblCxDados", i)); }
-
-
-
-// Digits typed into the masked angle field, as a user does.
-void digitaAngulo(AngleDialog* d, const char* digitos)
-{
-    d->angleField()->setFocus();
-    QTest::keyClicks(d->angleField(), digitos);
-}
 
 // What the dialogs of steps 6 to 10 leave for the pair entered so far: the
 // basic rack 1 / 1.25 / 0.38, thicknesses without allowance, tips and roots
@@ -176,7 +168,7 @@ private slots:
         QVERIFY(!test::janela("frmZ"));
         test::ativa("frmAngPressao");
         auto* alfa = static_cast<AngleDialog*>(test::janela("frmAngPressao"));
-        digitaAngulo(alfa, "20");
+        test::typeDigits(alfa, "20");
         alfa->okButton()->click();
         QCOMPARE(gGeo.gAnguloPressao, static_cast<float>(20 * test::kGrau));
 
@@ -194,7 +186,7 @@ private slots:
         // The helix angle: spur gears, then step 5.
         test::ativa("frmAngHelice");
         auto* beta = static_cast<AngleDialog*>(test::janela("frmAngHelice"));
-        digitaAngulo(beta, "0");
+        test::typeDigits(beta, "0");
         beta->okButton()->click();
         QCOMPARE(gGeo.gAnguloHelice, 0.0f);
         test::ativa(dialogo.toUtf8().constData());

@@ -32,7 +32,7 @@
 #include "windows/report/ReportPdf.h"
 #include "windows/platform/QtPrinter.h"
 #include "windows/report/FrmSelecPrintCCC.h"
-#include "windows/workflow/InputDialog.h"
+#include "windows/trains/TrainWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -42,18 +42,6 @@ namespace {
 constexpr int kBotaoPrint = 6;
 
 void flush() { test::esvazia(); }
-
-// Types the value(s) of a dialog and presses OK.
-void responde(const char* nome, const char* v0, const char* v1 = nullptr)
-{
-    test::ativa(nome);
-    InputDialog* d = test::dialogo(nome);
-    QVERIFY2(d, nome);
-    test::digita(d, 0, v0);
-    if (v1)
-        test::digita(d, 1, v1);
-    d->okButton()->click();
-}
 
 } // namespace
 
@@ -75,8 +63,8 @@ class GearTrainReportsTest : public QObject {
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();
         m->button("cmdJDRFuncao")->click();
-        responde("frmRelTransJDR", u);
-        responde("frmZ", zmin, zmax);
+        test::trens::responde("frmRelTransJDR", u);
+        test::trens::responde("frmZ", zmin, zmax);
         semMensagens();
         Window* w = test::janela(tipo == 0 ? "frmResJDR0" : "frmResJDR1");
         QVERIFY(w);
@@ -217,8 +205,8 @@ private slots:
         app::tbrToolbarButtonClick(test::kBotaoJDR);
         test::janela("frmJDRFuncao")->option("optJogoRodas", 0)->click();
         test::janela("frmJDRFuncao")->button("cmdJDRFuncao")->click();
-        responde("frmRelTransJDR", "1.5");
-        responde("frmZ", "10", "16");
+        test::trens::responde("frmRelTransJDR", "1.5");
+        test::trens::responde("frmZ", "10", "16");
         Window* r = test::janela("frmResJDR0");
         QVERIFY(r);
         r->ctl<QScrollBar>("brhRigorDiv")->setValue(1);
