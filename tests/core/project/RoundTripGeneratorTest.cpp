@@ -1118,12 +1118,15 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             return std::nullopt;
         return movida.folha != viva.folha || movida.tela != viva.tela;
     };
-    // Under the sanitizers (ZARV_AMOSTRA) fewer cases, each input moved
-    // in each: the paths the moves take. The verdict that an input never
+    // Under the sanitizers (ZARV_AMOSTRA=k) fewer cases, and in each the
+    // inputs of a k-th share moved (another share in each case): each move
+    // walks the case again with one value changed, along the paths the
+    // case itself takes. The verdict that an input never
     // changes the sheet needs every case and the further ones below: the
     // build without the sanitizers gives it, walking every case; an input
     // listed as changing nothing that changes the sheet fails in both.
-    const bool todos = passoDaAmostra() == 1;
+    const uint64_t amostra = passoDaAmostra();
+    const bool todos = amostra == 1;
     sementes = casosLocais(sementes);
     for (const Roteiro& t : roteiros) {
         if (!opcaoEscolhida(t))
@@ -1134,6 +1137,8 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             if (!viva.parou.empty())
                 continue;
             for (std::size_t k = 0; k < viva.valores.size(); ++k) {
+                if ((k + semente) % amostra != 0)
+                    continue;
                 const std::optional<bool> m = move(t, viva, k, rng);
                 if (!m)
                     continue;
