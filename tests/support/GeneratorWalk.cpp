@@ -225,11 +225,17 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
 
 bool passoDaCaixa(const Roteiro& t, std::size_t passo) { return passoDoRoteador(t, passo) >= 1; }
 
-std::uint64_t casosDaAmostra(std::uint64_t casos)
+std::uint64_t passoDaAmostra()
 {
     const char* v = std::getenv("ZARV_AMOSTRA");
     const std::uint64_t k = v ? std::strtoull(v, nullptr, 10) : 0;
-    if (k <= 1 || casos == 0)
+    return k > 1 ? k : 1;
+}
+
+std::uint64_t casosDaAmostra(std::uint64_t casos)
+{
+    const std::uint64_t k = passoDaAmostra();
+    if (k == 1 || casos == 0)
         return casos;
     return std::max<std::uint64_t>(1, (casos + k - 1) / k);
 }

@@ -100,4 +100,11 @@ bool passoDaCaixa(const Roteiro& t, std::size_t passo);
 // script already take; the build without them walks every case.
 std::uint64_t casosDaAmostra(std::uint64_t casos);
 
+// The k of ZARV_AMOSTRA (1 when unset: every case). A check that sweeps
+// other cases (damaged records, sample files) takes its share 1 / k; a
+// verdict that needs every case (an entry that never changes the sheet, an
+// entry of a list no case meets any more) is given by the build without the
+// sanitizers alone.
+std::uint64_t passoDaAmostra();
+
 } // namespace zarv::test::roteiros

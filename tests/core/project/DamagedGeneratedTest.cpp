@@ -200,7 +200,10 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
         return p != nullptr;
     };
     c.unico = unico;
-    c.parte = grande || unico ? 1 : 0.5;
+    // Under the sanitizers (ZARV_AMOSTRA=k) a k-th of that half: the paths
+    // of the opening and the replay are the same for every record's damage.
+    const std::uint64_t amostra = zarv::test::roteiros::passoDaAmostra();
+    c.parte = grande || unico ? 1 : 0.5 / static_cast<double>(amostra);
     c.falha = [&](const std::string& texto) {
         if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
             ADD_FAILURE() << texto;
@@ -291,10 +294,14 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
             std::printf("  %s: %u files\n", nome.c_str(), n);
     EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
     if (!unico && !modulos && !grande) {
-        EXPECT_GT(casos, 5000);
-        for (const auto* lista : {&kSemReplayGerado, &kPendentesGerados, &kRecusasGeradas})
-            for (const PendenteGerado& p : *lista)
-                EXPECT_TRUE(p.grande || vistos.count(&p)) << "stale entry of the list: " << p.roteiro << " " << p.campo;
+        EXPECT_GT(casos, 5000 / static_cast<int>(amostra));
+        // A stale entry shows only where every case of the half is damaged
+        // (the build without the sanitizers).
+        if (amostra == 1)
+            for (const auto* lista : {&kSemReplayGerado, &kPendentesGerados, &kRecusasGeradas})
+                for (const PendenteGerado& p : *lista)
+                    EXPECT_TRUE(p.grande || vistos.count(&p))
+                        << "stale entry of the list: " << p.roteiro << " " << p.campo;
     }
 }
 

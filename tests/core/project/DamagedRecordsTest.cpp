@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,7 @@
 #include "core/state/ProgramState.h"
 #include "DamagedRecords.h"
 #include "support/FlatSnapshot.h"
+#include "support/GeneratorWalk.h"
 #include "support/RecordRefusals.h"
 #include "support/Recording.h"
 #include "support/StepScripts.h"
@@ -681,6 +683,11 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
     c.antes = &antes;
     c.depende = dependeDe;
     c.unico = unico;
+    // Under the sanitizers (ZARV_AMOSTRA=k) the records of a k-th share
+    // (the same in every run): the paths of the opening and the replay are
+    // the same for every record's damage.
+    const std::uint64_t amostra = unico ? 1 : test::roteiros::passoDaAmostra();
+    c.parte = 1 / static_cast<double>(amostra);
     c.falha = [&](const std::string& texto) {
         if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
             ADD_FAILURE() << texto;
@@ -721,14 +728,16 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                     f.dezVezes.size());
     }
     EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
-    if (!unico) {
+    // A stale entry shows only where every record is damaged (the build
+    // without the sanitizers).
+    if (!unico && amostra == 1) {
         for (const auto* lista : {&kPendentes, &kAdmitidos})
             for (const Pendente& p : *lista)
                 EXPECT_TRUE(vistosPendentes.count(chave(p.semente, p.registro, p.dano)))
                     << "stale entry of the list: " << p.semente << " record " << p.registro << " " << p.dano
                     << " no longer opens outside its dialogs' limits";
     }
-    EXPECT_GT(casos, 5000);
+    EXPECT_GT(casos, 5000 / static_cast<int>(amostra));
 }
 
 // The module of an epicyclic train (kind 4) within the limits its box shows

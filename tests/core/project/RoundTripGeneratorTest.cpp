@@ -84,8 +84,7 @@ std::string chaveDe(const Roteiro& t)
 // Local runs at larger counts: ZARV_VEZES=n walks n times the cases of
 // every generated round trip and "every entered value counts" check (the
 // counts the variables below set too); ZARV_OPCOES="2 3 4" walks only the
-// scripts of those options. Under the sanitizers fewer (casosDaAmostra),
-// but for "every entered value counts".
+// scripts of those options. Under the sanitizers fewer (casosDaAmostra).
 uint64_t vezesLocais(uint64_t sementes)
 {
     const char* v = std::getenv("ZARV_VEZES");
@@ -1123,9 +1122,16 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             return std::nullopt;
         return movida.folha != viva.folha || movida.tela != viva.tela;
     };
-    // Not fewer under the sanitizers: an entry that changed nothing in
-    // fewer cases than these would fail.
-    sementes = vezesLocais(sementes);
+    // Under the sanitizers (ZARV_AMOSTRA=k) fewer cases, and in each the
+    // inputs of a k-th share moved (another share in each case): each move
+    // walks the case again with one value changed, along the paths the
+    // case itself takes. The verdict that an input never
+    // changes the sheet needs every case and the further ones below: the
+    // build without the sanitizers gives it, walking every case; an input
+    // listed as changing nothing that changes the sheet fails in both.
+    const uint64_t amostra = passoDaAmostra();
+    const bool todos = amostra == 1;
+    sementes = casosLocais(sementes);
     for (const Roteiro& t : roteiros) {
         if (!opcaoEscolhida(t))
             continue;
@@ -1135,6 +1141,8 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
             if (!viva.parou.empty())
                 continue;
             for (std::size_t k = 0; k < viva.valores.size(); ++k) {
+                if ((k + semente) % amostra != 0)
+                    continue;
                 const std::optional<bool> m = move(t, viva, k, rng);
                 if (!m)
                     continue;
@@ -1157,7 +1165,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
     constexpr uint64_t kMaisCasos = 24;
     for (auto& [chave, n] : naoMudou) {
         const Entrada& e = entradas.at(chave);
-        if (mudou.contains(chave) || listada(*e.t, e.nome))
+        if (!todos || mudou.contains(chave) || listada(*e.t, e.nome))
             continue;
         for (uint64_t semente = sementes + 1; semente <= sementes + kMaisCasos && !mudou.contains(chave); ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(e.t->opcao));
@@ -1174,7 +1182,7 @@ void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, ui
         }
     }
     for (const auto& [chave, n] : naoMudou) {
-        if (mudou.contains(chave))
+        if (!todos || mudou.contains(chave))
             continue;
         const Entrada& e = entradas.at(chave);
         EXPECT_TRUE(listada(*e.t, e.nome)) << chave << ": moved within its limits in " << n

@@ -868,14 +868,18 @@ private slots:
                 m = &x;
         QVERIFY(m);
         int gerados = 0, parados = 0, arquivos = 0;
-        // The valid sample files of this module.
+        // The valid sample files of this module; under the sanitizers
+        // (ZARV_AMOSTRA=k) the first of every k of them, as the generated
+        // cases below.
         const auto tipos = project::fileTypes();
+        const std::uint64_t amostra = rt::passoDaAmostra();
+        std::uint64_t doModulo = 0;
         for (const test::SementeValida& s : test::kSementesValidas) {
             std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / s.nome, std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             QVERIFY2(!bytes.empty(), s.nome);
             const project::FileType& tipo = tipos[static_cast<unsigned char>(bytes[0]) % tipos.size()];
-            if (modulo != QString::fromStdString(tipo.moduleKey))
+            if (modulo != QString::fromStdString(tipo.moduleKey) || doModulo++ % amostra != 0)
                 continue;
             const std::string path = (fs::path(env_->root) / (std::string("amostra.") + tipo.extension)).string();
             std::ofstream(path, std::ios::binary) << bytes.substr(1);
