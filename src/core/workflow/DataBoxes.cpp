@@ -85,6 +85,14 @@ int botaoDeLegenda(const DataBoxDesign& box, const char* caption)
 
 constexpr const char* kBotaoEspessura = "Espessura circ normal do dente";
 
+// The button of `box` captioned `caption` when `button` lies after it and
+// before the thickness step's button; -1 otherwise.
+int legendaAntesDaEspessura(const DataBoxDesign& box, int button, const char* caption)
+{
+    const int depois = botaoDeLegenda(box, caption);
+    return depois >= 0 && button > depois && button < botaoDeLegenda(box, kBotaoEspessura) ? depois : -1;
+}
+
 // Going back to a step between the tooth-height step and the thickness step
 // of a pair (the chamfer start, the tool tip radii, the roots) takes back the
 // thicknesses the thickness step chose: until that step is passed again the
@@ -93,10 +101,7 @@ constexpr const char* kBotaoEspessura = "Espessura circ normal do dente";
 void espessurasDaAlturaAoVoltar(const char* window, int button)
 {
     const DataBoxDesign* box = dataBoxDesign(window);
-    if (!box)
-        return;
-    const int altura = botaoDeLegenda(*box, "Fator de altura do dente");
-    if (altura < 0 || !(button > altura && button < botaoDeLegenda(*box, kBotaoEspessura)))
+    if (!box || legendaAntesDaEspessura(*box, button, "Fator de altura do dente") < 0)
         return;
     const auto superior = gDadosTol.gAfastamentoSup;
     const auto tabela = gDadosTol.gAfastTabela;
@@ -114,10 +119,8 @@ void espessurasDaAlturaAoVoltar(const char* window, int button)
 void raiosDaCaixaAoVoltar(const char* window, int button)
 {
     const DataBoxDesign* box = dataBoxDesign(window);
-    if (!box)
-        return;
-    const int raio = botaoDeLegenda(*box, "Raio da crista da ferramenta");
-    if (raio < 0 || !(button > raio && button < botaoDeLegenda(*box, kBotaoEspessura)))
+    const int raio = box ? legendaAntesDaEspessura(*box, button, "Raio da crista da ferramenta") : -1;
+    if (raio < 0)
         return;
     auto& f = gPerfilRef;
     f.gRaioCrista1 = f.gRaioCristaCaixa1;
