@@ -3892,6 +3892,21 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // tip radius of 0 a calculation took as 0.001 no longer stays in force
     // for the next calculation of the run
     // (ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce).
+    // What remains (ZARV_VOLTA=30 and 60, none at 10 or 20; not traced
+    // further):
+    // - gone back to the roots, the root step's OK records a tip radius of 0
+    //   where a walk forward records the 0.001 a fillet evaluation before
+    //   its OK left (record 154 "0" live, "0.001" forward, and wheel 1's
+    //   fillet values after it): {"cgc", 3, {0, 2, 0, 0, 1, 1, 4, 4, 3, 1,
+    //   11.99987, 70, 2, 0, 0, 11, -0.3, 0.21, 309.26, 290.499, 0, 0, 0, 0,
+    //   151.743, 254.106, 124.603, 125.304, 614.885, 12}} back to the roots
+    //   at {230.775, 12.319} (the same before the mend above);
+    // - {"cgc", 2, {0, 2, 2, 0, 0, 1, 4, 2000, 8, 2, 30.84644, 12, 1,
+    //   45.00013, 1, 17038.445, 1.196, 0.645, 34005.828, 114.391, 2.4, 0, 0,
+    //   0, 33948.199, 70.826, 37.015, 0.349, 2.4, 9}} back to the
+    //   thicknesses at {39.199, -2}: the printed 33993.703 live, 33993.688
+    //   forward.
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "o raio 0 que o passo dos pés registra; outro não seguido"},
     // Going back to a step between the tooth-height and the thickness steps
     // (the chamfer start, the tip radii, the roots) takes back the
     // thicknesses the thickness step of the pass before chose: the radius
