@@ -16,22 +16,6 @@ namespace zarv::loadcap {
 
 namespace {
 
-// The geometry works a tool tip radius of 0 as 0.001 from the first point of
-// the fillet on and leaves it so. A run starts from the radius its step
-// entered (its record, "0"), not from the 0.001 an earlier run left: running
-// again (the results of an opened file, the rerun for another extent) then
-// prints what the first run printed.
-void sRaiosCristaDigitados()
-{
-    auto& f = gPerfilRef;
-    for (int w = 0; w < 2; ++w) {
-        float& rk = w == 0 ? f.gRaioCrista1 : f.gRaioCrista2;
-        const std::string& registro = gDadosProjeto[static_cast<std::size_t>(154 + w)];
-        if (rk == 0.001f && !registro.empty() && num::parseNumber(registro) == 0)
-            rk = 0;
-    }
-}
-
 // The geometry takes the usable tip of a pointed tooth (a tip thickness
 // below 0) as its tip, with a tip angle of 0.01, and leaves it so; the root
 // form diameter of the mating wheel was worked out before from the usable
@@ -61,7 +45,7 @@ void sCabecasUteisDoPasso()
 CapacityStatus etapaGeometria()
 {
     if (gEstado.gRecalculaGeometria != -1) return {};
-    sRaiosCristaDigitados();
+    sRaiosCristaDoPasso();
     sCabecasUteisDoPasso();
     sExcentricidadeDada();
     RetencaoMensagens retencao;

@@ -3,6 +3,7 @@
 #include "core/math/PairGeometry.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "core/math/Involute.h"
 #include "core/math/MeasuringRanges.h"
@@ -302,6 +303,17 @@ Fim passoVerificaResultados(Contexto& c)
 }
 
 } // namespace geo
+
+void sRaiosCristaDoPasso()
+{
+    auto& f = gPerfilRef;
+    for (std::size_t w = 0; w < 2; ++w) {
+        float& rk = w == 0 ? f.gRaioCrista1 : f.gRaioCrista2;
+        const std::string& registro = gDadosProjeto[154 + w];
+        if (rk == 0.001f && !registro.empty() && num::parseNumber(registro) == 0)
+            rk = 0;
+    }
+}
 
 ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAngPressao)
 {

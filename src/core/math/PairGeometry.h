@@ -35,6 +35,15 @@ struct ResultadoGeometria {
     std::optional<OpcaoSelecionadaAGM> opcaoAGM;  // module "agm": the option to show
 };
 
+// The geometry works a tool tip radius of 0 as 0.001 from the first point of
+// the fillet on and leaves it so. A calculation of a step gone back to, or
+// run again, starts from the radius its step entered (records 154 and 155,
+// "0"), not from the 0.001 a calculation before left: it then works what the
+// first run worked, as a walk forward and the file reopened do. A radius the
+// records keep as 0.001 (a step that evaluated the fillet before its OK)
+// stays.
+void sRaiosCristaDoPasso();
+
 // Runs the complete geometry with the helix angle vpAngHelice and the normal
 // pressure angle vpAngPressao (rad; only read).
 ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAngPressao);

@@ -6,6 +6,7 @@
 
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/math/PairGeometry.h"
 #include "core/math/Eccentricity.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
@@ -60,6 +61,7 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
     if (calculaGeometria) {
         sExcentricidadeDada();
         sRetomaDiamUtilCab();
+        sRaiosCristaDoPasso();
     }
     if (calculaGeometria && calculaGeometria() != SaidaGeometria::Completa)
         return FimQualidade::FalhaGeometria;

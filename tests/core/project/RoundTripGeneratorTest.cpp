@@ -3912,20 +3912,25 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // it, or an opened file's, whose "r. máx" tick has no record) is counted
     // apart (raioQueNenhumaCaminhadaDigita,
     // AnOpenedFileGoneBackToTheThicknessesWorksItsTickedRadiusAsForward: an opened
-    // file whose radius is the ticked one gets its tick back).
-    // What remains (ZARV_VOLTA=30 to 60, none at 10 or 20): a tip radius of 0
-    // that a calculation took as 0.001 (the fillet's first point writes it
-    // back, and the root step's OK then records it) stays in force for the
-    // next calculation of the run, which works wheel 2's radius centre
-    // height and fillet with it, where a walk forward and the file (record
-    // 155 "0") work them with 0: {"cgc", 1, {0, 2, 0, 0, 0, 0, 4, 4, 3, 0,
-    // 20, 15.51, 2, 0, 0, 1.53, 0.681, 0.493, 107.047, 83.85, 3.805, 0, 1, 0,
-    // 47.723, 26.077, 33.056, 32.933, 471.423, 3}} gone back to the quality
-    // (12): gGeo.gAlturaCentroRaio2 10.2255 live, 10.2265 opened, and the
-    // printed chamfer diameter of wheel 1 98.584 for 98.581; not traced
-    // further.
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "um raio 0 que uma corrida anterior tomou como 0.001"},
-    {"cgc", "reaberto difere do vivo", "um raio 0 que uma corrida anterior tomou como 0.001"},
+    // file whose radius is the ticked one gets its tick back); a
+    // tip radius of 0 a calculation took as 0.001 no longer stays in force
+    // for the next calculation of the run
+    // (ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce).
+    // What remains (ZARV_VOLTA=30 and 60, none at 10 or 20; not traced
+    // further):
+    // - gone back to the roots, the root step's OK records a tip radius of 0
+    //   where a walk forward records the 0.001 a fillet evaluation before
+    //   its OK left (record 154 "0" live, "0.001" forward, and wheel 1's
+    //   fillet values after it): {"cgc", 3, {0, 2, 0, 0, 1, 1, 4, 4, 3, 1,
+    //   11.99987, 70, 2, 0, 0, 11, -0.3, 0.21, 309.26, 290.499, 0, 0, 0, 0,
+    //   151.743, 254.106, 124.603, 125.304, 614.885, 12}} back to the roots
+    //   at {230.775, 12.319} (the same before the mend above);
+    // - {"cgc", 2, {0, 2, 2, 0, 0, 1, 4, 2000, 8, 2, 30.84644, 12, 1,
+    //   45.00013, 1, 17038.445, 1.196, 0.645, 34005.828, 114.391, 2.4, 0, 0,
+    //   0, 33948.199, 70.826, 37.015, 0.349, 2.4, 9}} back to the
+    //   thicknesses at {39.199, -2}: the printed 33993.703 live, 33993.688
+    //   forward.
+    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "o raio 0 que o passo dos pés registra; outro não seguido"},
     // Going back to a step between the tooth-height and the thickness steps
     // (the chamfer start, the tip radii, the roots) takes back the
     // thicknesses the thickness step of the pass before chose: the radius
@@ -4692,6 +4697,46 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
         ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
         EXPECT_EQ(adiante.valores, volta.valores) << caso << "\n" << listaReplay(*t, adiante.valores);
     }
+}
+
+// A tool tip radius of 0 (wheel 2's; record 155 "0") the calculation's
+// fillet takes as 0.001 and leaves so: gone back to the quality (4 to 12),
+// the second calculation once started from that 0.001 and worked wheel 2's
+// radius centre height as 10.2255 and the chamfer diameter of wheel 1 as
+// 98.584, where a walk forward with the same values and the file reopened
+// start from the record's 0 (10.2265, 98.581).
+TEST_F(StepsGoneBack, ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 1; });
+    ASSERT_NE(t, cgc.end());
+    const std::vector<double> valores{0,      2,      0,      0,      0, 0, 4, 4,      3,      0,
+                                      20,     15.51,  2,      0,      0, 1.53, 0.681, 0.493, 107.047, 83.85,
+                                      3.805,  0,      1,      0,      47.723, 26.077, 33.056, 32.933, 471.423, 3};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const float h2 = gGeo.gAlturaCentroRaio2;
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmQualidade"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{12};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    EXPECT_EQ(gDadosProjeto[155], "0");
+    EXPECT_EQ(gGeo.gAlturaCentroRaio2, h2) << "the quality does not move the radius centre";
+    EXPECT_EQ(num::formatMask(h2, "0.0000"), "10.2265");
+    const std::string caso = listaReplay(*t, volta.valores);
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores);
+    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
 }
 
 // The "r. máx" ticks have no record. A file whose radius is exactly the one
