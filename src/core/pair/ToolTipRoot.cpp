@@ -260,7 +260,11 @@ float rootDiameterSuggestion(int wheel, bool perfilII)
 
 float largestRadiusForRoot(int wheel, double df)
 {
-    const float rk = largestRadiusRaw(wheel, df);
+    // The root as the box stores it (single), the one the thickness step's
+    // "r. máx" reads back: a root typed 23.385 is 23.3850002 there, and the
+    // radius lowered to the typed root's largest would sit 9e-8 mm below the
+    // one the thickness step works out for the same root and thickness.
+    const float rk = largestRadiusRaw(wheel, static_cast<float>(df));
     return std::isfinite(rk) && rk > 0 ? rk : 0.0f;
 }
 

@@ -62,7 +62,8 @@ struct RootLimits {
 RootLimits rootDiameterLimits(int wheel);
 // The value "&Assistente" writes for a dedendum profile (II: 5/4 mn, I: 7/6 mn).
 float rootDiameterSuggestion(int wheel, bool perfilII);
-// Largest tip radius that cuts the root diameter df of a wheel (0 when none).
+// Largest tip radius that cuts the root diameter df of a wheel (0 when none),
+// df taken as the root box stores it (single precision).
 float largestRadiusForRoot(int wheel, double df);
 // A tip radius fits the largest one when it is not above it rounded to three
 // decimals (both singles: a radius typed as that rounded value fits).

@@ -2,9 +2,12 @@
 // the thickness boxes' header names differently, so it has its own file).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/numeric/NumberText.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/ToolTipRoot.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -58,6 +61,35 @@ TEST(DiamPesOk, RootDiametersRadiiAndProfilesWithAndWithoutRack)
     }
 }
 
+// Gone back to the roots and confirmed with the same roots, the root step
+// tests the radii the thickness step's "r. máx" moved against the largest
+// radius for each root and lowers one above it rounded to three decimals to
+// that largest radius: the one the thickness step works out for the root
+// stored and the same thickness, to its last bit. It once took the root as
+// typed (23.385, a double) where the box stores a single (23.3850002), and
+// lowered rk1 from 0.271215975 to 0.271215886 (the radius centre height, YF
+// and YS after it differing from a walk forward).
+TEST(DiamPesOk, TheSameRootLowersNoRadiusBelowTheOneTheThicknessStepTook)
+{
+    test::TestEnvironment env;
+    test::spurPair(45, 0.515f);
+    gModulo = "ccc";
+    gGeo.gAnguloPressao = gGeo.gAnguloPressaoT = test::radians(25.96444);
+    gGeo.gEspessura1 = 1.381f;
+    gGeo.gEspessura2 = 0.8f;
+    gGeo.gRaioRef2 = 10.3f;
+    const double df1 = 23.385, df2 = 19.317;
+    sOkDiamPes(df1, df2, false, {}, {0.344f, 0.344f});
+    gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = -1;
+    raiosCristaEspessuras();
+    const std::array<float, 2> doPasso{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
+    EXPECT_NEAR(doPasso[0], 0.2712, 1e-4);
+    for (int w = 0; w < 2; ++w) {
+        const float maior = largestRadiusForRoot(w, w == 0 ? df1 : df2);
+        EXPECT_FALSE(radiusFits(doPasso[static_cast<std::size_t>(w)], maior)) << "roda " << w + 1;
+        EXPECT_EQ(maior, doPasso[static_cast<std::size_t>(w)]) << "roda " << w + 1;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Tool tip radii (frmRaiosCristas)

@@ -4001,20 +4001,12 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // step sooner than the sweep before keeps no point of it past its end
     // (gResCap.gSerieDiagrama1..8[10000], drawn by both diagrams;
     // CurvaVida.ASweepAfterALongerOneKeepsNoPointOfIt); the root-fillet
-    // values of gDadosDes no longer show at ZARV_VOLTA=30. What remains
-    // (ZARV_VOLTA=30): rk1 in its last bits after opening and going back to
-    // the roots, {"ccc", 0, "1 linha", {78, 20, 67, 80, 5, 2, 4, 0, 0, 1, 2,
-    // 0, 0, 0, 2, 1, 34311.4, 1, 100, 0, 0, 2, 0, 0, 0, 280, 0, 0, 280, 37,
-    // 220, 260, 594, 2, 25.96444, 0.515, 2, -0.00002, 0, 23.377, 8, 2, 0,
-    // 1.6, -0.3, 1.389, 0.004, 0.344, 1, 0, 23.385, 22.068, 1.381, 0.177,
-    // ...}} back to the spectrum, opened, back to the roots at df2 21.099:
-    // rk1 0.271215975 forward, 0.271215886 live (and the radius centre
-    // height, YF, YS, qs after it). The root step lowers rk1 to the largest
-    // radius that cuts df1 (largestRadiusForRoot), which reads the pair's
-    // reference radius and thickness in force: after going back those the
-    // opening and the calculation left, where a walk forward has the
-    // tooth-height step's; which of them differs is not traced yet.
-    {"ccc", "o vivo depois de voltar difere da caminhada adiante", "o raio de ponta em seus últimos dígitos depois de voltar aos pés"},
+    // values of gDadosDes no longer show at ZARV_VOLTA=30; nor does rk1 in
+    // its last bits after opening and going back to the roots (the root
+    // step lowered it to the largest radius for the root as typed, a double,
+    // where the thickness step's "r. máx" works it out for the root the box
+    // stored, a single: 0.271215886 for 0.271215975 at df1 23.385).
+
     // The radius box no longer widens to a record's radius that lifts the
     // root box's limit (gone back to the load spectrum of {"ccc", 1,
     // "cremalheira", {42, 20, 67, 80, 6, ...}} the live run takes rk2 1.538,
