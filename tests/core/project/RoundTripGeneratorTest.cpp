@@ -4069,24 +4069,18 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 1, 1, 11.056, 54.941, 0.348, 0.001, 0.5, 12}} back to the pressure
     // angle (40.81605), opened and back to the roots: rk1 0.453 live (the
     // sheet's) where a walk forward works out 0.359; as the thickness rows
-    // below, not traced further. Two causes show at ZARV_VOLTA=6, both
-    // opened and gone back to the thicknesses (step 13):
-    // - a tip radius typed 0: the geometry of the opening works it as 0.001
-    //   and leaves it so, and the thickness step's OK writes the radius in
-    //   force into its record, so the live record 154 holds "0.001" where a
-    //   walk forward (no geometry before that step) keeps "0", and the live
-    //   fillet starts from 0.001 (gValorTransversal1 2.15427 for 2.15541),
-    //   e.g. {"jdr", 5, "variador 1x2", {4, 0, 10, 20, 4.834, 0, 12, 0, 45,
-    //   234.015, 2, 1, 1, 2, 0, 0, 0, 1, 1.891, 1.766, 250.66, 251.142, 0,
-    //   0.149, 0, 0, 212.688, 206.056, 7.941, 7.833, 39.749, 6}} (the load
-    //   capacity's run starts from the radius its record keeps, a 0 there);
-    // - rk2 2.073 live where a walk forward has 1.903 (the printed chamfer
-    //   start 311.731 for 311.647) of {"jdr", 5, "variador 1x3", {4, 0, 10,
-    //   20, 4.834, 0, 12, 2, 0, 234.015, 2, 8, 1, 1, 0, 0, 2, 0, 2.062,
-    //   0.349, 327.924, 159.145, 0.645, 1, 0, 1, 305.511, 138.677, ...}}:
-    //   the radius of the record the thickness step kept, as in "ccc" above;
-    //   the same case also fails "um passo reaberto depois de voltar" (the
-    //   radius box 0 .. 1.654 live, 0 .. 1.903 forward; no row counts it).
+    // below, not traced further. At ZARV_VOLTA=6, opened and gone back to
+    // the thicknesses (step 13), rk2 2.073 live where a walk forward has
+    // 1.903 (the printed chamfer start 311.731 for 311.647) of {"jdr", 5,
+    // "variador 1x3", {4, 0, 10, 20, 4.834, 0, 12, 2, 0, 234.015, 2, 8, 1, 1,
+    // 0, 0, 2, 0, 2.062, 0.349, 327.924, 159.145, 0.645, 1, 0, 1, 305.511,
+    // 138.677, ...}}: the radius of the record the thickness step kept, as in
+    // "ccc" above; the same case also fails "um passo reaberto depois de
+    // voltar" (the radius box 0 .. 1.654 live, 0 .. 1.903 forward; no row
+    // counts it). A tip radius typed 0 that the opening's geometry left as
+    // 0.001 no longer reaches the thickness step's record 154 ({"jdr", 5,
+    // "variador 1x2", {4, 0, 10, 20, 4.834, 0, 12, 0, 45, 234.015, ...}}):
+    // the data box's click puts back the 0 recorded, as in "cgc".
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "raio de ponta depois de voltar aos pés ou às espessuras"},
     // The change-gear run (jdr 3) takes the precision n after its
     // sufficiency tests, so one that stops there keeps the n of the run
