@@ -39,9 +39,10 @@ struct ResultadoGeometria {
 // the fillet on and leaves it so. A calculation of a step gone back to, or
 // run again, starts from the radius its step entered (records 154 and 155,
 // "0"), not from the 0.001 a calculation before left: it then works what the
-// first run worked, as a walk forward and the file reopened do. A radius the
-// records keep as 0.001 (a step that evaluated the fillet before its OK)
-// stays.
+// first run worked, as a walk forward and the file reopened do. So do the
+// steps a data box goes back to (the click): the thickness step's OK records
+// the radius in force. A radius the records keep as 0.001 (a step that
+// evaluated the fillet before its OK) stays.
 void sRaiosCristaDoPasso();
 
 // Runs the complete geometry with the helix angle vpAngHelice and the normal

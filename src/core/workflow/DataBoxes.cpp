@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "core/math/AnalysisOptions.h"
+#include "core/math/PairGeometry.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
@@ -1026,6 +1027,11 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
         disable.enabled(box.window, box.buttonArray, i, false);
     applyEdits(disable);
     sDesabilitaSalvar();
+    // The steps gone back to start from the tip radii their steps recorded,
+    // not from the 0.001 the fillet of a calculation made of a radius of 0:
+    // the thickness step's OK would record it, and the calculation after
+    // would work it (a walk forward reaches those steps before any fillet).
+    sRaiosCristaDoPasso();
     if (box.beforeRouter)
         box.beforeRouter(button);
     UiEdits hide;

@@ -3915,22 +3915,11 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // file whose radius is the ticked one gets its tick back); a
     // tip radius of 0 a calculation took as 0.001 no longer stays in force
     // for the next calculation of the run
-    // (ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce).
-    // What remains (ZARV_VOLTA=30 and 60, none at 10 or 20; not traced
-    // further):
-    // - gone back to the roots, the root step's OK records a tip radius of 0
-    //   where a walk forward records the 0.001 a fillet evaluation before
-    //   its OK left (record 154 "0" live, "0.001" forward, and wheel 1's
-    //   fillet values after it): {"cgc", 3, {0, 2, 0, 0, 1, 1, 4, 4, 3, 1,
-    //   11.99987, 70, 2, 0, 0, 11, -0.3, 0.21, 309.26, 290.499, 0, 0, 0, 0,
-    //   151.743, 254.106, 124.603, 125.304, 614.885, 12}} back to the roots
-    //   at {230.775, 12.319} (the same before the mend above);
-    // - {"cgc", 2, {0, 2, 2, 0, 0, 1, 4, 2000, 8, 2, 30.84644, 12, 1,
-    //   45.00013, 1, 17038.445, 1.196, 0.645, 34005.828, 114.391, 2.4, 0, 0,
-    //   0, 33948.199, 70.826, 37.015, 0.349, 2.4, 9}} back to the
-    //   thicknesses at {39.199, -2}: the printed 33993.703 live, 33993.688
-    //   forward.
-    {"cgc", "o vivo depois de voltar difere da caminhada adiante", "o raio 0 que o passo dos pés registra; outro não seguido"},
+    // (ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce), nor for the
+    // steps gone back to, whose OK records it (the thickness step's record
+    // 155 "0.001" and the printed chamfer start 33993.688 for a walk
+    // forward's 33993.703; the root step's record 154:
+    // ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded).
     // Going back to a step between the tooth-height and the thickness steps
     // (the chamfer start, the tip radii, the roots) takes back the
     // thicknesses the thickness step of the pass before chose: the radius
@@ -4072,24 +4061,18 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 1, 1, 11.056, 54.941, 0.348, 0.001, 0.5, 12}} back to the pressure
     // angle (40.81605), opened and back to the roots: rk1 0.453 live (the
     // sheet's) where a walk forward works out 0.359; as the thickness rows
-    // below, not traced further. Two causes show at ZARV_VOLTA=6, both
-    // opened and gone back to the thicknesses (step 13):
-    // - a tip radius typed 0: the geometry of the opening works it as 0.001
-    //   and leaves it so, and the thickness step's OK writes the radius in
-    //   force into its record, so the live record 154 holds "0.001" where a
-    //   walk forward (no geometry before that step) keeps "0", and the live
-    //   fillet starts from 0.001 (gValorTransversal1 2.15427 for 2.15541),
-    //   e.g. {"jdr", 5, "variador 1x2", {4, 0, 10, 20, 4.834, 0, 12, 0, 45,
-    //   234.015, 2, 1, 1, 2, 0, 0, 0, 1, 1.891, 1.766, 250.66, 251.142, 0,
-    //   0.149, 0, 0, 212.688, 206.056, 7.941, 7.833, 39.749, 6}} (the load
-    //   capacity's run starts from the radius its record keeps, a 0 there);
-    // - rk2 2.073 live where a walk forward has 1.903 (the printed chamfer
-    //   start 311.731 for 311.647) of {"jdr", 5, "variador 1x3", {4, 0, 10,
-    //   20, 4.834, 0, 12, 2, 0, 234.015, 2, 8, 1, 1, 0, 0, 2, 0, 2.062,
-    //   0.349, 327.924, 159.145, 0.645, 1, 0, 1, 305.511, 138.677, ...}}:
-    //   the radius of the record the thickness step kept, as in "ccc" above;
-    //   the same case also fails "um passo reaberto depois de voltar" (the
-    //   radius box 0 .. 1.654 live, 0 .. 1.903 forward; no row counts it).
+    // below, not traced further. At ZARV_VOLTA=6, opened and gone back to
+    // the thicknesses (step 13), rk2 2.073 live where a walk forward has
+    // 1.903 (the printed chamfer start 311.731 for 311.647) of {"jdr", 5,
+    // "variador 1x3", {4, 0, 10, 20, 4.834, 0, 12, 2, 0, 234.015, 2, 8, 1, 1,
+    // 0, 0, 2, 0, 2.062, 0.349, 327.924, 159.145, 0.645, 1, 0, 1, 305.511,
+    // 138.677, ...}}: the radius of the record the thickness step kept, as in
+    // "ccc" above; the same case also fails "um passo reaberto depois de
+    // voltar" (the radius box 0 .. 1.654 live, 0 .. 1.903 forward; no row
+    // counts it). A tip radius typed 0 that the opening's geometry left as
+    // 0.001 no longer reaches the thickness step's record 154 ({"jdr", 5,
+    // "variador 1x2", {4, 0, 10, 20, 4.834, 0, 12, 0, 45, 234.015, ...}}):
+    // the data box's click puts back the 0 recorded, as in "cgc".
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "raio de ponta depois de voltar aos pés ou às espessuras"},
     // The change-gear run (jdr 3) takes the precision n after its
     // sufficiency tests, so one that stops there keeps the n of the run
@@ -4729,6 +4712,71 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce)
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
     EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+}
+
+// A tool tip radius of 0 typed: the calculation's fillet leaves it as
+// 0.001, and a step gone back to through the data box starts from the 0 its
+// record keeps, as a walk forward (no fillet before those steps) does. Gone
+// back to the thicknesses (37.015 to 39.199, 0.349 to -2), wheel 2 of 8
+// teeth with rk2 0: the thickness step's OK once recorded the 0.001 in force
+// ("0.001" in record 155), the calculation after started its fillet from it,
+// and the chamfer start of wheel 1 printed 33993.688 where a walk forward
+// prints 33993.703. Gone back to the roots, the root step's OK records the
+// 0 of wheel 1 (the radii the radius box took are put back), as forward.
+TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
+{
+    struct Caso {
+        int opcao;
+        std::vector<double> valores;
+        const char* janela;
+        Valores novos;
+        std::size_t registro;
+        const char* chanfro1;  // dNk1 as the sheet prints it
+    };
+    const Caso casos[] = {
+        {2,
+         {0, 2, 2, 0, 0, 1, 4, 2000, 8, 2, 30.84644, 12, 1, 45.00013, 1, 17038.445, 1.196, 0.645, 34005.828,
+          114.391, 2.4, 0, 0, 0, 33948.199, 70.826, 37.015, 0.349, 2.4, 9},
+         "frmEspessuras",
+         {39.199, -2},
+         155,
+         "33993.703"},
+        {3,
+         {0, 2, 0, 0, 1, 1, 4, 4, 3, 1, 11.99987, 70, 2, 0, 0, 11, -0.3, 0.21, 309.26, 290.499, 0, 0, 0, 0, 151.743,
+          254.106, 124.603, 125.304, 614.885, 12},
+         "frmDiamPes",
+         {230.775, 12.319},
+         154,
+         nullptr},
+    };
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        ASSERT_NE(t, cgc.end());
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores);
+        const auto passo = static_cast<std::size_t>(
+            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
+            t->passos.begin());
+        ASSERT_LT(passo, t->passos.size());
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
+        if (c.chanfro1)
+            EXPECT_EQ(num::formatMask(gGeo.gDiamChanfro1, "####0.000"), c.chanfro1) << caso;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+    }
 }
 
 // The "r. máx" ticks have no record. A file whose radius is exactly the one
