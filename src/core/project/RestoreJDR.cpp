@@ -802,17 +802,25 @@ project::RestoreView sRestauraJDR()
         gEstado.gJanelaResultado.assign(1, '4');
         return project::RestoreView{"jdr", 27};
     };
+    // A file keeps only the radii in force, which its tip radius box takes
+    // (gone back to the roots the data box puts them back).
+    auto raiosDaCaixa = [] {
+        gPerfilRef.gRaioCristaCaixa1 = gPerfilRef.gRaioCrista1;
+        gPerfilRef.gRaioCristaCaixa2 = gPerfilRef.gRaioCrista2;
+    };
     switch (tipo) {
-    case 2: restauraPar(); return fimComum();
+    case 2: restauraPar(); raiosDaCaixa(); return fimComum();
     case 3: restauraTrocaRodas(); return fimComum();
     case 4:
         restauraEpicicloidal();
+        raiosDaCaixa();
         return project::RestoreView{"jdr", 27};  // the epicyclic sheet's index (9) stays
     case 5:
         gEstado.gSemAvisos = -1;
         restauraVariador();
+        raiosDaCaixa();
         return fimComum();
-    case 6: restauraCremalheira(); return fimComum();
+    case 6: restauraCremalheira(); raiosDaCaixa(); return fimComum();
     default: break;
     }
     project::CaixaRestauro c("frmJDR0", kBotoes);

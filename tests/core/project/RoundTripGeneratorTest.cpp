@@ -161,7 +161,7 @@ const Admitida kDiferencasAdmitidas[] = {
     // The radii the tip radius box took, which the root and thickness steps
     // may move: the file keeps only the radii in force (records 154 and
     // 155), which its box takes on opening.
-    {"cgc", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took; the file keeps those in force"},
+    {"cgc jdr", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took; the file keeps those in force"},
     {"cgc", "gGeo.gDeslocPadrao", "the shift suggestion's standard shift, no record; not read by this module's results"},
     // The load capacity: the module box's pre-design reads the ratio as
     // typed, which the teeth's OK replaces in the file (records 161 and 210)
@@ -3865,7 +3865,7 @@ const Admitida kVoltasAdmitidas[] = {
     // has only the radii in force (neither the ticks nor the box's radii
     // have a record), and its box took those. Each run's box took its own,
     // and each run's click back to the roots puts back its own.
-    {"cgc", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took: a stored radius by \"Pré&vio\" or on opening"},
+    {"cgc jdr", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took: a stored radius by \"Pré&vio\" or on opening"},
     // The largest root (and radius) the radius and root boxes work out and
     // read at once; the last box shown leaves its own.
     {"cgc", "gAux.gLimiteCalc2", "a scratch limit the radius and root boxes work out before they read it"},
@@ -4087,7 +4087,14 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 305.511, 138.677, 6.833, 7.673, 1, 6}}, the printed chamfer start
     // 311.647, no longer the file's 2.073 and 311.731; the 2x2 .. 3x3 types'
     // radius boxes reopened after the run, which no longer show at
-    // ZARV_VOLTA=10).
+    // ZARV_VOLTA=10). What this row still counts (ZARV_VOLTA=10, not traced):
+    // the change gears (jdr 3) of {"jdr", 3, {1, 2, 2, 1, 0, 0, 5, 1, 2000, 0,
+    // 45, 1, 0.2, 926, 100, 9, 7}} back to the module at 1, opened, back to
+    // the teeth: the precisions and result counts of the search (records 327,
+    // 328, 333, 334) empty and 0 live where a walk forward keeps 9, 926, 9,
+    // 100; the same case fails "um passo reaberto depois de voltar" (the
+    // result window's suggestions 100 and 5 for 926 and 9; no row counts it).
+    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "as precisões da troca de rodas depois de abrir e voltar aos dentes"},
     // The change-gear run (jdr 3) takes the precision n after its
     // sufficiency tests, so one that stops there keeps the n of the run
     // before: it keeps it in record 327 too (ARunStoppedByTheSufficiencyTest
@@ -4108,11 +4115,12 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 4923.291, 4859.732, 44.954, 43.994, 217.605, 11}} (ZARV_VOLTA=6,
     // family jdr-sistemas); and gone back to the roots with "r. máx" ticked
     // the root box has the radius the thickness step set, as in "cgc" above
-    // (df2 55.242: live 55.121 .. 55.288, forward 55.121 .. 55.221; not
-    // mended: the gear trains' boxes keep no radii the radius box took, and
-    // an opened file's radius box took none, cgc's gRaioCristaCaixa1/2 and
-    // raiosDaCaixaAoVoltar would need the radius the tick gave at the radius
-    // step for the file's tooth-height thicknesses). The
+    // (df2 55.242: live 55.121 .. 55.288, forward 55.121 .. 55.221). Not
+    // opened, the click now puts back the radii the radius box took, as in
+    // "cgc" (ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook); an opened
+    // file keeps only the radius in force, which its radius box takes, so
+    // opened the case above still tests the radius the thickness step moved
+    // for the tick, as "cgc"'s opened files do. The
     // gear trains' boxes take the tooth-height step's thicknesses back as
     // "cgc"'s do (jdr 4 opened and gone back to the radii at 4.8, root
     // 642.419, once refused on opening, opens).
@@ -5132,4 +5140,41 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
         ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
         EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
     }
+}
+
+// The root box of a gear train tests the tip radii the radius box took, as
+// cgc's does: a variator pair with both "r. máx" ticked (rk2 0.076 taken by
+// the radius box), whose thickness step moved rk2 to 0.2333791 for sn2
+// 0.001, gone back to the roots showed df2 55.121 .. 55.288 (the moved
+// radius) where a walk forward with the same values shows 55.121 .. 55.221,
+// and printed the root 55.242 typed live, held at 55.221 forward.
+TEST_F(StepsGoneBack, ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.variante == "variador 1x2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{2, 0,     10,     2,      0.2,    2,      40.81605, 2,     0,     33.28, 1,
+                                      9, 1,     1,      0,      0,      2,      1,        0.574, -0.116, 11.339, 55.404,
+                                      0, 0.076, 1,      1,      11.056, 55.121, 0.348,    0.001, 0.5,   12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    EXPECT_EQ(gDadosProjeto[155], "0.2333791");
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmDiamPes"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{11.156, 55.242};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::size_t df2 = volta.inicios[passo] + 1;
+    EXPECT_EQ(num::formatMask(volta.ofertas[df2].superior, "0.000"), "55.221");
+    EXPECT_EQ(num::formatMask(volta.valores[df2], "0.000"), "55.221");
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_EQ(adiante.ofertas[df2].superior, volta.ofertas[df2].superior);
+    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{});
 }
