@@ -7,6 +7,7 @@
 #include "core/math/Involute.h"
 #include "core/math/MeasuringRanges.h"
 #include "core/math/Measurements.h"
+#include "core/math/PairGeometry.h"
 #include "core/math/RootFillet.h"
 #include "core/math/Solvers.h"
 #include "core/math/TipRoot.h"
@@ -475,6 +476,11 @@ const OkEspessurasRow* okEspessuras()
     return nullptr;
 }
 
+bool raioDoMaximo(float maior, float raio)
+{
+    return maior == raio && static_cast<float>(num::roundDecimals(raio, 3)) != raio;
+}
+
 bool raioMaximoMarcado(int roda)
 {
     return (roda == 0 ? gPerfilRef.gRaioCristaMax1 : gPerfilRef.gRaioCristaMax2) == -1;
@@ -530,6 +536,14 @@ const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
     auto& g = gGeo;
     g.gEspessura1 = ok.sn1;
     g.gEspessura2 = ok.sn2;
+    // The radii in force are kept in their records in every layout of a
+    // module whose data box shows them. A radius of 0 a calculation before
+    // took as 0.001 (the step gone back to after it, or after opening a
+    // file) is the 0 its step entered, as in a walk forward.
+    const OkEspessurasRow* r = okEspessuras();
+    const bool registraRaios = r && (ok.par || r->rkLabel1 >= 0);
+    if (registraRaios)
+        sRaiosCristaDoPasso();
     raiosCristaEspessuras();
     if (ok.par) {
         g.gEspessuraTeorica1 = espessuraTeorica(0);
@@ -542,11 +556,9 @@ const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
         g.gAfastamento1 = std::max(ok.afastamento1, 0.0F);
     if (ok.afastamento2 >= 0 || !ok.par)
         g.gAfastamento2 = std::max(ok.afastamento2, 0.0F);
-    // The radii in force, in every layout of a module whose data box shows
-    // them: a "largest" radius the thickness moved is what the calculation
-    // uses and the file keeps.
-    const OkEspessurasRow* r = okEspessuras();
-    if (r && (ok.par || r->rkLabel1 >= 0)) {
+    // A "largest" radius the thickness moved is what the calculation uses
+    // and the file keeps.
+    if (registraRaios) {
         gDadosProjeto[154] = slotText(gPerfilRef.gRaioCrista1);
         gDadosProjeto[155] = slotText(gPerfilRef.gRaioCrista2);
     }

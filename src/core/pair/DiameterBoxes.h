@@ -189,6 +189,11 @@ const OkEspessurasRow* okEspessuras();
 // (sRaioCristaMax with the series "a" allowance looked up first), taken where
 // gRaioCristaMax asks for it.
 void raiosCristaEspessuras();
+// The "r. máx" ticks have no record, but a radius a file keeps that is
+// exactly the largest the tick gives for the file's thicknesses and roots
+// (`maior`), with more than the three decimals a radius is typed with, was
+// taken by it: an opening puts the tick back for it.
+bool raioDoMaximo(float maior, float raio);
 // Whether "r. máx" of the tip radius box was ticked for wheel `roda` (0, 1):
 // the thickness box's OK then takes the largest radius for the new thickness.
 bool raioMaximoMarcado(int roda);

@@ -366,9 +366,9 @@ void sOkRaiosCrista(double rk1, double rk2, bool max1, bool max2, float limite1,
     auto& f = gPerfilRef;
     f.gRaioCrista1 = static_cast<float>(rk1);
     f.gRaioCrista2 = static_cast<float>(rk2);
-    // Kept for the complete geometry's data box, which alone puts them back
-    // (gone back to the roots).
-    if (gModulo == "cgc") {
+    // Kept for the data boxes of the complete geometry and the gear trains,
+    // which put them back (gone back to the roots).
+    if (gModulo == "cgc" || gModulo == "jdr") {
         f.gRaioCristaCaixa1 = f.gRaioCrista1;
         f.gRaioCristaCaixa2 = f.gRaioCrista2;
     }

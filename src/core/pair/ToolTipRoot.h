@@ -40,7 +40,7 @@ float raioCristaCremalheiraMax(float mn, float alfaN);
 // "&OK" of the tip radius box: gFatorRaioCrista1/2 := tool allowance / cos αn,
 // the term the thickness box of both wheels adds when it recomputes "r. máx".
 void gravaFatoresRaioCrista();
-// What "&OK" of the tip radius box stores: rk1, rk2 (in "cgc" also kept as
+// What "&OK" of the tip radius box stores: rk1, rk2 (in "cgc" and "jdr" also kept as
 // the box took them, gRaioCristaCaixa1/2, which the root and thickness steps
 // do not move), whether each may be raised to the largest radius (gRaioCristaMax,
 // -1 yes), the upper limits of both focuses and, last, gravaFatoresRaioCrista.

@@ -125,11 +125,8 @@ void repeteEtapasDoArquivo()
     // the root and thickness steps wrote a radius no box took).
     gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = -1;
     dialogs::raiosCristaEspessuras();
-    const auto doMaximo = [](float maior, float raio) {
-        return maior == raio && static_cast<float>(num::roundDecimals(raio, 3)) != raio;
-    };
-    const bool maximo1Marcado = doMaximo(gPerfilRef.gRaioCrista1, raio1);
-    const bool maximo2Marcado = doMaximo(gPerfilRef.gRaioCrista2, raio2);
+    const bool maximo1Marcado = dialogs::raioDoMaximo(gPerfilRef.gRaioCrista1, raio1);
+    const bool maximo2Marcado = dialogs::raioDoMaximo(gPerfilRef.gRaioCrista2, raio2);
     gPerfilRef.gRaioCrista1 = raio1;
     gPerfilRef.gRaioCrista2 = raio2;
     gPerfilRef.gRaioCristaMax1 = maximo1Marcado ? int16_t(-1) : maximo1;

@@ -117,7 +117,9 @@ bool geometria(char janela, bool salvarPelaFolha = true)
 // digits than a record holds (12 characters: 0.000275731465 is kept as
 // 0.0002757315): the largest radius worked out again for the file's
 // thicknesses and roots, where it writes as the file's text, is the one the
-// calculation took. Any other radius stays as read.
+// calculation took, and its tick is put back, so that a step gone back to
+// after opening goes on as it did before the save (a thickness changed moves
+// the radius again). Any other radius and tick stay as they were.
 void raiosDoMaximoComoCalculados()
 {
     const std::array<float, 2> maiores = dialogs::provisional([] {
@@ -128,9 +130,13 @@ void raiosDoMaximoComoCalculados()
         return std::array<float, 2>{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
     });
     float* raios[2] = {&gPerfilRef.gRaioCrista1, &gPerfilRef.gRaioCrista2};
-    for (std::size_t w = 0; w < 2; ++w)
+    int16_t* marcas[2] = {&gPerfilRef.gRaioCristaMax1, &gPerfilRef.gRaioCristaMax2};
+    for (std::size_t w = 0; w < 2; ++w) {
         if (*raios[w] != maiores[w] && gDadosProjeto[154 + w] == dialogs::slotText(maiores[w]))
             *raios[w] = maiores[w];
+        if (dialogs::raioDoMaximo(maiores[w], *raios[w]))
+            *marcas[w] = -1;
+    }
 }
 
 // Rows 4 to 17 of a stage's box (frmJDR2 and frmJDR4 alike): angles, tip
@@ -452,6 +458,9 @@ void restauraVariador()
     padroesAjuste();
     const bool calculado =
         sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
+    // The largest radii of the chosen pair read its usable roots, which its
+    // geometry works out: the ticks come back after it.
+    raiosDoMaximoComoCalculados();
     workflow::showGeometryTabOrDisable(calculado);
 }
 
@@ -793,17 +802,25 @@ project::RestoreView sRestauraJDR()
         gEstado.gJanelaResultado.assign(1, '4');
         return project::RestoreView{"jdr", 27};
     };
+    // A file keeps only the radii in force, which its tip radius box takes
+    // (gone back to the roots the data box puts them back).
+    auto raiosDaCaixa = [] {
+        gPerfilRef.gRaioCristaCaixa1 = gPerfilRef.gRaioCrista1;
+        gPerfilRef.gRaioCristaCaixa2 = gPerfilRef.gRaioCrista2;
+    };
     switch (tipo) {
-    case 2: restauraPar(); return fimComum();
+    case 2: restauraPar(); raiosDaCaixa(); return fimComum();
     case 3: restauraTrocaRodas(); return fimComum();
     case 4:
         restauraEpicicloidal();
+        raiosDaCaixa();
         return project::RestoreView{"jdr", 27};  // the epicyclic sheet's index (9) stays
     case 5:
         gEstado.gSemAvisos = -1;
         restauraVariador();
+        raiosDaCaixa();
         return fimComum();
-    case 6: restauraCremalheira(); return fimComum();
+    case 6: restauraCremalheira(); raiosDaCaixa(); return fimComum();
     default: break;
     }
     project::CaixaRestauro c("frmJDR0", kBotoes);

@@ -505,7 +505,10 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     DataBoxDesign jdr2 = grid("frmJDR2", "cmdJDRAltera", "sNavegaJDR2", rows2, 0);
     comTabela(jdr2, 6, "fraComplem5", "frmResJDR2", framePar(false));
     jdr2.enterClicks = false;
-    jdr2.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDR2", button); };
+    jdr2.beforeRouter = [](int button) {
+        espessurasDaAlturaAoVoltar("frmJDR2", button);
+        raiosDaCaixaAoVoltar("frmJDR2", button);
+    };
     all.push_back(std::move(jdr2));
 
     std::vector<GridRow> rows4 = {{"Aplicação", 1},
@@ -518,7 +521,10 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     DataBoxDesign jdr4 = grid("frmJDR4", "cmdJDRAltera", "sNavegaJDR4", rows4, 0);
     comTabela(jdr4, 6, "fraComplemento", "frmResJDR4", frameEpicicloidal());
     jdr4.enterClicks = false;
-    jdr4.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDR4", button); };
+    jdr4.beforeRouter = [](int button) {
+        espessurasDaAlturaAoVoltar("frmJDR4", button);
+        raiosDaCaixaAoVoltar("frmJDR4", button);
+    };
     jdr4.tableKeepsRows = true;
     all.push_back(std::move(jdr4));
 
@@ -540,14 +546,20 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
                               0);
     comTabela(jdr6, 6, "fraComplem6", "frmResJDR2", frameCremalheira());
     jdr6.enterClicks = false;
-    jdr6.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDR6", button); };
+    jdr6.beforeRouter = [](int button) {
+        espessurasDaAlturaAoVoltar("frmJDR6", button);
+        raiosDaCaixaAoVoltar("frmJDR6", button);
+    };
     all.push_back(std::move(jdr6));
 
     for (auto [window, grupos] : {std::pair{"frmJDRVB1", 1}, std::pair{"frmJDRVB2", 2}, std::pair{"frmJDR", 3}}) {
         DataBoxDesign d = caixaVariador(window, grupos);
         d.enterClicks = grupos == 3;
         if (grupos == 1)
-            d.beforeRouter = [](int button) { espessurasDaAlturaAoVoltar("frmJDRVB1", button); };
+            d.beforeRouter = [](int button) {
+                espessurasDaAlturaAoVoltar("frmJDRVB1", button);
+                raiosDaCaixaAoVoltar("frmJDRVB1", button);
+            };
         all.push_back(std::move(d));
     }
 }

@@ -161,7 +161,7 @@ const Admitida kDiferencasAdmitidas[] = {
     // The radii the tip radius box took, which the root and thickness steps
     // may move: the file keeps only the radii in force (records 154 and
     // 155), which its box takes on opening.
-    {"cgc", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took; the file keeps those in force"},
+    {"cgc jdr", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took; the file keeps those in force"},
     {"cgc", "gGeo.gDeslocPadrao", "the shift suggestion's standard shift, no record; not read by this module's results"},
     // The load capacity: the module box's pre-design reads the ratio as
     // typed, which the teeth's OK replaces in the file (records 161 and 210)
@@ -3865,7 +3865,7 @@ const Admitida kVoltasAdmitidas[] = {
     // has only the radii in force (neither the ticks nor the box's radii
     // have a record), and its box took those. Each run's box took its own,
     // and each run's click back to the roots puts back its own.
-    {"cgc", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took: a stored radius by \"Pré&vio\" or on opening"},
+    {"cgc jdr", "gPerfilRef.gRaioCristaCaixa", "the radii the tip radius box took: a stored radius by \"Pré&vio\" or on opening"},
     // The largest root (and radius) the radius and root boxes work out and
     // read at once; the last box shown leaves its own.
     {"cgc", "gAux.gLimiteCalc2", "a scratch limit the radius and root boxes work out before they read it"},
@@ -4053,27 +4053,29 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // clears the fillet values of a wheel without undercut
     // (APinionWithoutUndercutKeepsNoFilletOfThePairBefore), the variator
     // search's window empties the speeds of a showing before, and the
-    // search's virtual teeth are admitted without a pair (above). What
-    // remains (ZARV_VOLTA=4 to 10, jdr-sistemas) is the tip radius of a
-    // variator pair opened and gone back to the roots or the thicknesses,
-    // e.g. {"jdr", 5, "variador 1x2", {2, 0, 10, 2, 0.2, 2, 17.18543, 2, 0,
-    // 33.28, 1, 9, 1, 1, 0, 0, 2, 1, 1.273, -0.116, 11.59, 55.404, 0, 0.112,
-    // 1, 1, 11.056, 54.941, 0.348, 0.001, 0.5, 12}} back to the pressure
-    // angle (40.81605), opened and back to the roots: rk1 0.453 live (the
-    // sheet's) where a walk forward works out 0.359; as the thickness rows
-    // below, not traced further. At ZARV_VOLTA=6, opened and gone back to
-    // the thicknesses (step 13), rk2 2.073 live where a walk forward has
-    // 1.903 (the printed chamfer start 311.731 for 311.647) of {"jdr", 5,
-    // "variador 1x3", {4, 0, 10, 20, 4.834, 0, 12, 2, 0, 234.015, 2, 8, 1, 1,
-    // 0, 0, 2, 0, 2.062, 0.349, 327.924, 159.145, 0.645, 1, 0, 1, 305.511,
-    // 138.677, ...}}: the radius of the record the thickness step kept, as in
-    // "ccc" above; the same case also fails "um passo reaberto depois de
-    // voltar" (the radius box 0 .. 1.654 live, 0 .. 1.903 forward; no row
-    // counts it). A tip radius typed 0 that the opening's geometry left as
-    // 0.001 no longer reaches the thickness step's record 154 ({"jdr", 5,
-    // "variador 1x2", {4, 0, 10, 20, 4.834, 0, 12, 0, 45, 234.015, ...}}):
-    // the data box's click puts back the 0 recorded, as in "cgc".
-    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "raio de ponta depois de voltar aos pés ou às espessuras"},
+    // search's virtual teeth are admitted without a pair (above). A variator
+    // pair opened and gone back to the thicknesses goes on as a walk forward
+    // (ZARV_VOLTA=4 to 10, jdr-sistemas): the thickness step's OK records a
+    // tip radius of 0 the opening's geometry took as 0.001 as the 0 its step
+    // entered, and the data box's click puts back the 0 recorded, as in "cgc" ({"jdr", 5, "variador 1x2", {4, 0, 10, 20, 4.834, 0, 12, 0, 45,
+    // 234.015, 2, 1, 1, 2, 0, 0, 0, 1, 1.891, 1.766, 250.66, 251.142, 0,
+    // 0.149, 0, 0, 212.688, 206.056, 7.941, 7.833, 39.749, 6}}: record 154
+    // "0", no longer "0.001"), and the opening puts back the "r. máx" tick of
+    // a radius that is exactly the largest for the file's thicknesses and
+    // roots, so that a thickness changed moves it again (rk2 1.903 of
+    // {"jdr", 5, "variador 1x3", {4, 0, 10, 20, 4.834, 0, 12, 2, 0, 234.015,
+    // 2, 8, 1, 1, 0, 0, 2, 0, 2.062, 0.349, 327.924, 159.145, 0.645, 1, 0, 1,
+    // 305.511, 138.677, 6.833, 7.673, 1, 6}}, the printed chamfer start
+    // 311.647, no longer the file's 2.073 and 311.731; the 2x2 .. 3x3 types'
+    // radius boxes reopened after the run, which no longer show at
+    // ZARV_VOLTA=10). What this row still counts (ZARV_VOLTA=10, not traced):
+    // the change gears (jdr 3) of {"jdr", 3, {1, 2, 2, 1, 0, 0, 5, 1, 2000, 0,
+    // 45, 1, 0.2, 926, 100, 9, 7}} back to the module at 1, opened, back to
+    // the teeth: the precisions and result counts of the search (records 327,
+    // 328, 333, 334) empty and 0 live where a walk forward keeps 9, 926, 9,
+    // 100; the same case fails "um passo reaberto depois de voltar" (the
+    // result window's suggestions 100 and 5 for 926 and 9; no row counts it).
+    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "as precisões da troca de rodas depois de abrir e voltar aos dentes"},
     // The change-gear run (jdr 3) takes the precision n after its
     // sufficiency tests, so one that stops there keeps the n of the run
     // before: it keeps it in record 327 too (ARunStoppedByTheSufficiencyTest
@@ -4084,13 +4086,22 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
     // 24.817 a walk forward offers (the 54.618 of the pass before widens the
     // box no more). Opened and gone back to the radii, "r. máx" there gives
-    // 29.049 where a walk forward gives 24.817, e.g. {"jdr", 5, "variador
+    // 29.049 where a walk forward gives 24.817 (admitted, the radius box's
+    // rule: its upper limit is the larger of the largest radius and the
+    // radius its record holds, and "r. máx" writes that stored radius, not
+    // the smaller largest one; the thickness step's tick works the radius
+    // out again), e.g. {"jdr", 5, "variador
     // 1x2", {4, 0, 10, 10, 31.515, 1, 45.00013, 1, -0.00013, 4912.819, 1, 9,
     // 1, 1, 3, 0, 2, 1, 0.61, -0.166, 4944.318, 4902.347, 54.618, 0, 1, 0,
     // 4923.291, 4859.732, 44.954, 43.994, 217.605, 11}} (ZARV_VOLTA=6,
     // family jdr-sistemas); and gone back to the roots with "r. máx" ticked
     // the root box has the radius the thickness step set, as in "cgc" above
-    // (df2 55.242: live 55.121 .. 55.288, forward 55.121 .. 55.221). The
+    // (df2 55.242: live 55.121 .. 55.288, forward 55.121 .. 55.221). Not
+    // opened, the click now puts back the radii the radius box took, as in
+    // "cgc" (ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook); an opened
+    // file keeps only the radius in force, which its radius box takes, so
+    // opened the case above still tests the radius the thickness step moved
+    // for the tick, as "cgc"'s opened files do. The
     // gear trains' boxes take the tooth-height step's thicknesses back as
     // "cgc"'s do (jdr 4 opened and gone back to the radii at 4.8, root
     // 642.419, once refused on opening, opens).
@@ -4914,6 +4925,78 @@ TEST_F(StepsGoneBack, RMaxTickedOpenedAndGoneBackToTheRootsWritesAFileThatOpens)
     }
 }
 
+// A variator pair opened and gone back to the thicknesses goes on as a walk
+// forward with the same values, and its file opens as it ran:
+// - wheel 1's tip radius typed 0 (record 154 "0"): the opening's geometry
+//   works it as 0.001 and leaves it so; the thickness step's OK once wrote
+//   that 0.001 into record 154 and the calculation after it started its
+//   fillet from it (gValorTransversal1 2.15427 where a walk forward has
+//   2.15541);
+// - wheel 2's "r. máx" ticked: the file's radius is the one the tick gave for
+//   its thicknesses (2.0732179 for sn2 7.398), so the opening puts the tick
+//   back and the thickness step gone back to (sn2 7.673) works it out again,
+//   1.903, as a walk forward does; the opened run once kept 2.073 and printed
+//   a chamfer start of 311.731 for 311.647.
+TEST_F(StepsGoneBack, AVariatorOpenedAndGoneBackToTheThicknessesWorksItsRadiiAsForward)
+{
+    struct Caso {
+        const char* variante;
+        std::vector<double> valores;
+        Valores novos;
+        const char* rk1;  // in force after the run; null: not compared
+        const char* rk2;
+        const char* registro154;
+    };
+    const Caso casos[] = {
+        {"variador 1x2",
+         {4, 0, 10, 20, 4.834, 0, 12, 0, 45, 234.015, 2, 1, 1, 2, 0, 0, 0, 1, 1.891, 1.766, 250.66, 251.142, 0, 0.149, 0,
+          0, 212.688, 206.056, 7.441, 7.94, 39.749, 6},
+         {7.941, 7.833},
+         nullptr,  // the calculation after the step leaves its 0.001 in force
+         "0.149",
+         "0"},
+        {"variador 1x3",
+         {4, 0, 10, 20, 4.834, 0, 12, 2, 0, 234.015, 2, 8, 1, 1, 0, 0, 2, 0, 2.062, 0.349, 327.924, 159.145, 0.645, 1, 0,
+          1, 305.511, 138.677, 7.18, 7.398, 1, 6},
+         {6.833, 7.673},
+         "0.645",
+         "1.903",
+         "0.645"},
+    };
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(jdr.begin(), jdr.end(), [&](const Roteiro& r) { return r.variante == c.variante; });
+        ASSERT_NE(t, jdr.end()) << c.variante;
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << c.variante << ": " << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << c.variante;
+        const Resultado aberto = reabre(*t, &viva);
+        ASSERT_TRUE(aberto.abriu) << c.variante << ": " << aberto.motivo;
+        const auto passo = static_cast<std::size_t>(
+            std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
+            t->passos.begin());
+        ASSERT_LT(passo, t->passos.size());
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
+        ASSERT_TRUE(volta.parou.empty()) << c.variante << ": " << volta.parou;
+        if (c.rk1) {
+            EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), c.rk1) << c.variante;
+        }
+        EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "#0.000"), c.rk2) << c.variante;
+        EXPECT_EQ(gDadosProjeto[154], c.registro154) << c.variante;
+        const std::string caso = listaReplay(*t, volta.valores);
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    }
+}
+
 // The roll angle on a diameter at or inside the base circle has no value:
 // gone back to the module (1 to 33), the diameter held at its new lower
 // limit (17174.045) lies inside the base circle in single precision. The
@@ -5103,4 +5186,41 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
         ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
         EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
     }
+}
+
+// The root box of a gear train tests the tip radii the radius box took, as
+// cgc's does: a variator pair with both "r. máx" ticked (rk2 0.076 taken by
+// the radius box), whose thickness step moved rk2 to 0.2333791 for sn2
+// 0.001, gone back to the roots showed df2 55.121 .. 55.288 (the moved
+// radius) where a walk forward with the same values shows 55.121 .. 55.221,
+// and printed the root 55.242 typed live, held at 55.221 forward.
+TEST_F(StepsGoneBack, ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.variante == "variador 1x2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{2, 0,     10,     2,      0.2,    2,      40.81605, 2,     0,     33.28, 1,
+                                      9, 1,     1,      0,      0,      2,      1,        0.574, -0.116, 11.339, 55.404,
+                                      0, 0.076, 1,      1,      11.056, 55.121, 0.348,    0.001, 0.5,   12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    EXPECT_EQ(gDadosProjeto[155], "0.2333791");
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmDiamPes"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{11.156, 55.242};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::size_t df2 = volta.inicios[passo] + 1;
+    EXPECT_EQ(num::formatMask(volta.ofertas[df2].superior, "0.000"), "55.221");
+    EXPECT_EQ(num::formatMask(volta.valores[df2], "0.000"), "55.221");
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_EQ(adiante.ofertas[df2].superior, volta.ofertas[df2].superior);
+    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{});
 }
