@@ -161,8 +161,10 @@ inline void sugere(const char* nome, int n, const char* escolha = nullptr)
 
 // The tooth-form steps of a pair after its table, from frmFatorKa to
 // frmQualidade (frmLargCont left out when the train has no such step), each
-// confirmed with its suggestions: no message shown, the dialog closed.
-inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura = true)
+// confirmed with its suggestions: no message shown but one that holds
+// `tolerada` (null: none at all), the dialog closed.
+inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura = true,
+                                const char* tolerada = nullptr)
 {
     struct Passo { const char* janela; int sugestoes; const char* escolha; };
     for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
@@ -173,7 +175,8 @@ inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura =
             continue;
         sugere(p.janela, p.sugestoes, p.escolha);
         for (const auto& msg : env.messages->shown)
-            QFAIL(msg.text.c_str());
+            QVERIFY2(tolerada && msg.text.find(tolerada) != std::string::npos, msg.text.c_str());
+        env.messages->shown.clear();
         QVERIFY2(!janela(p.janela), p.janela);
     }
 }

@@ -103,26 +103,6 @@ class GearTrainWalksTest : public QObject {
             QFAIL(msg.text.c_str());
     }
 
-    // The tooth-form steps after a table, each with its suggestions.
-    void passosDoPar(bool comLargura)
-    {
-        struct Passo { const char* janela; int sugestoes; const char* escolha; };
-        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
-                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
-                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
-                               Passo{"frmQualidade", 0, nullptr}}) {
-            if (!comLargura && std::string(p.janela) == "frmLargCont")
-                continue;
-            sugere(p.janela, p.sugestoes, p.escolha);
-            // The complete geometry may tell that it reduced a tip diameter
-            // for the clearance of a ring; nothing else is said.
-            for (const auto& msg : env_->messages->shown)
-                QVERIFY2(msg.text.find("foi alterado para atender uma folga") != std::string::npos, msg.text.c_str());
-            env_->messages->shown.clear();
-            QVERIFY2(!test::janela(p.janela), p.janela);
-        }
-    }
-
 private slots:
     void init()
     {
@@ -273,7 +253,9 @@ private slots:
         semMensagens();
         QCOMPARE(gGeo.gNumDentesAnel, int16_t(-80));
         QCOMPARE(gPastas.gSetupJDR[0], std::string("1"));
-        passosDoPar(true);
+        // The complete geometry may tell that it reduced a tip diameter for
+        // the clearance of a ring; nothing else is said.
+        confirmaPassosDoPar(*env_, true, "foi alterado para atender uma folga");
         Window* folha = test::janela("frmResGeoPlan");
         QVERIFY(folha && folha->isVisible());
         const QStringList valores = textos("frmResGeoPlan", "lblGeometria", 52);
