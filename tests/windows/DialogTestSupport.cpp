@@ -1,5 +1,6 @@
 #include "windows/DialogTestSupport.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QEvent>
@@ -85,6 +86,19 @@ bool dataBoxButtonEnabled(const char* box, const char* buttons, int button)
 {
     ui::Window* w = ui::WindowRegistry::instance().find(QString::fromUtf8(box));
     return w && w->control(QString::fromUtf8(buttons), button)->isEnabled();
+}
+
+QString dataBoxButtonCaption(const char* box, const char* buttons, int button)
+{
+    ui::Window* w = ui::WindowRegistry::instance().get(QString::fromUtf8(box));
+    auto* b = w ? qobject_cast<QAbstractButton*>(w->control(QString::fromUtf8(buttons), button)) : nullptr;
+    return b ? b->text() : QString();
+}
+
+void unloadNow(const char* name)
+{
+    ui::WindowRegistry::instance().unload(QString::fromUtf8(name));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void typeInto(ui::InputDialog* dialog, int field, const char* text)

@@ -34,6 +34,11 @@ ui::InputDialog* showDialog(const char* name);
 // back marked "[oculto] ".
 QString dataBoxLabel(const char* box, int label);
 bool dataBoxButtonEnabled(const char* box, const char* buttons, int button);
+// The caption of one of a data box's step buttons (the box loaded when it is
+// not yet, so that its design caption can be compared with a later one).
+QString dataBoxButtonCaption(const char* box, const char* buttons, int button);
+// Unloads a window and deletes it at once: the next show builds it afresh.
+void unloadNow(const char* name);
 // A gear-train box loaded in its phase after the table of options: the rows
 // after the table shown, as taking an option from the table leaves them.
 void boxAfterItsTable(const char* box);

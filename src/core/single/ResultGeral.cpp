@@ -13,6 +13,12 @@ namespace zarv::results {
 FolhaGeral sPreencheTela(const ControlesDiametros& controles)
 {
     FolhaGeral f;
+    sPreencheTela(f, controles);
+    return f;
+}
+
+void sPreencheTela(FolhaGeral& f, const ControlesDiametros& controles)
+{
     const std::string& m = gModulo;
     if (m == "dce")
         modules::sRamoDCE(f);
@@ -36,7 +42,6 @@ FolhaGeral sPreencheTela(const ControlesDiametros& controles)
         modules::sRamoJogo(f);
     else if (m == "Tempo")
         modules::sRamoTempo(f);
-    return f;
 }
 
 workflow::UiEdits fEditsFolha(const FolhaGeral& f)

@@ -60,6 +60,10 @@ struct ControlesDiametros {
 // sPreencheTela: computes the results of the current module; a key that is
 // none of the eleven gives an empty sheet (nothing changes in the window).
 FolhaGeral sPreencheTela(const ControlesDiametros& controles = {});
+// The same into a sheet the caller holds: the branch writes the caption and
+// help topic into it first, so that a message shown while it computes can
+// come up over a window that already shows them.
+void sPreencheTela(FolhaGeral& folha, const ControlesDiametros& controles);
 
 // The sheet as edits of frmResultGeral's controls.
 workflow::UiEdits fEditsFolha(const FolhaGeral& folha);

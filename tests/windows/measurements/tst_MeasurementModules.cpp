@@ -18,6 +18,7 @@
 #include <map>
 
 #include "core/app/Dispatcher.h"
+#include "core/platform/Messages.h"
 #include "core/platform/ProjectFileHook.h"
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/math/Measurements.h"
@@ -153,6 +154,22 @@ void confereLinhas(const std::map<int, double>& valores, const std::map<int, QSt
         }
     }
 }
+
+// The caption of the result window as each message comes up over it; the
+// message then goes on to the service that was in force.
+class CaptionSobMensagem : public platform::MessageService {
+public:
+    std::vector<QString> captions;
+    std::shared_ptr<platform::MessageService> anterior;  // set as this one is installed
+    platform::Answer show(const std::string& text, const std::string& title, platform::Icon icon,
+                          platform::Buttons buttons) override
+    {
+        Window* w = test::janela("frmResultGeral");
+        captions.push_back(w ? w->windowTitle() : QString("(no result window)"));
+        return anterior->show(text, title, icon, buttons);
+    }
+    void beep() override { anterior->beep(); }
+};
 
 QStringList rotulos(const char* caixa, int n)
 {
@@ -516,20 +533,25 @@ private slots:
 
     // Balls whose centres would lie inside the base circle (any diameter
     // the ball dialog takes may be one): the result window says there is no
-    // real value, shows no row, and leaves Save and Print disabled.
+    // real value, with its own caption behind the message, shows no row, and
+    // leaves Save and Print disabled.
     void overBallWithoutARealDimension_data()
     {
         QTest::addColumn<int>("opcao");
         QTest::addColumn<bool>("interno");
         QTest::addColumn<QString>("bola");
-        QTest::newRow("0 external, ball too small") << 0 << false << "1";
-        QTest::newRow("1 internal, ball too large") << 1 << true << "=";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("0 external, ball too small")
+            << 0 << false << "1" << QString::fromUtf8(" Resultados - Dimensão M sobre esferas ");
+        QTest::newRow("1 internal, ball too large")
+            << 1 << true << "=" << QString::fromUtf8(" Resultados - Dimensão M entre esferas ");
     }
     void overBallWithoutARealDimension()
     {
         QFETCH(int, opcao);
         QFETCH(bool, interno);
         QFETCH(QString, bola);
+        QFETCH(QString, caption);
         inicia(kM, opcao, interno);
         std::vector<test::Passo> passos{interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
         passos.push_back(opcao == 0 ? kAfast : kMaxMin);
@@ -538,10 +560,14 @@ private slots:
         anda(passos);
         const float sn = gGeo.gEspessura1, snMin = gGeo.gEspessuraMin1;
         const QByteArray b = bola.toUtf8();
+        auto sob = std::make_shared<CaptionSobMensagem>();
+        sob->anterior = platform::installMessages(sob);
         test::responde({"frmEsferas", b.constData()});
+        platform::installMessages(sob->anterior);
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(env_->messages->shown[0].text),
                  QString::fromUtf8("Não é possível calcular com estes dados.\rVerifique todos os dados introduzidos."));
+        QCOMPARE(sob->captions, std::vector<QString>{caption});
         QVERIFY(test::janela("frmResultGeral"));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(test::janela("frmResultGeral")->label("lblResultValor", i)->text(), QString());

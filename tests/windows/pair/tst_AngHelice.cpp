@@ -1,7 +1,6 @@
 // The helix angle box: limits by module in the format in force, the previous
 // value, hand and rack options, the standard angles and the shaper frame, the
 // suggestion by module, and "&OK" with its hand-over to each module.
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -21,7 +20,6 @@
 #include "windows/pair/AngleDialog.h"
 #include "windows/AngleTestSupport.h"
 #include "windows/DialogTestSupport.h"
-#include "windows/framework/WindowRegistry.h"
 #include "windows/WindowWalk.h"
 
 using namespace zarv;
@@ -31,39 +29,37 @@ namespace {
 const QString& D = test::kDegreeSign;
 const QString& S = test::kSegundos;
 constexpr double kPi = 3.141592654;
+constexpr const char* kBox = "frmAngHelice";
 float rad(double degrees) { return test::radians(degrees); }
-Window* box(const char* name) { return WindowRegistry::instance().find(name); }
-QString caption(const char* b, const char* buttons, int i)
-{
-    Window* w = WindowRegistry::instance().get(b);  // loaded when needed
-    auto* button = w ? qobject_cast<QAbstractButton*>(w->control(buttons, i)) : nullptr;
-    return button ? button->text() : QString();
-}
 }
 
-class AngHeliceTest : public QObject {
+class AngHeliceTest : public test::DialogTestCase {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
 
-    AngleDialog* open() { return static_cast<AngleDialog*>(test::showActive("frmAngHelice")); }
-    static bool checked(AngleDialog* d, const char* name, int i) { return d->option(name, i)->isChecked(); }
-
-private slots:
-    void init()
+    void prepare() override
     {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
         gModulo = "cgc";
         gGeo.gModuloSugerido = 1;
         gGeo.gModuloNormal = 2;
         gGeo.gAnguloPressao = rad(20);
     }
-    void cleanup()
+    AngleDialog* open() { return test::showAngle(kBox); }
+    static bool checked(AngleDialog* d, const char* name, int i) { return d->option(name, i)->isChecked(); }
+
+    // The suggestion pressed and taken by "&OK" without a message: the
+    // field shows `suggestion`, the helix angle is `degrees` and the router
+    // is called with `call`.
+    void suggestionTakenByOk(AngleDialog* d, const QString& suggestion, double degrees, const QString& call)
     {
-        harness.reset();
-        env.reset();
+        test::clica(d->suggestionButton());
+        QCOMPARE(d->angleField()->wholeText(), suggestion);
+        test::clica(d->okButton());
+        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown.front().text.c_str());
+        QVERIFY(std::fabs(gGeo.gAnguloHelice - degrees * kPi / 180) < 1e-6);
+        QCOMPARE(harness->routerCalls, QStringList{call});
     }
+
+private slots:
 
     void aFreshBoxAndThePreviousValue()
     {
@@ -78,8 +74,7 @@ private slots:
         d->formatOption(0)->click();
         QCOMPARE(d->list("lstAngNorm")->item(24)->text(), QString("44.42699"));
 
-        WindowRegistry::instance().unload("frmAngHelice");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::unloadNow(kBox);
         gDadosProjeto[12] = std::string("0.3490658");
         gDadosProjeto[7] = std::string("0");
         d = open();
@@ -183,17 +178,10 @@ private slots:
             gDadosProjeto[7] = storedFormat.toStdString();
         }
         AngleDialog* d = open();
-        if (format >= 0) {
-            test::clica(d->formatOption(format), QPoint(20, d->formatOption(format)->height() / 2));
-            QTRY_VERIFY(d->formatOption(format)->isChecked());
-        }
+        if (format >= 0)
+            QVERIFY2(test::chooseFormat(d, format), kBox);
         QCOMPARE(d->angleField()->wholeText(), blank);
-        test::clica(d->suggestionButton());
-        QCOMPARE(d->angleField()->wholeText(), suggestion);
-        test::clica(d->okButton());
-        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown.front().text.c_str());
-        QVERIFY(std::fabs(gGeo.gAnguloHelice - degrees * kPi / 180) < 1e-6);
-        QCOMPARE(harness->routerCalls, QStringList{modulo == "jdr" ? "sNavegaJDR6 5" : "sNavegaAng 9"});
+        suggestionTakenByOk(d, suggestion, degrees, modulo == "jdr" ? "sNavegaJDR6 5" : "sNavegaAng 9");
     }
 
     // Mend: refused values, format changes and list clicks write no angle.
@@ -280,7 +268,7 @@ private slots:
         QCOMPARE(gGeo.gSentidoHelice1, std::string("Esquerda"));
         QCOMPARE(gDadosProjeto[63], std::string("Esquerda"));
         QCOMPARE(gDadosProjeto[208], std::string("0"));
-        QCOMPARE(test::textoVisto(box("frmDCE")->label("lblCxDados", 6)), QString("04.99996 \\ E"));
+        QCOMPARE(test::dataBoxLabel("frmDCE", 6), QString("04.99996 \\ E"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
     }
 
@@ -304,16 +292,9 @@ private slots:
         gEstado.gEditaMembro2 = -1;
         gGeo.gAnguloHelice = gGeo.gAnguloHelice1 = static_cast<float>(15 * kPi / 180);
         AngleDialog* d = open();
-        if (format != 1) {
-            test::clica(d->formatOption(format), QPoint(20, d->formatOption(format)->height() / 2));
-            QTRY_VERIFY(d->formatOption(format)->isChecked());
-        }
-        test::clica(d->suggestionButton());
-        QCOMPARE(d->angleField()->wholeText(), suggestion);
-        test::clica(d->okButton());
-        QVERIFY(env->messages->shown.empty());
-        QVERIFY(std::fabs(gGeo.gAnguloHelice) < 1e-6);
-        QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
+        if (format != 1)  // the box opens in degrees, minutes and seconds
+            QVERIFY2(test::chooseFormat(d, format), kBox);
+        suggestionTakenByOk(d, suggestion, 0, "sNavegaDC 6");
     }
 
     // The hand kept in its slot: taken on activation in "dce" and "Tempo", and
@@ -348,18 +329,6 @@ private slots:
         QCOMPARE(membro2 ? gGeo.gSentidoHelice1 : gGeo.gSentidoHelice2, std::string("Esquerda"));
     }
 
-    void herringboneTakesNoHandFromSlot61()
-    {
-        gModulo = "ccc";
-        gPastas.gSetup[9] = std::string("1");
-        gDadosProjeto[61] = std::string("0");
-        AngleDialog* d = open();
-        QVERIFY(!checked(d, "optDirecao", 0));
-        test::typeDigits(d, "10");
-        d->okButton()->click();
-        QCOMPARE(int(gGeo.gDirecaoHelice), 1);
-    }
-
     void wheelOfTheConjugateDiameters()
     {
         gModulo = "dce";
@@ -367,8 +336,8 @@ private slots:
         AngleDialog* d = open();
         test::typeDigits(d, "1530");
         d->okButton()->click();
-        QCOMPARE(test::textoVisto(box("frmDCE")->label("lblCxDados", 5)), "15" + D + "30'00" + S + " \\ D");
-        QCOMPARE(caption("frmDCE", "cmdDCEAltera", 4), QString::fromUtf8("Ang de hélice da roda (sex)"));
+        QCOMPARE(test::dataBoxLabel("frmDCE", 5), "15" + D + "30'00" + S + " \\ D");
+        QCOMPARE(test::dataBoxButtonCaption("frmDCE", "cmdDCEAltera", 4), QString::fromUtf8("Ang de hélice da roda (sex)"));
         QCOMPARE(gGeo.gAnguloHelice1, gGeo.gAnguloHelice);
         QCOMPARE(gDadosProjeto[62], std::string("Direita"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 5"});
@@ -384,8 +353,8 @@ private slots:
         test::typeDigits(d, "205");
         d->okButton()->click();
         QCOMPARE(gGeo.gAnguloHelice, 0.3577925f);
-        QCOMPARE(test::textoVisto(box("frmRecobrim")->label("lblCxDados", 3)), QString("20.50000"));
-        QCOMPARE(caption("frmRecobrim", "cmdRecobrimAltera", 2), QString::fromUtf8("Angulo de hélice (dec)"));
+        QCOMPARE(test::dataBoxLabel("frmRecobrim", 3), QString("20.50000"));
+        QCOMPARE(test::dataBoxButtonCaption("frmRecobrim", "cmdRecobrimAltera", 2), QString::fromUtf8("Angulo de hélice (dec)"));
         QCOMPARE(gDadosProjeto[12], std::string("0.3577925"));
         QCOMPARE(gDadosProjeto[7], std::string("0"));
         QVERIFY(std::fabs(gGeo.gNumDentesVirtual1 - 20 / std::pow(std::cos(0.3577925), 3)) < 1e-3);
@@ -433,10 +402,22 @@ private slots:
         QCOMPARE(QString::fromStdString(num::formatMask(s, "###0.000")), QString(retos == 0 ? "62.832" : "125.664"));
     }
 
-    // Herringbone teeth: no hand can be chosen and "&OK" stores 1.
+    // Herringbone teeth: no hand can be chosen and "&OK" stores 1; in "ccc"
+    // no hand is taken from slot 61 either.
+    void herringboneLeavesNoHand_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("slot61");  // empty: none stored
+        QTest::newRow("cgc") << "cgc" << "";
+        QTest::newRow("ccc, a hand in slot 61") << "ccc" << "0";
+    }
     void herringboneLeavesNoHand()
     {
+        QFETCH(QString, modulo);
+        QFETCH(QString, slot61);
+        gModulo = modulo.toStdString();
         gPastas.gSetup[9] = std::string("1");
+        gDadosProjeto[61] = slot61.toStdString();
         AngleDialog* d = open();
         QVERIFY(!d->option("optDirecao", 0)->isEnabled());
         QVERIFY(!checked(d, "optDirecao", 0));
@@ -482,7 +463,8 @@ private slots:
         gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(option);
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(kind);
         AngleDialog* d = open();
-        const QString captionBefore = modulo == "Angulos" ? caption("frmAng", "cmdAngAltera", 1) : QString();
+        const QString captionBefore =
+            modulo == "Angulos" ? test::dataBoxButtonCaption("frmAng", "cmdAngAltera", 1) : QString();
         if (kind == 3 && option == 1)
             d->option("optDirecao", 1)->setChecked(true);
         if (modulo == "jdr" && kind == 2) {
@@ -502,11 +484,11 @@ private slots:
         test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());
-        QCOMPARE(test::textoVisto(box(dataBox.toUtf8().constData())->label("lblCxDados", label)), text);
+        QCOMPARE(test::dataBoxLabel(dataBox.toUtf8().constData(), label), text);
         QCOMPARE(harness->routerCalls, call.isEmpty() ? QStringList{} : QStringList{call});
         QCOMPARE(harness->inputWindowsUnloaded, unloads);
         if (modulo == "Angulos" && option == 8)
-            QCOMPARE(caption("frmAng", "cmdAngAltera", 1), captionBefore);  // no caption change
+            QCOMPARE(test::dataBoxButtonCaption("frmAng", "cmdAngAltera", 1), captionBefore);  // no caption change
     }
 
     void steppedVariatorKeepsItsOwnSlots()
@@ -522,7 +504,7 @@ private slots:
         QCOMPARE(gGeo.gAnguloHelice3, rad(12));
         QCOMPARE(gDadosProjeto[209], std::string("1"));
         QVERIFY(!gDadosProjeto[15].empty());
-        QCOMPARE(test::textoVisto(box("frmJDR")->label("lblCxDados", 13)), "12" + D + "00'00" + S);
+        QCOMPARE(test::dataBoxLabel("frmJDR", 13), "12" + D + "00'00" + S);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR5 13"});
     }
 
@@ -532,9 +514,7 @@ private slots:
     void aDigitPastAFullTypedEntryIsRefused()
     {
         AngleDialog* d = open();
-        const QPoint onCaption(20, d->formatOption(0)->height() / 2);
-        test::clica(d->formatOption(0), onCaption);
-        QTRY_VERIFY(d->formatOption(0)->isChecked());
+        QVERIFY2(test::chooseFormat(d, 0), kBox);
         test::clica(d->angleField());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->angleField()));
         QTest::keyClicks(QApplication::focusWidget(), "20.123456");
@@ -545,8 +525,7 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "9");
         QCOMPARE(d->angleField()->text(), QString("20.12349"));
 
-        test::clica(d->formatOption(2), onCaption);
-        QTRY_VERIFY(d->formatOption(2)->isChecked());
+        QVERIFY2(test::chooseFormat(d, 2), kBox);
         QCOMPARE(d->angleField()->text(), QString("0.351221"));
         test::clica(d->angleField());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->angleField()));

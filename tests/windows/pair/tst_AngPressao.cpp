@@ -2,7 +2,6 @@
 // the format in force, the whole-angle check, the previous value in its
 // stored format, "&Assistente", and "&OK" (angle, data box, slots, router)
 // with the stepped variators.
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include "windows/pair/AngleDialog.h"
 #include "windows/AngleTestSupport.h"
 #include "windows/DialogTestSupport.h"
-#include "windows/framework/WindowRegistry.h"
 #include "windows/WindowWalk.h"
 
 using namespace zarv;
@@ -27,27 +25,16 @@ using namespace zarv::ui;
 namespace {
 const QString& D = test::kDegreeSign;
 const QString& S = test::kSegundos;
+constexpr const char* kBox = "frmAngPressao";
 }
 
-class AngPressaoTest : public QObject {
+class AngPressaoTest : public test::DialogTestCase {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
 
-    AngleDialog* open() { return static_cast<AngleDialog*>(test::showActive("frmAngPressao")); }
+    void prepare() override { gModulo = "cgc"; }
+    AngleDialog* open() { return test::showAngle(kBox); }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
-        gModulo = "cgc";
-    }
-    void cleanup()
-    {
-        harness.reset();
-        env.reset();
-    }
 
     void aFreshBoxOpensInDegreesMinutesSeconds()
     {
@@ -146,11 +133,9 @@ private slots:
         QCOMPARE(gUnidAng.gUnidAngPressao, uint8_t(0));
         QCOMPARE(gDadosProjeto[17], std::string("0.3577925"));
         QCOMPARE(gDadosProjeto[22], std::string("0"));
-        Window* box = WindowRegistry::instance().find("frmCGC");
-        QCOMPARE(test::textoVisto(box->label("lblCxDados", 3)), QString("20.50000"));
-        auto* step = qobject_cast<QAbstractButton*>(box->control("cmdCGCAltera", 2));
-        QCOMPARE(step->text(), QString("Angulo de perfil normal (dec)"));
-        QVERIFY(step->isEnabled());
+        QCOMPARE(test::dataBoxLabel("frmCGC", 3), QString("20.50000"));
+        QCOMPARE(test::dataBoxButtonCaption("frmCGC", "cmdCGCAltera", 2), QString("Angulo de perfil normal (dec)"));
+        QVERIFY(test::dataBoxButtonEnabled("frmCGC", "cmdCGCAltera", 2));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 3"});
     }
 
@@ -162,11 +147,10 @@ private slots:
         d->formatOption(1)->click();
         test::typeDigits(d, "203");  // 20°3 completes to 20°30'00"
         d->okButton()->click();
-        Window* box = WindowRegistry::instance().find("frmDesloc");
-        QCOMPARE(test::textoVisto(box->label("lblCxDados", 6)), "20" + D + "30'00" + S);
+        QCOMPARE(test::dataBoxLabel("frmDesloc", 6), "20" + D + "30'00" + S);
         QCOMPARE(gGeo.gAnguloPressao, 0.3577925f);  // the stored angle agrees with the text
-        auto* step = qobject_cast<QAbstractButton*>(box->control("cmdDeslocAltera", 5));
-        QCOMPARE(step->text(), QString::fromUtf8("Ângulo de perfil normal (sex)"));
+        QCOMPARE(test::dataBoxButtonCaption("frmDesloc", "cmdDeslocAltera", 5),
+                 QString::fromUtf8("Ângulo de perfil normal (sex)"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDesloc 12"});
     }
 
@@ -177,7 +161,7 @@ private slots:
     {
         AngleDialog* d = open();
         QVERIFY(d->formatOption(1)->isChecked());
-        test::focaCampo(d->angleField(), "frmAngPressao");
+        test::focaCampo(d->angleField(), kBox);
         test::digitaNoFoco("203");
         test::clica(d->formatOption(0));
         QCOMPARE(d->angleField()->wholeText(), QString("20.50000"));
@@ -227,11 +211,7 @@ private slots:
         gDadosJogo.gTipoVariador = 2;
         gDadosJogo.gVariadorAngPressao = 1;
         AngleDialog* d = open();
-        auto stepCaption = [] {
-            Window* b = WindowRegistry::instance().get("frmJDRVB2");
-            return qobject_cast<QAbstractButton*>(b->control("cmdJDRAltera", 6))->text();
-        };
-        const QString designed = stepCaption();
+        const QString designed = test::dataBoxButtonCaption("frmJDRVB2", "cmdJDRAltera", 6);
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Ângulo de perfil normal do 1º variador básico:"));
         d->formatOption(0)->click();
         test::typeDigits(d, "20");
@@ -240,13 +220,11 @@ private slots:
         QCOMPARE(gDadosProjeto[23], std::string("0"));
         QVERIFY(gDadosProjeto[17].empty());
         QCOMPARE(gDadosJogo.gAnguloPressaoGrupo1, 0.3490658f);
-        Window* box = WindowRegistry::instance().find("frmJDRVB2");
-        QCOMPARE(test::textoVisto(box->label("lblCxDados", 7)), QString("20.00000"));
-        QCOMPARE(stepCaption(), designed);  // the variators take no caption
+        QCOMPARE(test::dataBoxLabel("frmJDRVB2", 7), QString("20.00000"));
+        QCOMPARE(test::dataBoxButtonCaption("frmJDRVB2", "cmdJDRAltera", 6), designed);  // the variators take no caption
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR5 7"});
 
-        WindowRegistry::instance().unload("frmAngPressao");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::unloadNow(kBox);
         gDadosJogo.gVariadorAngPressao = 2;
         d = open();
         QVERIFY(!d->previousButton()->isEnabled());  // slot 19 is empty
@@ -256,8 +234,7 @@ private slots:
         QCOMPARE(gUnidAng.gUnidadeAngPressaoVB1, uint8_t(0));
         QCOMPARE(gUnidAng.gUnidadeAngPressaoVB2, uint8_t(1));
 
-        WindowRegistry::instance().unload("frmAngPressao");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::unloadNow(kBox);
         gDadosJogo.gVariadorAngPressao = 1;
         d = open();
         QVERIFY(d->formatOption(0)->isChecked());
@@ -271,7 +248,7 @@ private slots:
         AngleDialog* d = open();
         test::typeDigits(d, "20");
         d->okButton()->click();
-        QCOMPARE(test::textoVisto(WindowRegistry::instance().find("frmD")->label("lblCxDados", 5)), "20" + D + "00'00" + S);
+        QCOMPARE(test::dataBoxLabel("frmD", 5), "20" + D + "00'00" + S);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 6"});
     }
     // Typing over a field that holds a whole angle: select all, Backspace,
@@ -307,8 +284,7 @@ private slots:
         QFETCH(QString, passos);
         QFETCH(double, graus);
         AngleDialog* d = open();
-        QRadioButton* opcao = d->formatOption(format);
-        test::clica(opcao, QPoint(8, opcao->height() / 2));
+        QVERIFY2(test::chooseFormat(d, format), kBox);
         test::typeDigits(d, antes.toLatin1().constData());
         const QString cheio = d->angleField()->wholeText();
         QVERIFY2(!cheio.contains(' '), qPrintable(cheio));
@@ -350,8 +326,7 @@ private slots:
         QCOMPARE(gGeo.gAnguloPressao, test::radians(20));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 3"});
 
-        WindowRegistry::instance().unload("frmAngPressao");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::unloadNow(kBox);
         gDadosProjeto[17].clear();
         d = open();
         d->angleField()->setFocus();

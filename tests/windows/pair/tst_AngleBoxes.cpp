@@ -1,7 +1,6 @@
 // The chamfer, tool flank and protuberance angle boxes: limits and
 // suggestions by module in the format in force, "&OK" by module, and the
 // program-wide values they write on "&OK" only.
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include "windows/pair/AngleDialog.h"
 #include "windows/AngleTestSupport.h"
 #include "windows/DialogTestSupport.h"
-#include "windows/framework/WindowRegistry.h"
 #include "windows/WindowWalk.h"
 
 using namespace zarv;
@@ -24,36 +22,14 @@ namespace {
 const QString& D = test::kDegreeSign;
 const QString& S = test::kSegundos;
 float rad(double degrees) { return test::radians(degrees); }
-QString caption(const char* box, const char* buttons, int i)
-{
-    return qobject_cast<QAbstractButton*>(WindowRegistry::instance().find(box)->control(buttons, i))->text();
-}
 }
 
-class AngleBoxesTest : public QObject {
+class AngleBoxesTest : public test::DialogTestCase {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
 
-    AngleDialog* open(const char* name) { return static_cast<AngleDialog*>(test::showActive(name)); }
-    void close(const char* name)
-    {
-        WindowRegistry::instance().unload(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void prepare() override { gGeo.gAnguloPressao = rad(20); }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
-        gGeo.gAnguloPressao = rad(20);
-    }
-    void cleanup()
-    {
-        harness.reset();
-        env.reset();
-    }
 
     // --- tool flank angle
     void flankAngleDecidesTheToolProfile_data()
@@ -68,7 +44,7 @@ private slots:
         QFETCH(QString, digits);
         QFETCH(int, uses);
         gModulo = "Des";
-        AngleDialog* d = open("frmAngFlancoCar");
+        AngleDialog* d = test::showAngle("frmAngFlancoCar");
         d->formatOption(0)->click();
         test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
@@ -93,11 +69,11 @@ private slots:
         QFETCH(QString, call);
         gModulo = "Inv";
         gDadosInv.gTipoPerfilFerr = static_cast<uint8_t>(kind);
-        AngleDialog* d = open("frmAngFlancoCar");
+        AngleDialog* d = test::showAngle("frmAngFlancoCar");
         test::typeDigits(d, "30");
         d->okButton()->click();
         QCOMPARE(harness->routerCalls, QStringList{call});
-        QCOMPARE(caption("frmPermuta", "cmdPermutaAltera", 9), QString::fromUtf8("Ângulo do Flanco normal (sex)"));
+        QCOMPARE(test::dataBoxButtonCaption("frmPermuta", "cmdPermutaAltera", 9), QString::fromUtf8("Ângulo do Flanco normal (sex)"));
     }
 
     // 12° to 45° in every format; 30° passes in each; the angle module shows
@@ -105,7 +81,7 @@ private slots:
     void flankLimitsInEveryFormat()
     {
         gModulo = "Angulos";
-        AngleDialog* d = open("frmAngFlancoCar");
+        AngleDialog* d = test::showAngle("frmAngFlancoCar");
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Ângulo do flanco do caracol:"));
         const char* thirty[] = {"30", "300000", "0523598"};
         const QString lower[] = {"12.00000", "12" + D + "00'00" + S, "0.209440"};
@@ -118,7 +94,7 @@ private slots:
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());
         QVERIFY(harness->routerCalls.isEmpty());
-        QCOMPARE(caption("frmAng", "cmdAngAltera", 3), QString::fromUtf8("Ângulo do Flanco normal (sex)"));
+        QCOMPARE(test::dataBoxButtonCaption("frmAng", "cmdAngAltera", 3), QString::fromUtf8("Ângulo do Flanco normal (sex)"));
     }
 
     // --- protuberance angle
@@ -127,7 +103,7 @@ private slots:
         gModulo = "Inv";
         gPerfilRef.gAnguloPressaoFerr = rad(20);
         gPerfilRef.gAnguloProtuberancia = 0.2f;
-        AngleDialog* d = open("frmAngProtub");
+        AngleDialog* d = test::showAngle("frmAngProtub");
         QCOMPARE(gPerfilRef.gAnguloProtuberancia, 0.2f);  // opening writes nothing
         d->formatOption(0)->click();
         QCOMPARE(d->limitText(0), QString("10.00000"));
@@ -138,12 +114,12 @@ private slots:
         d->okButton()->click();
         QCOMPARE(gPerfilRef.gAnguloProtuberancia, rad(13));
         QCOMPARE(gDadosProjeto[319], std::string("0"));
-        QCOMPARE(caption("frmPermuta", "cmdPermutaAltera", 14), QString::fromUtf8("Ângulo da Protub normal (dec)"));
+        QCOMPARE(test::dataBoxButtonCaption("frmPermuta", "cmdPermutaAltera", 14), QString::fromUtf8("Ângulo da Protub normal (dec)"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaPermuta 15"});
 
         // Reopened: the stored 13° stays in force until "&OK" or F9.
-        close("frmAngProtub");
-        d = open("frmAngProtub");
+        test::unloadNow("frmAngProtub");
+        d = test::showAngle("frmAngProtub");
         QCOMPARE(gPerfilRef.gAnguloProtuberancia, rad(13));
         QVERIFY(d->formatOption(0)->isChecked());
         QCOMPARE(d->previousText(), QString("13.00000"));
@@ -156,7 +132,7 @@ private slots:
     {
         gModulo = "Inv";
         gDadosInv.gTipoPerfilFerr = 9;
-        AngleDialog* d = open("frmAngChanfro");
+        AngleDialog* d = test::showAngle("frmAngChanfro");
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Ângulo do chanfro do caracol:"));
         QCOMPARE(gEstado.gContextoAjuda, 17500);
         d->formatOption(0)->click();
@@ -175,7 +151,7 @@ private slots:
         gModulo = "jdr";
         gDadosJogo.gTipoTrem = 6;
         gGeo.gAnguloHelice = rad(10);
-        AngleDialog* d = open("frmAngChanfro");
+        AngleDialog* d = test::showAngle("frmAngChanfro");
         QCOMPARE(d->label("lblTexto")->text(), QString::fromUtf8("δ"));
         test::typeDigits(d, "90");
         d->okButton()->click();
@@ -184,7 +160,7 @@ private slots:
         QVERIFY(!gDadosProjeto[345].empty());
         QVERIFY(!gDadosProjeto[14].empty());
         QCOMPARE(harness->inputWindowsUnloaded, 1);
-        QCOMPARE(caption("frmJDR6", "cmdJDRAltera", 5), QString::fromUtf8("Ângulo de intersecção (sex)"));
+        QCOMPARE(test::dataBoxButtonCaption("frmJDR6", "cmdJDRAltera", 5), QString::fromUtf8("Ângulo de intersecção (sex)"));
     }
 
     void machineTableAngleOfDiagonalShaving()
@@ -194,7 +170,7 @@ private slots:
         gGeo.gLargura2 = 30;
         gGeo.gAnguloHelice1 = 0;
         gGeo.gAnguloHelice2 = rad(15);
-        AngleDialog* d = open("frmAngChanfro");
+        AngleDialog* d = test::showAngle("frmAngChanfro");
         QVERIFY(d->frame("fraExemplos")->isHidden());
         QCOMPARE(gEstado.gContextoAjuda, 28100);
         QCOMPARE(gDadosTempo.gLarguraUtilFerr, 0.0f);  // written by "&OK" only
@@ -203,7 +179,7 @@ private slots:
         QCOMPARE(d->angleField()->wholeText().left(5), QString("24.32"));
         d->okButton()->click();
         QCOMPARE(gDadosTempo.gLarguraUtilFerr, 28.0f);
-        QCOMPARE(test::textoVisto(WindowRegistry::instance().find("frmTempo")->label("lblCxDados", 9)).left(5), QString("24.32"));
+        QCOMPARE(test::dataBoxLabel("frmTempo", 9).left(5), QString("24.32"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaTempo 9"});
     }
 
@@ -212,7 +188,7 @@ private slots:
         gModulo = "Diametros";
         gGeo.gRaioBase1 = 40;
         gDadosDes.gDiamCabDesenho = 100;
-        AngleDialog* d = open("frmAngChanfro");
+        AngleDialog* d = test::showAngle("frmAngChanfro");
         d->formatOption(0)->click();
         QCOMPARE(d->limitText(0), QString("45.00000"));  // tip pressure angle below 45°
         test::typeDigits(d, "44");

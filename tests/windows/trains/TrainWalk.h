@@ -49,6 +49,29 @@ inline QList<QStringList> celulas(QTableWidget* g)
     return t;
 }
 
+// The module's button, the kind chosen in its menu (OK is offered only once
+// a kind is chosen) and OK: the menu closed, the kind's data box in its first
+// state.
+inline void escolheTipoNoMenu(int tipo, const char* caixa = "frmJDR0")
+{
+    app::tbrToolbarButtonClick(kBotaoJDR);
+    Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    QVERIFY(!m->button("cmdJDRFuncao")->isEnabled());  // no kind yet
+    m->option("optJogoRodas", tipo)->click();
+    QVERIFY(m->button("cmdJDRFuncao")->isEnabled());
+    m->button("cmdJDRFuncao")->click();
+    QVERIFY(!janela("frmJDRFuncao"));
+    QCOMPARE(rotulos(caixa, 1).at(0), QString("Barra de Status"));
+}
+
+// No message shown in the walk so far: the test fails on the first one.
+inline void semMensagemAlguma(const RealProjectWindows& env)
+{
+    for (const auto& msg : env.messages->shown)
+        QFAIL(msg.text.c_str());
+}
+
 // Makes a window the active one, as a click on it does.
 inline void ativa(const char* nome) { test::ativa(nome); }
 
@@ -161,8 +184,10 @@ inline void sugere(const char* nome, int n, const char* escolha = nullptr)
 
 // The tooth-form steps of a pair after its table, from frmFatorKa to
 // frmQualidade (frmLargCont left out when the train has no such step), each
-// confirmed with its suggestions: no message shown, the dialog closed.
-inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura = true)
+// confirmed with its suggestions: no message shown but one that holds
+// `tolerada` (null: none at all), the dialog closed.
+inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura = true,
+                                const char* tolerada = nullptr)
 {
     struct Passo { const char* janela; int sugestoes; const char* escolha; };
     for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
@@ -173,7 +198,8 @@ inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura =
             continue;
         sugere(p.janela, p.sugestoes, p.escolha);
         for (const auto& msg : env.messages->shown)
-            QFAIL(msg.text.c_str());
+            QVERIFY2(tolerada && msg.text.find(tolerada) != std::string::npos, msg.text.c_str());
+        env.messages->shown.clear();
         QVERIFY2(!janela(p.janela), p.janela);
     }
 }
@@ -218,18 +244,12 @@ inline void epicicloidalAteFolha(const SemMensagens& semMensagens, const char* c
     QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
 }
 
-// The rack and pinion from its kind chosen in frmJDRFuncao (the module's
-// button already pressed): the centre distance, length and angles typed
-// (chamfer 75 degrees), the table's legend and OK, the shifts and every step
-// of the pair with their suggestions, the rack diameter by its suggestion, to
-// the geometry sheet.
-inline void cremalheiraAteFolha(const RealProjectWindows& env, const SemMensagens& semMensagens,
-                                const char* distancia = "60", const char* helice = "15")
+// The rack and pinion from its kind chosen (frmJDR6 shown): the centre
+// distance, length and angles typed (chamfer 75 degrees), the table's legend
+// and OK, and the shifts of pinion and rack by their suggestions.
+inline void cremalheiraAteDeslocamentos(const SemMensagens& semMensagens, const char* distancia = "60",
+                                        const char* helice = "15")
 {
-    Window* m = janela("frmJDRFuncao");
-    QVERIFY(m);
-    test::clica(m->option("optJogoRodas", 6));
-    test::clica(m->button("cmdJDRFuncao"));
     responde("frmDistC", distancia);
     responde("frmLargCont", "100");
     respondeAngulo("frmAngPressao", "20");
@@ -250,6 +270,21 @@ inline void cremalheiraAteFolha(const RealProjectWindows& env, const SemMensagen
     }
     test::clica(x->okButton());
     semMensagens("rack shifts", nullptr);
+}
+
+// The same from its kind chosen in frmJDRFuncao (the module's button already
+// pressed), then every step of the pair with their suggestions and the rack
+// diameter by its suggestion, to the geometry sheet.
+inline void cremalheiraAteFolha(const RealProjectWindows& env, const SemMensagens& semMensagens,
+                                const char* distancia = "60", const char* helice = "15")
+{
+    Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    test::clica(m->option("optJogoRodas", 6));
+    test::clica(m->button("cmdJDRFuncao"));
+    cremalheiraAteDeslocamentos(semMensagens, distancia, helice);
+    if (QTest::currentTestFailed())
+        return;
     confirmaPassosDoPar(env, false);
     if (QTest::currentTestFailed())
         return;

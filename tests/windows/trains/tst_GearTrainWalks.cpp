@@ -86,42 +86,7 @@ class GearTrainWalksTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> env_;
 
-    void escolheTipo(int tipo, const char* caixa)
-    {
-        app::tbrToolbarButtonClick(test::kBotaoJDR);
-        Window* m = test::janela("frmJDRFuncao");
-        QVERIFY(m);
-        m->option("optJogoRodas", tipo)->click();
-        m->button("cmdJDRFuncao")->click();
-        QVERIFY(!test::janela("frmJDRFuncao"));
-        QCOMPARE(rotulos(caixa, 1).at(0), QString("Barra de Status"));
-    }
-
-    void semMensagens()
-    {
-        for (const auto& msg : env_->messages->shown)
-            QFAIL(msg.text.c_str());
-    }
-
-    // The tooth-form steps after a table, each with its suggestions.
-    void passosDoPar(bool comLargura)
-    {
-        struct Passo { const char* janela; int sugestoes; const char* escolha; };
-        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
-                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
-                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
-                               Passo{"frmQualidade", 0, nullptr}}) {
-            if (!comLargura && std::string(p.janela) == "frmLargCont")
-                continue;
-            sugere(p.janela, p.sugestoes, p.escolha);
-            // The complete geometry may tell that it reduced a tip diameter
-            // for the clearance of a ring; nothing else is said.
-            for (const auto& msg : env_->messages->shown)
-                QVERIFY2(msg.text.find("foi alterado para atender uma folga") != std::string::npos, msg.text.c_str());
-            env_->messages->shown.clear();
-            QVERIFY2(!test::janela(p.janela), p.janela);
-        }
-    }
+    void semMensagens() { semMensagemAlguma(*env_); }
 
 private slots:
     void init()
@@ -134,7 +99,7 @@ private slots:
     // The planet circle: its limits, F9 with a previous value, the figure.
     void planetCircleDialog()
     {
-        escolheTipo(4, "frmJDR4");
+        escolheTipoNoMenu(4, "frmJDR4");
         ativa("frmEpicicloidal");
         InputDialog* d = test::dialogo("frmEpicicloidal");
         QVERIFY(d);
@@ -181,7 +146,7 @@ private slots:
     // circle and the ratio to change; nothing is stored.
     void epicyclicModuleOfASmallPlanetCircle()
     {
-        escolheTipo(4, "frmJDR4");
+        escolheTipoNoMenu(4, "frmJDR4");
         responde("frmEpicicloidal", "9");
         responde("frmRelTransJDR", "3");
         semMensagens();
@@ -211,7 +176,7 @@ private slots:
     {
         // The window sizes the program ships ("Aparencia"), as a user sees them.
         test::aparenciaPadrao();
-        escolheTipo(4, "frmJDR4");
+        escolheTipoNoMenu(4, "frmJDR4");
         responde("frmEpicicloidal", "100");
         semMensagens();
         QCOMPARE(test::dialogo("frmRelTransJDR")->limitText(0), QString("3"));
@@ -273,7 +238,9 @@ private slots:
         semMensagens();
         QCOMPARE(gGeo.gNumDentesAnel, int16_t(-80));
         QCOMPARE(gPastas.gSetupJDR[0], std::string("1"));
-        passosDoPar(true);
+        // The complete geometry may tell that it reduced a tip diameter for
+        // the clearance of a ring; nothing else is said.
+        confirmaPassosDoPar(*env_, true, "foi alterado para atender uma folga");
         Window* folha = test::janela("frmResGeoPlan");
         QVERIFY(folha && folha->isVisible());
         const QStringList valores = textos("frmResGeoPlan", "lblGeometria", 52);
@@ -323,27 +290,9 @@ private slots:
     // rack-diameter step, whose dialog is asked for by name.
     void rackAndPinionSteps()
     {
-        escolheTipo(6, "frmJDR6");
-        responde("frmDistC", "60");
-        responde("frmLargCont", "100");
-        respondeAngulo("frmAngPressao", "20");
-        respondeAngulo("frmAngHelice", "15");
-        respondeAngulo("frmAngChanfro", "75");
-        semMensagens();
-        Window* t = test::janela("frmResJDR2");
-        QVERIFY(t);
-        t->button("cmdLegenda")->click();
-        t->button("cmdResultJDROk")->click();
-        semMensagens();
+        escolheTipoNoMenu(6, "frmJDR6");
         // The pinion's shift and the rack's, each with its suggestion.
-        ativa("frmX");
-        InputDialog* x = test::dialogo("frmX");
-        for (int campo : {0, 1}) {
-            x->field(campo)->setFocus();
-            test::clica(x->suggestionButton());
-        }
-        test::clica(x->okButton());
-        semMensagens();
+        cremalheiraAteDeslocamentos([this](const char*, const char*) { semMensagens(); });
         QVERIFY(!test::janela("frmX"));
         QCOMPARE(test::textoVisto(test::janela("frmJDR6")->label("lblCxDados", 6)).isEmpty(), false);
         confirmaPassosDoPar(*env_, false);
@@ -377,24 +326,8 @@ private slots:
     // line; a line 100 mm above it is refused.
     void rackRootLineLimits()
     {
-        escolheTipo(6, "frmJDR6");
-        responde("frmDistC", "60");
-        responde("frmLargCont", "100");
-        respondeAngulo("frmAngPressao", "20");
-        respondeAngulo("frmAngHelice", "15");
-        respondeAngulo("frmAngChanfro", "75");
-        Window* t = test::janela("frmResJDR2");
-        QVERIFY(t);
-        test::clica(t->button("cmdLegenda"));
-        test::clica(t->button("cmdResultJDROk"));
-        ativa("frmX");
-        InputDialog* x = test::dialogo("frmX");
-        QVERIFY(x);
-        for (int campo : {0, 1}) {
-            test::focaCampo(x->field(campo), "frmX");
-            test::clica(x->suggestionButton());
-        }
-        test::clica(x->okButton());
+        escolheTipoNoMenu(6, "frmJDR6");
+        cremalheiraAteDeslocamentos([this](const char*, const char*) { semMensagens(); });
         for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas"})
             sugere(p, 2);
         semMensagens();
@@ -559,7 +492,7 @@ private slots:
     // runs the search again, creating no file.
     void changeGears()
     {
-        escolheTipo(3, "frmJDR3");
+        escolheTipoNoMenu(3, "frmJDR3");
         ativa("frmMaquina");
         Window* m = test::janela("frmMaquina");
         QVERIFY(m);

@@ -52,15 +52,7 @@ namespace {
 // Every cell of the result table, row by row.
 QList<QStringList> tabela(const char* nome)
 {
-    QList<QStringList> t;
-    auto* g = test::janela(nome)->ctl<QTableWidget>("fxgResDivJDR");
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList linha;
-        for (int c = 0; c < g->columnCount(); ++c)
-            linha << (g->item(r, c) ? g->item(r, c)->text() : QString());
-        t << linha;
-    }
-    return t;
+    return celulas(test::janela(nome)->ctl<QTableWidget>("fxgResDivJDR"));
 }
 
 } // namespace
@@ -69,25 +61,7 @@ class GearTrainsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> env_;
 
-    // The module's button, the kind in the menu, OK.
-    void escolheTipo(int tipo, const char* caixa = "frmJDR0")
-    {
-        app::tbrToolbarButtonClick(test::kBotaoJDR);
-        Window* m = test::janela("frmJDRFuncao");
-        QVERIFY(m);
-        QVERIFY(!m->button("cmdJDRFuncao")->isEnabled());  // no kind yet
-        m->option("optJogoRodas", tipo)->click();
-        QVERIFY(m->button("cmdJDRFuncao")->isEnabled());
-        m->button("cmdJDRFuncao")->click();
-        QVERIFY(!test::janela("frmJDRFuncao"));
-        QCOMPARE(rotulos(caixa, 1).at(0), QString("Barra de Status"));
-    }
-
-    void semMensagens()
-    {
-        for (const auto& msg : env_->messages->shown)
-            QFAIL(msg.text.c_str());
-    }
+    void semMensagens() { semMensagemAlguma(*env_); }
 
 private slots:
     void init()
@@ -119,7 +93,7 @@ private slots:
         QFETCH(int, rigor);
         QFETCH(QList<QStringList>, esperada);
         const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
-        escolheTipo(tipo);
+        escolheTipoNoMenu(tipo);
         responde("frmRelTransJDR", u.toUtf8().constData());
         QCOMPARE(rotulos("frmJDR0", 2).at(1), QString::number(u.toDouble(), 'f', 9));
         QCOMPARE(test::dialogo("frmZ")->titleLabel()->text(),
@@ -167,7 +141,7 @@ private slots:
     // A range that cannot give u sends the user back to the tooth range.
     void rangeBelowTheRatioGoesBack()
     {
-        escolheTipo(0);
+        escolheTipoNoMenu(0);
         responde("frmRelTransJDR", "0.1");
         responde("frmZ", "20", "100");
         QVERIFY(!test::janela("frmResJDR0"));
@@ -180,7 +154,7 @@ private slots:
     // "&Parar" pressed while the search runs: the search ends at its next yield.
     void stopEndsTheSearch()
     {
-        escolheTipo(1);
+        escolheTipoNoMenu(1);
         responde("frmRelTransJDR", "3.14159265");
         responde("frmZ", "8", "2000");
         semMensagens();
@@ -204,7 +178,7 @@ private slots:
     // table of pairs, the assistant's pair, then every step to the geometry.
     void pairByRatioAndCentreDistance()
     {
-        escolheTipo(2, "frmJDR2");
+        escolheTipoNoMenu(2, "frmJDR2");
         ativa("frmccc2");
         test::janela("frmccc2")->button("cmdccc2rodamenor")->click();
         test::digita(test::dialogo("frmccc2"), 0, "2.5");
@@ -263,7 +237,7 @@ private slots:
     // profile shift.
     void rackAndPinionTable()
     {
-        escolheTipo(6, "frmJDR6");
+        escolheTipoNoMenu(6, "frmJDR6");
         responde("frmDistC", "60");
         semMensagens();
         responde("frmLargCont", "100");
@@ -299,7 +273,7 @@ private slots:
     // highest output goes beyond 16 bits, up to the first module.
     void variatorInputs()
     {
-        escolheTipo(5, "frmJDRVB1");
+        escolheTipoNoMenu(5, "frmJDRVB1");
         Window* m = test::janela("frmMenuVarEsc");
         QVERIFY(m);
         QVERIFY(m->option("optVarEsc", 0)->isChecked());
@@ -369,11 +343,7 @@ class VariatorWalkTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> env_;
 
-    void semMensagens()
-    {
-        for (const auto& msg : env_->messages->shown)
-            QFAIL(msg.text.c_str());
-    }
+    void semMensagens() { semMensagemAlguma(*env_); }
 
     // Toolbar, kind 5, the type, ratio 1.25 with the type's network, the speeds,
     // then the module, pressure angle, helix angle and centre distance of each group.
