@@ -38,6 +38,10 @@ void diamUtilPePinhaoCremalheira()
 } // namespace
 
 namespace math {
+double diametroReferencia(double z, double mn, double beta) { return z * mn / std::cos(beta); }
+
+float raioReferencia(double z, double mn, double beta) { return static_cast<float>(diametroReferencia(z, mn, beta) / 2); }
+
 std::optional<double> fDiamUtilPePinhaoCremalheira()
 {
     const auto& g = gGeo;
@@ -104,7 +108,7 @@ void sCalculaDiametros()
     }
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(alfaN, beta));
     const double alfaT = g.gAnguloPressaoT;
-    g.gRaioRef1 = static_cast<float>(mn * z1 / std::cos(beta) / 2);
+    g.gRaioRef1 = math::raioReferencia(z1, mn, beta);
     if (gModulo == "Des") g.gRaioRef2 = g.gRaioRef1;
 
     const double alfaWt = fInvInversa(fInv(alfaT) + 2 * std::tan(alfaN) * (g.gDesloc1 + g.gDesloc2) / (z1 + z2));

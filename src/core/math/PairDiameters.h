@@ -10,6 +10,17 @@
 namespace zarv {
 
 namespace math {
+// The reference diameter of a wheel, z mn / cos beta, worked in double from
+// its single-precision data; its reference radius (gRaioRef1, gRaioRef2) is
+// half of it in single precision. The pair's steps, its calculation and the
+// opening of its file work them here, so that a step replayed on opening
+// reads the radius the live step read: the tooth-height step once worked
+// it with the product in single precision, one bit off the calculation's,
+// and the largest tip radius of a thin tooth of a wheel of many teeth moved
+// with it by more than the opening allows.
+double diametroReferencia(double z, double mn, double beta);
+float raioReferencia(double z, double mn, double beta);
+
 // The virtual spur pair of pinion and rack meshing without backlash (virtual
 // teeth gNumDentesVirtual1/2, thicknesses gEspessura1/2, normal pressure
 // angle alfaN): virtual reference and base diameters, the rack's reference

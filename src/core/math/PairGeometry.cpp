@@ -120,15 +120,15 @@ void passoAfastamentosRaios(Contexto& c)
     g.gAfastamento2 = afastamento(g.gDesloc2, g.gEspessura2);
 
     const double betaS = g.gAnguloHelice;
-    g.gRaioRef1 = static_cast<float>(g.gNumDentes1 * mn / std::cos(betaS) / 2);
+    g.gRaioRef1 = math::raioReferencia(g.gNumDentes1, mn, betaS);
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(c.alfaN, betaS));
     g.gRaioBase1 = static_cast<float>(g.gRaioRef1 * std::cos(g.gAnguloPressaoT));
     if (c.umaRodaAGM) return;
     if (c.pinhaoCremalheira) {
-        g.gRaioRef2 = static_cast<float>(g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2) / 2);
+        g.gRaioRef2 = math::raioReferencia(g.gNumDentes2, mn, g.gAnguloHelice2);
         g.gRaioBase2 = static_cast<float>(g.gRaioRef2 * std::cos(fAngTransversal(c.alfaN, g.gAnguloHelice2)));
     } else {
-        g.gRaioRef2 = static_cast<float>(g.gNumDentes2 * mn / std::cos(betaS) / 2);
+        g.gRaioRef2 = math::raioReferencia(g.gNumDentes2, mn, betaS);
         g.gRaioBase2 = static_cast<float>(g.gRaioRef2 * std::cos(g.gAnguloPressaoT));
     }
 }
@@ -150,7 +150,7 @@ Fim passoMedicaoRoda1(Contexto& c)
 {
     auto& g = gGeo;
     const double mn = g.gModuloNormal, z1 = g.gNumDentes1;
-    c.d1 = z1 * mn / std::cos(c.beta);
+    c.d1 = math::diametroReferencia(z1, mn, c.beta);
     g.gDiamRef1 = static_cast<float>(c.d1);
     g.gRaioRef1 = static_cast<float>(c.d1 / 2);
     g.gRaioBase1 = static_cast<float>(c.d1 * std::cos(c.alfaT) / 2);
@@ -164,7 +164,7 @@ Fim passoRoda2(Contexto& c)
     if (c.umaRodaAGM) return std::nullopt;
     auto& g = gGeo;
     const double mn = g.gModuloNormal, z2 = g.gNumDentes2;
-    c.d2 = z2 * mn / std::cos(c.pinhaoCremalheira ? static_cast<double>(g.gAnguloHelice2) : c.beta);
+    c.d2 = math::diametroReferencia(z2, mn, c.pinhaoCremalheira ? static_cast<double>(g.gAnguloHelice2) : c.beta);
     g.gDiamRef2 = static_cast<float>(c.d2);
     g.gRaioRef2 = static_cast<float>(c.d2 / 2);
     // A usable tip inside its base circle gives a root form diameter that is

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/math/Involute.h"
+#include "core/math/PairDiameters.h"
 #include "core/math/PairGeometrySteps.h"
 #include "core/math/RootFillet.h"
 #include "core/platform/Messages.h"
@@ -204,7 +205,7 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
 
     // 1. Set-up.
     RodaTrocoide w1;
-    w1.r = z1 * mn / std::cos(beta) / 2;
+    w1.r = math::diametroReferencia(z1, mn, beta) / 2;
     w1.rk = &p.gRaioCrista1;
     w1.h = w1.r - g.gDiamPe1 / 2.0 - *w1.rk;
     g.gRaioRef1 = static_cast<float>(w1.r);
@@ -214,7 +215,7 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
     if (c.pinhaoCremalheira) {
         w2.h = alturaCentroCremalheira();
     } else {
-        w2.r = z2 * mn / std::cos(beta) / 2;
+        w2.r = math::diametroReferencia(z2, mn, beta) / 2;
         g.gRaioRef2 = static_cast<float>(w2.r);
         w2.h = w2.r - g.gDiamPe2 / 2.0 - *w2.rk;
     }
@@ -263,7 +264,7 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
     // 7. Wheel 2, after wheel 1 (the tip radius of wheel 1 may have become 0.001).
     w1.h = w1.r - g.gDiamPe1 / 2.0 - *w1.rk;
     g.gAlturaCentroRaio1 = static_cast<float>(w1.h);
-    w2.r = z2 * mn / std::cos(c.pinhaoCremalheira ? static_cast<double>(g.gAnguloHelice2) : beta) / 2;
+    w2.r = math::diametroReferencia(z2, mn, c.pinhaoCremalheira ? static_cast<double>(g.gAnguloHelice2) : beta) / 2;
     g.gRaioRef2 = static_cast<float>(w2.r);
     d.gNivelZoom = 0;
     d.gEspessuraAtual = g.gEspessura2;

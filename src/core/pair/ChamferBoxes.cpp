@@ -6,6 +6,7 @@
 
 #include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
+#include "core/math/PairDiameters.h"
 #include "core/math/RegulaFalsi.h"
 #include "core/math/RootFillet.h"
 #include "core/math/Solvers.h"
@@ -85,7 +86,7 @@ CaixaDiamPe caixaDiamPe()
     const double mn = g.gModuloNormal, an = g.gAnguloPressao, z1 = g.gNumDentes1, x1 = g.gDesloc1;
     const double cb = std::cos(static_cast<double>(g.gAnguloHelice));
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(an, g.gAnguloHelice));
-    g.gDiamRef1 = static_cast<float>(mn * z1 / cb);
+    g.gDiamRef1 = static_cast<float>(math::diametroReferencia(z1, mn, g.gAnguloHelice));
     const double d1 = g.gDiamRef1;
     const double cat = std::cos(static_cast<double>(g.gAnguloPressaoT));
     const double A = (mn * math::kPi - mn * (math::kPi / 2 - 2 * x1 * std::tan(an))) / 2 / std::tan(an);
@@ -169,7 +170,7 @@ CaixaAfastamento caixaAfastamento()
     const auto& g = gGeo;
     c.diametro = afastamentoPorFaixa()
                      ? 350 * g.gModuloNormal / std::cos(math::kPi / 4)
-                     : std::fabs(g.gNumDentes1 * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice)));
+                     : std::fabs(math::diametroReferencia(g.gNumDentes1, g.gModuloNormal, g.gAnguloHelice));
     c.classe = fClasseDiametroAfast(c.diametro);
     sAfastamentoSuperiorClasse(0, c.classe);
     c.superiorUm = gDadosTol.gAfastamentoSup;
@@ -342,16 +343,15 @@ float raioRefMovida()
 {
     const auto& g = gGeo;
     const bool trem6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
-    const double cb2 = std::cos(static_cast<double>(trem6 ? g.gAnguloHelice2 : g.gAnguloHelice));
-    return static_cast<float>(g.gNumDentes2 * g.gModuloNormal / cb2) / 2;
+    return math::raioReferencia(g.gNumDentes2, g.gModuloNormal, trem6 ? g.gAnguloHelice2 : g.gAnguloHelice);
 }
 
 float sRaioRefMovidaDiamUtilCab()
 {
     auto& g = gGeo;
     const bool trem6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
-    const double cb2 = std::cos(trem6 ? static_cast<double>(g.gAnguloHelice2) : static_cast<double>(g.gAnguloHelice));
-    g.gDiamRef2 = static_cast<float>(static_cast<double>(g.gNumDentes2) * g.gModuloNormal / cb2);
+    g.gDiamRef2 = static_cast<float>(
+        math::diametroReferencia(g.gNumDentes2, g.gModuloNormal, trem6 ? g.gAnguloHelice2 : g.gAnguloHelice));
     g.gRaioRef2 = g.gDiamRef2 / 2;
     return g.gRaioRef2;
 }

@@ -7,6 +7,7 @@
 #include "core/math/Involute.h"
 #include "core/math/MeasuringRanges.h"
 #include "core/math/Measurements.h"
+#include "core/math/PairDiameters.h"
 #include "core/math/PairGeometry.h"
 #include "core/math/RootFillet.h"
 #include "core/math/Solvers.h"
@@ -378,7 +379,7 @@ double diametroRefRoda(int roda)
 {
     const auto& g = gGeo;
     const float z = roda == 0 ? g.gNumDentes1 : g.gNumDentes2;
-    return static_cast<float>(g.gModuloNormal * z / std::cos(static_cast<double>(g.gAnguloHelice)));
+    return static_cast<float>(math::diametroReferencia(z, g.gModuloNormal, g.gAnguloHelice));
 }
 
 float espessuraTeorica(int roda)
@@ -624,7 +625,7 @@ double diamPontaRoda(int roda)
     const double mn = g.gModuloNormal;
     const double an = g.gAnguloPressao;
     const double alfaT = g.gAnguloPressaoT;
-    const float d = static_cast<float>(z * mn / std::cos(static_cast<double>(g.gAnguloHelice)));
+    const float d = static_cast<float>(math::diametroReferencia(z, mn, g.gAnguloHelice));
     const float rb = static_cast<float>(d * std::cos(alfaT) / 2);
     (um ? g.gDiamRef1 : g.gDiamRef2) = d;
     (um ? g.gRaioBase1 : g.gRaioBase2) = rb;

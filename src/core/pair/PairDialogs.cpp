@@ -382,7 +382,7 @@ LimitesX fLimitesX(int campo, std::optional<double> x1)
     const double mn = gGeo.gModuloNormal;
     const double u = modulo("cgc") && cremalheiraCGC() && campo == 1 ? 0.0 : 3.0;
     r.alfaT = fAlfaTransversal(alfaN, beta);
-    r.d1 = static_cast<float>(mn * gGeo.gNumDentes1 / std::cos(beta));
+    r.d1 = static_cast<float>(math::diametroReferencia(gGeo.gNumDentes1, mn, beta));
     const double d1 = std::fabs(static_cast<double>(r.d1));
     double l = ((d1 * std::cos(static_cast<double>(r.alfaT)) - d1) / mn - 1.7) / 2 + 0.001;
     l = fMaximo(l, kDeslocMinimo);

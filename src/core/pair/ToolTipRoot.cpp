@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/math/Involute.h"
+#include "core/math/PairDiameters.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
@@ -327,7 +328,7 @@ RackRoot rackRootFromOffset(float offset)
     const double mn = g.gModuloNormal;
     RackRoot r;
     r.linha = static_cast<float>((mn * g.gNumDentesVirtual2 / 2 + offset) * 2);
-    r.refAux = static_cast<float>(g.gNumDentes2 * mn / std::cos(helixOfWheel2()));
+    r.refAux = static_cast<float>(math::diametroReferencia(g.gNumDentes2, mn, helixOfWheel2()));
     r.df2 = static_cast<float>(r.refAux + r.linha - mn * g.gNumDentesVirtual2);
     return r;
 }
@@ -335,7 +336,7 @@ RackRoot rackRootFromOffset(float offset)
 float rackOffsetFromRoot(float df2)
 {
     const auto& g = gGeo;
-    return static_cast<float>((df2 - g.gNumDentes2 * g.gModuloNormal / std::cos(helixOfWheel2())) / 2);
+    return static_cast<float>((df2 - math::diametroReferencia(g.gNumDentes2, g.gModuloNormal, helixOfWheel2())) / 2);
 }
 
 float rackOffsetAsTyped(float df2)

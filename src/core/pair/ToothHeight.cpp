@@ -4,6 +4,7 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
+#include "core/math/PairDiameters.h"
 #include "core/math/RootFillet.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
@@ -92,12 +93,12 @@ KaLimits kaLimitsWheel1(const ToothHeightPair& p)
 {
     ModuleScope scope(p.mn);
     KaLimits k;
-    const double r1 = p.z1 * p.mn / std::cos(p.beta) / 2;
+    const double r1 = math::diametroReferencia(p.z1, p.mn, p.beta) / 2;
     k.raioRef = static_cast<float>(r1);
     k.raioBase = static_cast<float>(r1 * std::cos(p.alphaT));
     k.diamPrimitivo = workingPitchDiameter(p, 1);
     const double rb1 = k.raioBase;
-    const float allowance = upperAllowance(1, p.z1 * p.mn / std::cos(p.beta));
+    const float allowance = upperAllowance(1, math::diametroReferencia(p.z1, p.mn, p.beta));
 
     // Lower the working shift while the tip limit comes out negative.
     float shift = p.x1;
@@ -151,10 +152,10 @@ KaLimits kaLimitsWheel2(const ToothHeightPair& p)
     double alphaT2 = p.alphaT;
     if (p.rackAndPinion) {
         alphaT2 = fAngTransversal(p.alphaN, p.beta2);
-        r2 = p.z2 * p.mn / std::cos(p.beta2) / 2;
+        r2 = math::diametroReferencia(p.z2, p.mn, p.beta2) / 2;
         rb2 = r2 * std::cos(alphaT2);
     } else {
-        r2 = p.z2 * p.mn / std::cos(p.beta) / 2;
+        r2 = math::diametroReferencia(p.z2, p.mn, p.beta) / 2;
         rb2 = r2 * std::cos(p.alphaT);
     }
     k.raioRef = static_cast<float>(r2);
@@ -163,7 +164,7 @@ KaLimits kaLimitsWheel2(const ToothHeightPair& p)
     k.shiftUsed = p.x2;
     rb2 = k.raioBase;
     double dp = pointedDiameter(p.x2, p.z2, rb2, p, alphaT2);
-    const float allowance = upperAllowance(1, p.z2 * p.mn / std::cos(p.beta));
+    const float allowance = upperAllowance(1, math::diametroReferencia(p.z2, p.mn, p.beta));
     double s2 = (2 * p.x2 * std::tan(p.alphaN) + math::kPi / 2) * p.mn;
     if (!p.rackAndPinion)
         s2 -= allowance / 1000.0;
@@ -216,7 +217,7 @@ KaFromDiameter kaFromMatingDiameter(double dy, float z1, float z2, float mn, flo
     const double zn2 = z2 / cb / cbb2;
     const double dn1 = mn * zn1, dn2 = mn * zn2;
     const double dbn1 = dn1 * std::cos(alphaN), dbn2 = dn2 * std::cos(alphaN);
-    const double d1 = mn * z1 / cb, d2 = mn * z2 / cb;
+    const double d1 = math::diametroReferencia(z1, mn, beta), d2 = math::diametroReferencia(z2, mn, beta);
     const double db2 = d2 * std::cos(std::atan(std::tan(alphaN) / cb));
     const double s1 = (2 * x1 * std::tan(alphaN) + math::kPi / 2) * mn;
     const double s2 = (2 * x2 * std::tan(alphaN) + math::kPi / 2) * mn;
@@ -350,7 +351,7 @@ void acceptToothHeights(const ToothHeightEntry& e)
     gAux.gEspessuraRelativa2 = static_cast<float>(g.gEspessura2 / p.mn / g.gNumDentesVirtual2);
 
     g.gDiamCabeca1 = static_cast<float>(num::roundDecimals(2.0 * p.mn * (p.x1 + e.ka1) + 2.0 * g.gRaioRef1, 3));
-    g.gRaioRef2 = static_cast<float>(p.z2 * p.mn / c2 / 2);
+    g.gRaioRef2 = math::raioReferencia(p.z2, p.mn, beta2);
     g.gDiamCabeca2 = static_cast<float>(num::roundDecimals(2.0 * p.mn * (p.x2 + e.ka2) + 2.0 * g.gRaioRef2, 3));
     f.gKaDif2 = g.gDiamCabeca2 / 2 - g.gRaioRef2;
     f.gKaDif1 = g.gDistCentrosRack - g.gRaioRef1 + f.gKaDif2;

@@ -167,8 +167,7 @@ RestoreView sRestauraCGC()
     const bool alturasGuardadas = !gDadosProjeto[354].empty(), linhaGuardada = !gDadosProjeto[353].empty();
     const int funcao = gOpcoes.gFuncaoPar;
     // r2 of the number of teeth as read, before a rack becomes 2000 teeth.
-    gGeo.gRaioRef2 = static_cast<float>(static_cast<double>(gGeo.gModuloNormal) * gGeo.gNumDentes2
-                                        / std::cos(static_cast<double>(gGeo.gAnguloHelice)) / 2.0);
+    gGeo.gRaioRef2 = math::raioReferencia(gGeo.gNumDentes2, gGeo.gModuloNormal, gGeo.gAnguloHelice);
 
     label(e, 0, "Barra de Status");
     label(e, 1, num::formatMask(gGeo.gNumDentes1, "##0"));

@@ -3954,19 +3954,10 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   thicknesses), as the printed radius of the "raio alargado" rows.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "o raio guardado no registro, que a caixa de raios aceita e \"r. máx\" toma"},
     {"cgc", "um passo reaberto depois de voltar", "as marcas de \"r. máx\" sem registro: o arquivo aberto segue com o raio dele"},
-    // Not settled, failing at ZARV_VOLTA=30 (no row: a file that does not
-    // open is never counted): {"cgc", 3, {0, 0, 0, 2, 0, 0, 1, 344, 1291,
-    // 0, 45, 0.2, 0, 45, 0, 1, 0.328, 0.053, 97.35, 365.033, 0.181, 0, 0, 1,
-    // 97.142, 364.827, -0.081, 0.114, 0.889, 5}} back to the helix at
-    // 41.03656 ("r. máx" of wheel 2 ticked), opened, back to the thicknesses
-    // at 0.239 and 0.115: "o registro 21 ("0.3114806") deve estar entre
-    // 0.000 e 0.191". The opening puts the tick back (it once left the
-    // radius of sn2 0.114, 0.3126509, in force), so the live thickness step
-    // takes "r. máx" for 0.115, 0.3114806; the opening's "r. máx" works out
-    // 0.3114438: it reads another reference diameter of wheel 2 (342.308319
-    // where the live run has 342.308289, gRaioRef2 being worked out in
-    // several ways), and this wheel of 1291 teeth at x -0.311 moves the
-    // radius by 3.7e-5, beyond the opening's 1e-5.
+    // A radius "r. máx" ticked for a thin tooth of a wheel of many teeth,
+    // opened and gone back to the thicknesses, writes a file that opens:
+    // every step and the opening work one reference radius
+    // (TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens).
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
@@ -4788,6 +4779,51 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
         ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
         EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
     }
+}
+
+// Every step reads one reference radius. Wheel 2 of 1291 teeth, module 0.2,
+// helix 41.03656 degrees: its reference diameter is 342.308289 in single
+// precision (1291 · 0.2 / cos β, the product in double); the tooth-height
+// step once worked it with the product in single, 342.308319. Gone back to
+// the helix ("r. máx" of wheel 2 ticked), opened, gone back to the
+// thicknesses: the live thickness step ticked the radius for sn2 0.115 from
+// the calculation's diameter, 0.3114806, the opening's replay of the steps
+// from the tooth-height step's, 0.3114438, and, its tick not put back, the
+// file written was refused ("o registro 21 ("0.3114806") deve estar entre
+// 0.000 e 0.191").
+TEST_F(StepsGoneBack, TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    ASSERT_NE(t, cgc.end());
+    auto passo = [&](const char* janela) {
+        return static_cast<std::size_t>(
+            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == janela; }) -
+            t->passos.begin());
+    };
+    const std::vector<double> valores{0, 0,     0,     2,      0,       0,     1,     344, 1291,   0,
+                                      45, 0.2,  0,     45,     0,       1,     0.328, 0.053, 97.35, 365.033,
+                                      0.181, 0, 0,     1,      97.142,  364.827, -0.081, 0.114, 0.889, 5};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const Valores helice{0, 41.03656, 0};
+    const Corrida volta = voltaAoPasso(*t, viva, passo("frmAngHelice"), rng, &helice);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
+    EXPECT_EQ(num::formatMask(2 * gGeo.gRaioRef2, "0.000000"), "342.308289");
+    const Resultado aberto = reabre(*t, &volta);
+    ASSERT_TRUE(aberto.abriu) << listaReplay(*t, volta.valores) << "\n" << aberto.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1) << "the radius of the file is the one the tick gives";
+    const Valores espessuras{0.239, 0.115};
+    const Corrida volta2 = voltaAoPasso(*t, volta, passo("frmEspessuras"), rng, &espessuras);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "0.0000000"), "0.3114806");
+    const std::string caso = listaReplay(*t, volta2.valores);
+    const Resultado r = reabre(*t, &volta2);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(diferencasDaVolta(*t, volta2, r.reaberta), std::vector<std::string>{}) << caso;
 }
 
 // The "r. máx" ticks have no record. A file whose radius is exactly the one
