@@ -45,6 +45,9 @@ start_display() {
   fi
   export DISPLAY=":$display"
   # The window manager is ready when it owns the screen's manager selection.
+  # The window tests' round trips through it (tests/windows/WindowWalk.cpp)
+  # delete the desktop names it keeps on the root window, which it writes
+  # back: another manager must do the same.
   openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 1 200); do

@@ -135,12 +135,17 @@ bool esperaPor(const std::function<bool()>& condicao, const QString& janela, con
 
 namespace {
 
-// A round trip through the window manager on X11: a request it answers in
-// the order of the requests it gets (the frame extents of a window of the
-// test's own, never shown, which it answers by writing them on that window)
-// and the answer awaited. Once it has come, every request sent to the
-// manager before (the activations the program asked, the windows it mapped
-// and unmapped) has been handled, and the focus moves it made have arrived.
+// A round trip through the window manager on X11: a change it answers in
+// the order of the events it gets, and the answer awaited. Once it has come,
+// every request sent to the manager before (the activations the program
+// asked, the windows it mapped and unmapped) has been handled, and the focus
+// moves it made have arrived. The change: the names of the desktops deleted
+// from the root window, which openbox writes back at once (it keeps a name
+// for every desktop). Asking it for the frame extents of a window of our own
+// did the same, but openbox answers that by managing the window for a moment
+// (reading all its properties, building and painting a frame): thousands of
+// round trips a class cost the manager and the server more than the windows
+// the test shows.
 class IdaEVolta : public QAbstractNativeEventFilter {
 public:
     static IdaEVolta* instancia()
@@ -155,13 +160,7 @@ public:
     // False when the answer does not come within kEsperaJanelasMs.
     bool faz()
     {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = janela_;
-        e.type = pedido_;
-        xcb_send_event(c_, 0, raiz_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&e));
+        xcb_delete_property(c_, raiz_, nomes_);
         xcb_flush(c_);
         const int antes = respostas_;
         return espera([&] { return respostas_ > antes; }, kEsperaJanelasMs);
@@ -174,8 +173,10 @@ public:
         auto* ev = static_cast<xcb_generic_event_t*>(mensagem);
         if ((ev->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             auto* p = reinterpret_cast<xcb_property_notify_event_t*>(ev);
-            if (p->window == janela_ && p->atom == extensoes_) {
-                ++respostas_;
+            if (p->window == raiz_ && p->atom == nomes_) {
+                // Our deletion, then the manager's answer.
+                if (p->state == XCB_PROPERTY_NEW_VALUE)
+                    ++respostas_;
                 return true;
             }
         }
@@ -186,12 +187,14 @@ private:
     explicit IdaEVolta(xcb_connection_t* c) : c_(c)
     {
         raiz_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        pedido_ = atomo("_NET_REQUEST_FRAME_EXTENTS");
-        extensoes_ = atomo("_NET_FRAME_EXTENTS");
-        janela_ = xcb_generate_id(c);
-        const uint32_t mascara = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, janela_, raiz_, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mascara);
+        nomes_ = atomo("_NET_DESKTOP_NAMES");
+        // The root's changes of property come to this connection too (added
+        // to the events Qt takes from the root, which it keeps).
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, raiz_), nullptr);
+        const uint32_t mascara = (a ? a->your_event_mask : 0u) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        std::free(a);
+        xcb_change_window_attributes(c, raiz_, XCB_CW_EVENT_MASK, &mascara);
         xcb_flush(c);
         qGuiApp->installNativeEventFilter(this);
     }
@@ -205,8 +208,8 @@ private:
     }
 
     xcb_connection_t* c_;
-    xcb_window_t raiz_ = 0, janela_ = 0;
-    xcb_atom_t pedido_ = 0, extensoes_ = 0;
+    xcb_window_t raiz_ = 0;
+    xcb_atom_t nomes_ = 0;
     int respostas_ = 0;
 };
 

@@ -96,10 +96,14 @@ bool prepareDataFolders()
             std::error_code fileEc;
             if (!it->is_regular_file(fileEc))
                 continue;
-            const fs::path rel = fs::relative(it->path(), defaults, fileEc);
+            // The walk's paths start with the defaults folder as given: its
+            // part of the path taken off as it is written (resolving each
+            // folder of both paths on the disk, as fs::relative does, cost a
+            // thousand system calls a start for the same answer).
+            const fs::path rel = it->path().lexically_relative(defaults);
             const fs::path dest = root / rel;
             // Only a file known to be missing is copied (not one that cannot be looked at).
-            if (fileEc || fs::symlink_status(dest, fileEc).type() != fs::file_type::not_found)
+            if (rel.empty() || fs::symlink_status(dest, fileEc).type() != fs::file_type::not_found)
                 continue;
             fs::create_directories(dest.parent_path(), fileEc);
             fs::copy_file(it->path(), dest, fileEc);
