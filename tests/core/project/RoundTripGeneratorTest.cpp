@@ -5064,3 +5064,57 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
         EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
     }
 }
+
+// The analysis gone back to its grade or to the instrument's precision must
+// print and hold what a walk forward with the final values does, and its
+// file reopen so: the thickness series the grade before proposed (taken as
+// chosen) no longer stays for the new grade, the pair's bearing eccentricity
+// follows the new grade, and one wheel keeps no reference diameter of a
+// wheel 2 (the teeth its profile generation copied from wheel 1 in the pass
+// before).
+TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
+{
+    struct Caso {
+        const char* roteiro;
+        std::vector<double> valores;
+        const char* janela;
+        double novo;
+    };
+    const Caso casos[] = {
+        {"agm 0 (módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0)",
+         {2, 45.00001, 0, 5, 39.202, 1, 3, 43.516, 27.279, 6, 0.2, 52.522, 1.763, 29, 14}, "frmQualidAGM", 8},
+        {"agm 1 (diametral pitch, flanco 3, grupos 0/0, protuberância 1, raio total 1)",
+         {0, 45, 0, 5, 1250, 2809.584, 22.525, 1000, 3, 25.284, 15.627, 0.314, 3, 0.002, 31.186, 5599.071, 1.173,
+          2.555, 17.6, 5584.8, 0},
+         "frmQualidAGM", 12},
+        {"agm 0 (diametral pitch, flanco 1, grupos 2/1, protuberância 1, raio total 0)",
+         {1, 45.00013, 0, 2000, 3596.683, 1000, 302, 1223.608, 1219.859, 12, 0.04, 3588.864, 0.774, 3585.4, 0},
+         "frmPrecInstr", 0.01},
+    };
+    const std::vector<Roteiro> agm = roteirosAGM();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        ASSERT_NE(t, agm.end()) << c.roteiro;
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
+        const auto passo = static_cast<std::size_t>(
+            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
+            t->passos.begin());
+        ASSERT_LT(passo, t->passos.size()) << c.janela;
+        const Valores novos{c.novo};
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        ASSERT_EQ(volta.valores[volta.inicios[passo]], c.novo) << caso;
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    }
+}
