@@ -3965,6 +3965,18 @@ const VoltaConhecida kVoltasConhecidas[] = {
     //   thicknesses), as the printed radius of the "raio alargado" rows.
     {"cgc", "a caminhada adiante segura os valores de outro modo", "o raio guardado no registro, que a caixa de raios aceita e \"r. máx\" toma"},
     {"cgc", "um passo reaberto depois de voltar", "as marcas de \"r. máx\" sem registro: o arquivo aberto segue com o raio dele"},
+    // Answered by "Pré&vio" from the teeth (ZARV_VOLTA=60), the same rule of
+    // the radius box as "ccc"'s below: its upper limit is the larger of the
+    // largest radius and the radius of its record, and "r. máx" takes that
+    // limit. The thickness step of the first walk moved the ticked rk1 to the
+    // largest radius its thickness allows (29.836) and kept it in record 154;
+    // the answer ticks rk1 at that radius where the first walk had the
+    // box's 29.654, and its deeper cut lifts the root box's lower limit to
+    // 64.45, which holds the df1 64.449 typed: {"cgc", 2, {0, 1, 0, 2, 0, 0,
+    // 4, 3, 0, 21.09855, 70, 2, -0.00002, 1, 236.368, -0.3, 0.919, 202.526,
+    // 373.286, 14, 19.596, 1, 0, 64.449, 246.779, 122.816, 123.816,
+    // 3469.289, 12}}.
+    {"cgc", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
     // Not settled, failing at ZARV_VOLTA=30 (no row: a file that does not
     // open is never counted): {"cgc", 3, {0, 0, 0, 2, 0, 0, 1, 344, 1291,
     // 0, 45, 0.2, 0, 45, 0, 1, 0.328, 0.053, 97.35, 365.033, 0.181, 0, 0, 1,
@@ -4120,6 +4132,19 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // "cgc"'s do (jdr 4 opened and gone back to the radii at 4.8, root
     // 642.419, once refused on opening, opens).
     {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
+    // The machining time's helix box serves two members, the workpiece and
+    // the tool; each keeps its angle (13, 14), the tool its format (207), and
+    // every OK writes the format of the member it took into record 7, which
+    // the workpiece's box goes on to when it shows its previous value. A
+    // workpiece typed in one format and a tool in another: the workpiece's
+    // previous value is its angle in the tool's format and to that format's
+    // digits ("0.211115" for 12.096 degrees typed of {"Tempo", 2, "diagonal,
+    // disco", {1124, 1307, 1000, 1, 0, 12.096, 0, 2, 2.904034, 1, ...}}; its
+    // "43.61022" for 43.61024, "45°00'00"" for 45.00001), and its "Pré&vio"
+    // takes that text with the format of record 7. The box's rules as given
+    // (record 7 written by both members, read by the workpiece's showing and
+    // "Pré&vio"); how the two formats are kept apart is not settled.
+    {"Tempo", "a caminhada por Prévio para em frmAngHelice.beta", "admitido: o prévio da peça no formato do registro 7, que os dois membros gravam"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
@@ -4307,23 +4332,28 @@ protected:
     }
 
     // The run `viva` answered again from step `passo` on by "Pré&vio" must
-    // be the run `viva`.
-    void confereOPrevio(const Roteiro& t, const Corrida& viva, std::size_t passo)
+    // be the run `viva`. Whether it was: where it was not, the program holds
+    // the answered run, not `viva`.
+    bool confereOPrevio(const Roteiro& t, const Corrida& viva, std::size_t passo)
     {
         const Corrida p = respondePorPrevio(t, viva, passo);
         const std::string caso = chaveDe(t) + " " + listaReplay(t, viva.valores) + "\n  respondido por Prévio do passo " +
                                  std::to_string(passo + 1) + " (" + t.passos[passo].janela + ")";
         if (!p.parou.empty()) {
-            falha(t, caso, "a caminhada por Prévio para", p.parou);
-            return;
+            // Named by the field where it stops.
+            falha(t, caso, "a caminhada por Prévio para em " + p.parou.substr(0, p.parou.find(':')), p.parou);
+            return false;
         }
         if (p.valores != viva.valores) {
             falha(t, caso, "Prévio dá outros valores que os digitados", listaReplay(t, p.valores));
-            return;
+            return false;
         }
         const std::vector<std::string> d = diferencasDaVolta(t, viva, p);
-        if (!d.empty())
+        if (!d.empty()) {
             falha(t, caso, "a caminhada por Prévio difere da primeira", junta(d));
+            return false;
+        }
+        return true;
     }
 
     // Whether the complete geometry of the run in hand fails, its last step
@@ -4357,7 +4387,15 @@ protected:
                     continue;
                 const std::vector<std::size_t> caixa = passosDaCaixa(t);
                 ASSERT_FALSE(caixa.empty()) << chave << ": nenhum passo da caixa de dados";
-                confereOPrevio(t, viva, caixa.front());
+                // A run answered otherwise by "Pré&vio" (counted or failed
+                // above) is walked again, so that the moves below go back
+                // from the run `viva` they compare with.
+                if (!confereOPrevio(t, viva, caixa.front())) {
+                    std::mt19937_64 outro(1);
+                    const Corrida denovo = andaComoOGerador(t, outro, &viva.valores);
+                    ASSERT_TRUE(denovo.parou.empty() && denovo.valores == viva.valores)
+                        << chave << " " << listaReplay(t, viva.valores) << ": a caminhada de novo " << denovo.parou;
+                }
                 // Each case goes back to another step, in turn; the opened
                 // file to the step half the box further on.
                 const std::size_t k1 = caixa[(semente - 1) % caixa.size()];
