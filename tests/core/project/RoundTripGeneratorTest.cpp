@@ -3999,7 +3999,27 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // with it) is a plain thickness forward, e.g. {"DistCen", 2, {0, 0, 3,
     // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
     // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
-    // none forward).
+    // none forward; the series' allowance added back gives the printed x2
+    // 3.001 live, 2.616 forward). The box's theoretical thickness is
+    // (2 x tan an + pi/2) mn with the x1, x2 in force, which here only a
+    // result left. The same rule shows as the suggestion of a step reopened
+    // ({"DistCen", 2, {3, 2, 3, 3, 0, 20, 0.2, 1, 0, 0, 6, 0.628, 0, 0.233}}
+    // back to the module at 70: sn1 suggested 231.27 live, 109.876 forward).
+    // At ZARV_VOLTA=12, not settled (no row): the upper limit of the thickness
+    // boxes of the lists' layout, mn (pi/2 + 2 max(x1, 3) tan an), reads the
+    // x1 in force, here also a result of a pass before, so a box gone back
+    // offers thicker teeth than a walk forward, whose x1 is 0:
+    // - {"DistCen", 2, {0, 2, 777, 2000, 2, 45.00001, 9.619, 0, 0, 0, 7,
+    //   72.823, 0, 53.297}} back to the pressure angle at 11.99987, opened,
+    //   back to the helix (hand 1): sn1 27.473 kept live where a walk
+    //   forward holds it at 27.377 (the live box's limit lies above it, so
+    //   the widened box above does not count it);
+    // - "DeslPerfil" the same, and its file then does not open: {"DeslPerfil",
+    //   2, {1124, 1307, 18, 0, 0, 0, 1, 45.00013, 3, 59.561, 11, 28.274,
+    //   21986.736}} back to the pressure angle at 20, opened, back to the
+    //   teeth (z 2000, mn 12): sn1 held to 55.484, the live box's upper limit
+    //   (an x1 of 4.194 in force; which step left it is not traced), and the
+    //   opening refuses record 13 above 45.055 (x1 3, as a walk forward).
     // A calculation that fails after going back keeps the results of the
     // last one that completed and offers no sheet and no file (compared by
     // its window and steps above). An opened file gone back to a later step
