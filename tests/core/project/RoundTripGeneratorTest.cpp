@@ -3993,33 +3993,13 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
-    // takes the shifts the last result left (x = 0 in a walk forward), so a
-    // value typed that was the suggestion live (the default series chosen
-    // with it) is a plain thickness forward, e.g. {"DistCen", 2, {0, 0, 3,
-    // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
-    // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
-    // none forward; the series' allowance added back gives the printed x2
-    // 3.001 live, 2.616 forward). The box's theoretical thickness is
-    // (2 x tan an + pi/2) mn with the x1, x2 in force, which here only a
-    // result left. The same rule shows as the suggestion of a step reopened
-    // ({"DistCen", 2, {3, 2, 3, 3, 0, 20, 0.2, 1, 0, 0, 6, 0.628, 0, 0.233}}
-    // back to the module at 70: sn1 suggested 231.27 live, 109.876 forward).
-    // At ZARV_VOLTA=12, not settled (no row): the upper limit of the thickness
-    // boxes of the lists' layout, mn (pi/2 + 2 max(x1, 3) tan an), reads the
-    // x1 in force, here also a result of a pass before, so a box gone back
-    // offers thicker teeth than a walk forward, whose x1 is 0:
-    // - {"DistCen", 2, {0, 2, 777, 2000, 2, 45.00001, 9.619, 0, 0, 0, 7,
-    //   72.823, 0, 53.297}} back to the pressure angle at 11.99987, opened,
-    //   back to the helix (hand 1): sn1 27.473 kept live where a walk
-    //   forward holds it at 27.377 (the live box's limit lies above it, so
-    //   the widened box above does not count it);
-    // - "DeslPerfil" the same, and its file then does not open: {"DeslPerfil",
-    //   2, {1124, 1307, 18, 0, 0, 0, 1, 45.00013, 3, 59.561, 11, 28.274,
-    //   21986.736}} back to the pressure angle at 20, opened, back to the
-    //   teeth (z 2000, mn 12): sn1 held to 55.484, the live box's upper limit
-    //   (an x1 of 4.194 in force; which step left it is not traced), and the
-    //   opening refuses record 13 above 45.055 (x1 3, as a walk forward).
+    // The thickness box with the deviation lists ("DistCen", "DeslPerfil")
+    // no longer reads the shifts a result of the pass before left: its
+    // suggestion (a value typed that was the suggestion live, with the
+    // default series, was a plain thickness forward) and its upper limit (a
+    // thicker tooth than a walk forward offers, whose file did not open) are
+    // those of a walk forward
+    // (ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwardOffers).
     // A calculation that fails after going back keeps the results of the
     // last one that completed and offers no sheet and no file (compared by
     // its window and steps above). An opened file gone back to a later step
@@ -5174,5 +5154,84 @@ TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
         ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
         ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
         EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    }
+}
+
+// The thickness box with the deviation lists ("DistCen", "DeslPerfil") asks
+// for the thicknesses the shifts follow from; gone back to a step before it,
+// its limits and suggestion are those of a walk forward, not widened by the
+// shift a result of the pass before left (DeslPerfil: x1 4.194 left, a
+// thickness of 55.484 taken at mn 12 and a file that did not open, where a
+// walk forward offers up to mn (pi/2 + 2 * 3 tan 20) = 45.055).
+TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwardOffers)
+{
+    struct Volta {
+        const char* janela;
+        Valores novos;
+    };
+    struct Caso {
+        const char* roteiro;
+        std::vector<double> valores;
+        std::vector<Volta> voltas;  // the file written and opened between two
+        double sn1Superior;         // hand-worked, the thickness box's after the last move (0 not checked)
+    };
+    const Caso casos[] = {
+        {"DeslPerfil 2",
+         {1124, 1307, 18, 0, 0, 0, 1, 45.00013, 3, 59.561, 11, 28.274, 21986.736},
+         {{"frmAngPressao", {2, 20}}, {"frmZ", {2000, 2000}}},
+         45.055},
+        {"DistCen 2",
+         {0, 2, 777, 2000, 2, 45.00001, 9.619, 0, 0, 0, 7, 72.823, 0, 53.297},
+         {{"frmAngPressao", {1, 11.99987}}, {"frmAngHelice", {0, 0, 1}}},
+         0},
+        {"DistCen 2",
+         {0, 0, 3, 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571},
+         {{"frmmodnorm", {0.2}}, {"frmEspessuras", {0, 0.139, 11, 0.695}}},
+         0},
+    };
+    std::vector<Roteiro> roteiros = roteirosDeslPerfil();
+    for (Roteiro& t : roteirosDistCen())
+        roteiros.push_back(std::move(t));
+    for (const Caso& c : casos) {
+        const auto t =
+            std::find_if(roteiros.begin(), roteiros.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        ASSERT_NE(t, roteiros.end()) << c.roteiro;
+        std::mt19937_64 rng(1);
+        Corrida volta = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        ASSERT_EQ(volta.valores, c.valores) << listaReplay(*t, volta.valores);
+        for (std::size_t i = 0; i < c.voltas.size(); ++i) {
+            const Volta& v = c.voltas[i];
+            if (i > 0) {
+                const Resultado r = reabre(*t, &volta);
+                ASSERT_TRUE(r.abriu) << listaReplay(*t, volta.valores) << "\n" << r.motivo;
+            }
+            const auto passo = static_cast<std::size_t>(
+                std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == v.janela; }) -
+                t->passos.begin());
+            ASSERT_LT(passo, t->passos.size()) << v.janela;
+            volta = voltaAoPasso(*t, volta, passo, rng, &v.novos);
+            ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
+        }
+        const std::string caso = std::string(c.roteiro) + " " + listaReplay(*t, volta.valores);
+        if (c.sn1Superior != 0) {
+            const auto sn1 = std::find(volta.nomes.begin(), volta.nomes.end(), "frmEspessuras.sn1");
+            ASSERT_NE(sn1, volta.nomes.end()) << caso;
+            EXPECT_DOUBLE_EQ(volta.ofertas[static_cast<std::size_t>(sn1 - volta.nomes.begin())].superior, c.sn1Superior)
+                << caso;
+        }
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
+                                      mostrasDosPassos(*t, volta.valores, volta.inicios),
+                                      [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
+                  std::vector<std::string>{})
+            << caso;
     }
 }
