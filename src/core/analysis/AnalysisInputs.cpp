@@ -13,6 +13,7 @@
 #include "core/math/TipRoot.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/Qualidade.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
@@ -247,6 +248,7 @@ std::optional<int> fPrevioQualidAGM()
 
 void sOkQualidAGM(int grau)
 {
+    dialogs::sSerieSegueQualidade(gDadosTol.gQualidade, grau);
     gDadosTol.gQualidade = static_cast<int16_t>(grau);
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(grau);
     const auto grupo = num::wholeInRange<uint8_t>(num::parseNumber(gPastas.gSetup[12]), 0, 255);
@@ -472,7 +474,11 @@ void sOkRaizes(float m1, float m2)
         g.gDiamPe2 = fParteFrac(z2 / 2) == 0 ? m2 : static_cast<float>(m2 / std::cos(math::kPi / 2 / z2));
     }
     g.gDiamRef1 = static_cast<float>(z1 * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice)));
-    g.gDiamRef2 = static_cast<float>(z2 * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice)));
+    // One wheel has no wheel 2: its teeth are those the profile generation
+    // of a pass before copied from wheel 1, which the tolerances must not
+    // read as a second wheel.
+    g.gDiamRef2 = par() ? static_cast<float>(z2 * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice)))
+                        : 0.0f;
     g.gToleranciaAGM = 1.0;
     workflow::sMostraTabelaAGM();
 }

@@ -5,6 +5,7 @@
 
 #include "core/math/AnalysisOptions.h"
 #include "core/math/AngleTexts.h"
+#include "core/math/Eccentricity.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
@@ -303,6 +304,9 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
     sAplicaOpcaoAGM(colunas);
     g.gTextoAnguloAGM = linha.celulas[1];
     gEstado.gErroGeometria = 0;
+    // The bearing eccentricity follows the grade of this calculation, unless
+    // one was given for it: none of a pass before stays.
+    sExcentricidadeDada();
     const ResultadoGeometria r = sCalculaGeometria(g.gAnguloHeliceAGM, g.gValorOpcaoAGM);
     if (!sFimGeometriaAGM(r))
         return false;

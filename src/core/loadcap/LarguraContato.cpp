@@ -200,8 +200,11 @@ bool fLargContProximoAntes() { return modulo("Tempo") && operacao() == 0; }
 
 void sPadroesLargCont()
 {
-    if (modulo("cgc"))
-        gDadosAjuste.gDistMancais = 0;  // the geometry always takes the bearing distance from the width
+    // No step of the complete geometry or of the gear trains asks for the
+    // bearing distance (a file keeps none): their geometry always takes it
+    // from the width, not that of the width of a pass before.
+    if (modulo("cgc") || modulo("jdr"))
+        gDadosAjuste.gDistMancais = 0;
     if (modulo("cgc") || modulo("jdr") || modulo("Ajuste") || modulo("Jogo"))
         sPadraoDistMancais(gGeo.gLarguraDentado);
     else if (modulo("Recobrim"))

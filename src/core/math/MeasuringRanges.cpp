@@ -101,12 +101,14 @@ void sDiamEsfera(double x, double z, double& bola, double beta, double alfaN)
     math::walkBallTable(f, bola);
 }
 
-void sLimitesAngMedicao(double& snMin, double& snMax)
+void sLimitesAngMedicao(double& snMin, double& snMax) { sLimitesAngMedicao(gGeo.gDesloc1, snMin, snMax); }
+
+void sLimitesAngMedicao(double x1, double& snMin, double& snMax)
 {
     const double mn = gGeo.gModuloNormal;
     const double tn = std::tan(static_cast<double>(gGeo.gAnguloPressao));
     const double xMin = gModulo == "DistCen" ? -1.2 : static_cast<double>(gGeo.gDeslocLimite);
-    const double xMax = gGeo.gDesloc1 > 3 ? static_cast<double>(gGeo.gDesloc1) : 3.0;
+    const double xMax = x1 > 3 ? x1 : 3.0;
     snMin = (std::atan(1.0) + xMin * tn) * 2 * mn;
     if (snMin < 0.0005)
         snMin = 0.0005;

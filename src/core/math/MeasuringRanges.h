@@ -52,6 +52,8 @@ void sDiamEsfera(double x, double z, double& bola, double beta, double alfaN);
 
 // Limits of the normal tooth thickness for the measurement dialogs.
 void sLimitesAngMedicao(double& snMin, double& snMax);
+// The same with the shift x1 of wheel 1 given (the above takes gDesloc1).
+void sLimitesAngMedicao(double x1, double& snMin, double& snMax);
 
 // Range of k for the span dialog.
 void sFaixaK(double z, double x, double alfaT, double d, double betaB, double& kMin, double& kMax);

@@ -382,11 +382,26 @@ double diametroRefRoda(int roda)
     return static_cast<float>(math::diametroReferencia(z, g.gModuloNormal, g.gAnguloHelice));
 }
 
+namespace {
+
+float espessuraTeoricaDe(double x)
+{
+    const auto& g = gGeo;
+    return static_cast<float>((2 * x * std::tan(static_cast<double>(g.gAnguloPressao)) + math::kPi / 2) * g.gModuloNormal);
+}
+
+// The layout with the deviation lists ("DistCen", "DeslPerfil") asks for the
+// thicknesses the shifts follow from: a shift in force there is one a result
+// of a pass before left, which its limits and theoretical thicknesses do not
+// read; they take the shifts of a first pass, 0.
+bool layoutDesvios() { return gEstado.gEspessurasLayout == 0; }
+
+} // namespace
+
 float espessuraTeorica(int roda)
 {
     const auto& g = gGeo;
-    const double x = roda == 0 ? g.gDesloc1 : g.gDesloc2;
-    return static_cast<float>((2 * x * std::tan(static_cast<double>(g.gAnguloPressao)) + math::kPi / 2) * g.gModuloNormal);
+    return espessuraTeoricaDe(roda == 0 ? g.gDesloc1 : g.gDesloc2);
 }
 
 LimitesEspessuras limitesEspessuras(int roda, bool layoutPar, float campo0)
@@ -394,7 +409,7 @@ LimitesEspessuras limitesEspessuras(int roda, bool layoutPar, float campo0)
     LimitesEspessuras r;
     if (!layoutPar) {
         double inferior = 0, superior = 0;
-        sLimitesAngMedicao(inferior, superior);
+        sLimitesAngMedicao(0.0, inferior, superior);
         r.limites = limites(inferior, superior, "###0.000");
         return r;
     }
@@ -427,7 +442,7 @@ EspessuraSerie espessuraSerie(int roda, int16_t serie, double diametro)
     EspessuraSerie e;
     sAfastamentoSuperior(serie, diametro);
     e.afastamento = gDadosTol.gAfastamentoSup;
-    e.teorica = espessuraTeorica(roda);
+    e.teorica = layoutDesvios() ? espessuraTeoricaDe(0) : espessuraTeorica(roda);
     e.espessura = e.teorica - e.afastamento / 1000;
     const char* letra = serie >= 0 && serie <= 10 ? kSeriesAfastamento[serie] : "";
     e.rotulo = std::string(letra) + "  (- " + num::generalText(e.afastamento) + " µm)";

@@ -76,10 +76,8 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
     return FimQualidade::ResultadoGeometria;
 }
 
-// The thickness tolerance series of each wheel follows the grade where it is
-// the one the grade before proposed (the tolerance results take the proposed
-// series as chosen): a grade typed anew proposes its own, as on a first pass.
-// A series chosen otherwise stays.
+} // namespace
+
 void sSerieSegueQualidade(int antes, int grau)
 {
     if (antes == grau || antes < 3 || antes > 12)
@@ -95,8 +93,6 @@ void sSerieSegueQualidade(int antes, int grau)
         gDadosProjeto[287] = std::string();
     }
 }
-
-} // namespace
 
 void sDefineGrupoEnsaio()
 {

@@ -37,6 +37,12 @@ std::string fTextoQualidade(int grau);
 // (a damaged setting takes "B", the configuration's default).
 void sDefineGrupoEnsaio();
 
+// The thickness tolerance series of each wheel follows the grade where it is
+// the one the grade before (`antes`) proposed (the tolerance results take the
+// proposed series as chosen): a grade typed anew proposes its own, as on a
+// first pass. A series chosen otherwise stays.
+void sSerieSegueQualidade(int antes, int grau);
+
 // How the module goes on after a grade.
 enum class FimQualidade : uint8_t {
     Nada,

@@ -246,7 +246,7 @@ TEST(ContactWidth, BearingDistanceAndTemperatureDefaults)
         {"cgc", 30, 24, 50},      // replaced even when set
         {"Ajuste", 30, 30, 50},   // kept when set
         {"Jogo", 0, 24, 50},
-        {"jdr", 30, 30, 50},
+        {"jdr", 30, 24, 50},      // replaced even when set: no step of the trains asks for it
         {"Recobrim", 0, 18, 50},  // from b1 = 15
         {"ccc", 0, 0, 0},
         {"Tempo", 0, 0, 0},

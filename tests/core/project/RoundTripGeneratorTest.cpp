@@ -3958,16 +3958,28 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // opened and gone back to the thicknesses, writes a file that opens:
     // every step and the opening work one reference radius
     // (TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens).
+    // Answered by "Pré&vio" from the teeth (ZARV_VOLTA=60), the same rule of
+    // the radius box as "ccc"'s below: its upper limit is the larger of the
+    // largest radius and the radius of its record, and "r. máx" takes that
+    // limit. The thickness step of the first walk moved the ticked rk1 to the
+    // largest radius its thickness allows (29.836) and kept it in record 154;
+    // the answer ticks rk1 at that radius where the first walk had the
+    // box's 29.654, and its deeper cut lifts the root box's lower limit to
+    // 64.45, which holds the df1 64.449 typed: {"cgc", 2, {0, 1, 0, 2, 0, 0,
+    // 4, 3, 0, 21.09855, 70, 2, -0.00002, 1, 236.368, -0.3, 0.919, 202.526,
+    // 373.286, 14, 19.596, 1, 0, 64.449, 246.779, 122.816, 123.816,
+    // 3469.289, 12}}.
+    {"cgc", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
     // Found by the walks of the other modules and by the answers by
     // "Pré&vio", not traced yet (ZARV_VOLTA=n, ZARV_VOLTA_FAMILIA=name print
     // the cases with their inputs).
-    // "DistCen" at more cases (ZARV_VOLTA=10): the thickness box's suggestion
-    // takes the shifts the last result left (x = 0 in a walk forward), so a
-    // value typed that was the suggestion live (the default series chosen
-    // with it) is a plain thickness forward, e.g. {"DistCen", 2, {0, 0, 3,
-    // 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571}} back to the
-    // module at 0.2, opened, back to the thicknesses (sn2 0.695: "e" live,
-    // none forward).
+    // The thickness box with the deviation lists ("DistCen", "DeslPerfil")
+    // no longer reads the shifts a result of the pass before left: its
+    // suggestion (a value typed that was the suggestion live, with the
+    // default series, was a plain thickness forward) and its upper limit (a
+    // thicker tooth than a walk forward offers, whose file did not open) are
+    // those of a walk forward
+    // (ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwardOffers).
     // A calculation that fails after going back keeps the results of the
     // last one that completed and offers no sheet and no file (compared by
     // its window and steps above). An opened file gone back to a later step
@@ -4097,6 +4109,19 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // "cgc"'s do (jdr 4 opened and gone back to the radii at 4.8, root
     // 642.419, once refused on opening, opens).
     {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
+    // The machining time's helix box serves two members, the workpiece and
+    // the tool; each keeps its angle (13, 14), the tool its format (207), and
+    // every OK writes the format of the member it took into record 7, which
+    // the workpiece's box goes on to when it shows its previous value. A
+    // workpiece typed in one format and a tool in another: the workpiece's
+    // previous value is its angle in the tool's format and to that format's
+    // digits ("0.211115" for 12.096 degrees typed of {"Tempo", 2, "diagonal,
+    // disco", {1124, 1307, 1000, 1, 0, 12.096, 0, 2, 2.904034, 1, ...}}; its
+    // "43.61022" for 43.61024, "45°00'00"" for 45.00001), and its "Pré&vio"
+    // takes that text with the format of record 7. The box's rules as given
+    // (record 7 written by both members, read by the workpiece's showing and
+    // "Pré&vio"); how the two formats are kept apart is not settled.
+    {"Tempo", "a caminhada por Prévio para em frmAngHelice.beta", "admitido: o prévio da peça no formato do registro 7, que os dois membros gravam"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
@@ -4284,23 +4309,28 @@ protected:
     }
 
     // The run `viva` answered again from step `passo` on by "Pré&vio" must
-    // be the run `viva`.
-    void confereOPrevio(const Roteiro& t, const Corrida& viva, std::size_t passo)
+    // be the run `viva`. Whether it was: where it was not, the program holds
+    // the answered run, not `viva`.
+    bool confereOPrevio(const Roteiro& t, const Corrida& viva, std::size_t passo)
     {
         const Corrida p = respondePorPrevio(t, viva, passo);
         const std::string caso = chaveDe(t) + " " + listaReplay(t, viva.valores) + "\n  respondido por Prévio do passo " +
                                  std::to_string(passo + 1) + " (" + t.passos[passo].janela + ")";
         if (!p.parou.empty()) {
-            falha(t, caso, "a caminhada por Prévio para", p.parou);
-            return;
+            // Named by the field where it stops.
+            falha(t, caso, "a caminhada por Prévio para em " + p.parou.substr(0, p.parou.find(':')), p.parou);
+            return false;
         }
         if (p.valores != viva.valores) {
             falha(t, caso, "Prévio dá outros valores que os digitados", listaReplay(t, p.valores));
-            return;
+            return false;
         }
         const std::vector<std::string> d = diferencasDaVolta(t, viva, p);
-        if (!d.empty())
+        if (!d.empty()) {
             falha(t, caso, "a caminhada por Prévio difere da primeira", junta(d));
+            return false;
+        }
+        return true;
     }
 
     // Whether the complete geometry of the run in hand fails, its last step
@@ -4334,7 +4364,15 @@ protected:
                     continue;
                 const std::vector<std::size_t> caixa = passosDaCaixa(t);
                 ASSERT_FALSE(caixa.empty()) << chave << ": nenhum passo da caixa de dados";
-                confereOPrevio(t, viva, caixa.front());
+                // A run answered otherwise by "Pré&vio" (counted or failed
+                // above) is walked again, so that the moves below go back
+                // from the run `viva` they compare with.
+                if (!confereOPrevio(t, viva, caixa.front())) {
+                    std::mt19937_64 outro(1);
+                    const Corrida denovo = andaComoOGerador(t, outro, &viva.valores);
+                    ASSERT_TRUE(denovo.parou.empty() && denovo.valores == viva.valores)
+                        << chave << " " << listaReplay(t, viva.valores) << ": a caminhada de novo " << denovo.parou;
+                }
                 // Each case goes back to another step, in turn; the opened
                 // file to the step half the box further on.
                 const std::size_t k1 = caixa[(semente - 1) % caixa.size()];
@@ -5259,4 +5297,173 @@ TEST_F(StepsGoneBack, ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook)
     ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
     EXPECT_EQ(adiante.ofertas[df2].superior, volta.ofertas[df2].superior);
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{});
+}
+
+// The analysis gone back to its grade or to the instrument's precision must
+// print and hold what a walk forward with the final values does, and its
+// file reopen so: the thickness series the grade before proposed (taken as
+// chosen) no longer stays for the new grade, the pair's bearing eccentricity
+// follows the new grade, and one wheel keeps no reference diameter of a
+// wheel 2 (the teeth its profile generation copied from wheel 1 in the pass
+// before).
+TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
+{
+    struct Caso {
+        const char* roteiro;
+        std::vector<double> valores;
+        const char* janela;
+        double novo;
+    };
+    const Caso casos[] = {
+        {"agm 0 (módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0)",
+         {2, 45.00001, 0, 5, 39.202, 1, 3, 43.516, 27.279, 6, 0.2, 52.522, 1.763, 29, 14}, "frmQualidAGM", 8},
+        {"agm 1 (diametral pitch, flanco 3, grupos 0/0, protuberância 1, raio total 1)",
+         {0, 45, 0, 5, 1250, 2809.584, 22.525, 1000, 3, 25.284, 15.627, 0.314, 3, 0.002, 31.186, 5599.071, 1.173,
+          2.555, 17.6, 5584.8, 0},
+         "frmQualidAGM", 12},
+        {"agm 0 (diametral pitch, flanco 1, grupos 2/1, protuberância 1, raio total 0)",
+         {1, 45.00013, 0, 2000, 3596.683, 1000, 302, 1223.608, 1219.859, 12, 0.04, 3588.864, 0.774, 3585.4, 0},
+         "frmPrecInstr", 0.01},
+    };
+    const std::vector<Roteiro> agm = roteirosAGM();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        ASSERT_NE(t, agm.end()) << c.roteiro;
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
+        const auto passo = static_cast<std::size_t>(
+            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
+            t->passos.begin());
+        ASSERT_LT(passo, t->passos.size()) << c.janela;
+        const Valores novos{c.novo};
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        ASSERT_EQ(volta.valores[volta.inicios[passo]], c.novo) << caso;
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    }
+}
+
+// The thickness box with the deviation lists ("DistCen", "DeslPerfil") asks
+// for the thicknesses the shifts follow from; gone back to a step before it,
+// its limits and suggestion are those of a walk forward, not widened by the
+// shift a result of the pass before left (DeslPerfil: x1 4.194 left, a
+// thickness of 55.484 taken at mn 12 and a file that did not open, where a
+// walk forward offers up to mn (pi/2 + 2 * 3 tan 20) = 45.055).
+TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwardOffers)
+{
+    struct Volta {
+        const char* janela;
+        Valores novos;
+    };
+    struct Caso {
+        const char* roteiro;
+        std::vector<double> valores;
+        std::vector<Volta> voltas;  // the file written and opened between two
+        double sn1Superior;         // hand-worked, the thickness box's after the last move (0 not checked)
+    };
+    const Caso casos[] = {
+        {"DeslPerfil 2",
+         {1124, 1307, 18, 0, 0, 0, 1, 45.00013, 3, 59.561, 11, 28.274, 21986.736},
+         {{"frmAngPressao", {2, 20}}, {"frmZ", {2000, 2000}}},
+         45.055},
+        {"DistCen 2",
+         {0, 2, 777, 2000, 2, 45.00001, 9.619, 0, 0, 0, 7, 72.823, 0, 53.297},
+         {{"frmAngPressao", {1, 11.99987}}, {"frmAngHelice", {0, 0, 1}}},
+         0},
+        {"DistCen 2",
+         {0, 0, 3, 750, 2, 20, 1, 0, 37.65859, 1, 10, 3.755, 10, 1.571},
+         {{"frmmodnorm", {0.2}}, {"frmEspessuras", {0, 0.139, 11, 0.695}}},
+         0},
+    };
+    std::vector<Roteiro> roteiros = roteirosDeslPerfil();
+    for (Roteiro& t : roteirosDistCen())
+        roteiros.push_back(std::move(t));
+    for (const Caso& c : casos) {
+        const auto t =
+            std::find_if(roteiros.begin(), roteiros.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        ASSERT_NE(t, roteiros.end()) << c.roteiro;
+        std::mt19937_64 rng(1);
+        Corrida volta = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        ASSERT_EQ(volta.valores, c.valores) << listaReplay(*t, volta.valores);
+        for (std::size_t i = 0; i < c.voltas.size(); ++i) {
+            const Volta& v = c.voltas[i];
+            if (i > 0) {
+                const Resultado r = reabre(*t, &volta);
+                ASSERT_TRUE(r.abriu) << listaReplay(*t, volta.valores) << "\n" << r.motivo;
+            }
+            const auto passo = static_cast<std::size_t>(
+                std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == v.janela; }) -
+                t->passos.begin());
+            ASSERT_LT(passo, t->passos.size()) << v.janela;
+            volta = voltaAoPasso(*t, volta, passo, rng, &v.novos);
+            ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
+        }
+        const std::string caso = std::string(c.roteiro) + " " + listaReplay(*t, volta.valores);
+        if (c.sn1Superior != 0) {
+            const auto sn1 = std::find(volta.nomes.begin(), volta.nomes.end(), "frmEspessuras.sn1");
+            ASSERT_NE(sn1, volta.nomes.end()) << caso;
+            EXPECT_DOUBLE_EQ(volta.ofertas[static_cast<std::size_t>(sn1 - volta.nomes.begin())].superior, c.sn1Superior)
+                << caso;
+        }
+        const Resultado r = reabre(*t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
+                                      mostrasDosPassos(*t, volta.valores, volta.inicios),
+                                      [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
+                  std::vector<std::string>{})
+            << caso;
+    }
+}
+
+// No step of the gear trains asks for the bearing distance: gone back to the
+// face width (10 to 1.782), the pair's sheet prints l = 1.2 b to one decimal,
+// 2.1, as a walk forward and the file reopened do (once the 12 of the width
+// before stayed).
+TEST_F(StepsGoneBack, GearTrainPairGoneBackToTheWidthTakesTheBearingDistanceFromIt)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{0, 37.3329, 0.2, 26.932, 1,      11.99987, 2,     0,     0,    1,
+                                      0, 3,       2,   0,      0.276,  0.887,    1.93,  52.555, 0,   0.017,
+                                      0, 0,       1.243, 51.816, 0.238, 0.504,   10,    4};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    EXPECT_EQ(gDadosAjuste.gDistMancais, 12.0f);
+    const auto passo = static_cast<std::size_t>(
+        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmLargCont"; }) -
+        t->passos.begin());
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{1.782};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gDadosAjuste.gDistMancais, 2.1f) << caso;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+    std::mt19937_64 outro(1);
+    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
 }
