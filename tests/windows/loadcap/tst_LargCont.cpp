@@ -243,8 +243,9 @@ private slots:
         QCOMPARE(test::dataBoxLabel(c.constData(), rotulo), QString("20.000"));
         QVERIFY(test::dataBoxButtonEnabled(c.constData(), b.constData(), botao));
         QCOMPARE(harness->routerCalls, QStringList{proximo});
-        // The bearing distance: "cgc" replaces it, the others keep a set one.
-        QCOMPARE(gDadosAjuste.gDistMancais, modulo == "cgc" ? 24.0f : 30.0f);
+        // The bearing distance: "cgc" and "jdr" (whose steps ask none, so it
+        // follows the width on every pass) replace it, the others keep a set one.
+        QCOMPARE(gDadosAjuste.gDistMancais, modulo == "cgc" || modulo == "jdr" ? 24.0f : 30.0f);
         QCOMPARE(gEntCap.gTemperaturaRodas, modulo == "ccc" ? 0 : 50);
     }
 
