@@ -4240,6 +4240,32 @@ protected:
         return d;
     }
 
+    // A walk forward from a fresh program with the final values of the run
+    // gone back (`volta`): it must take them all, as the run did.
+    static void andaAdianteComo(const Roteiro& t, const Corrida& volta, Corrida& adiante)
+    {
+        std::mt19937_64 outro(1);
+        adiante = andaComoOGerador(t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(t, adiante.valores);
+    }
+
+    // The run gone back equals its file reopened in a clean program, then a
+    // walk forward with its final values (kept in `adiante` for a test's own
+    // checks); `caso` names the moves.
+    void confereReabertaEAdiante(const Roteiro& t, const Corrida& volta, const std::string& caso,
+                                 Corrida* adiante = nullptr)
+    {
+        const Resultado r = reabre(t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        Corrida a;
+        ASSERT_NO_FATAL_FAILURE(andaAdianteComo(t, volta, a)) << caso;
+        EXPECT_EQ(diferencasDaVolta(t, a, volta), std::vector<std::string>{}) << caso;
+        if (adiante)
+            *adiante = std::move(a);
+    }
+
     // The steps of the case's data box, in the program as the walk left it.
     static std::vector<std::size_t> passosDaCaixa(const Roteiro& t)
     {
@@ -5059,15 +5085,7 @@ TEST_F(StepsGoneBack, AVariatorOpenedAndGoneBackToTheThicknessesWorksItsRadiiAsF
         EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "#0.000"), c.rk2) << c.variante;
         EXPECT_EQ(gDadosProjeto[154], c.registro154) << c.variante;
         const std::string caso = listaReplay(*t, volta.valores);
-        const Resultado r = reabre(*t, &volta);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
-
-        std::mt19937_64 outro(1);
-        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-        ASSERT_TRUE(adiante.parou.empty()) << caso << "\n" << adiante.parou;
-        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
-        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
 }
 
@@ -5169,14 +5187,7 @@ TEST_F(StepsGoneBack, PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gGeo.gDiamUtilCab1, 1553.344f) << caso;
-    const Resultado r = reabre(*t, &volta);
-    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
-    std::mt19937_64 outro(1);
-    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
-    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
 
 // The load capacity proposes the bearing eccentricity fB from d1 and the
@@ -5251,14 +5262,7 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
         }
         const std::string caso = listaReplay(*t, volta.valores);
         EXPECT_EQ(gDadosAjuste.gExcentricidade, c.fB) << caso;
-        const Resultado r = reabre(*t, &volta);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
-        std::mt19937_64 outro(1);
-        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
-        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
 }
 
@@ -5342,14 +5346,7 @@ TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
         ASSERT_TRUE(volta.parou.empty()) << volta.parou;
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_EQ(volta.valores[volta.inicios[passo]], c.novo) << caso;
-        const Resultado r = reabre(*t, &volta);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
-        std::mt19937_64 outro(1);
-        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
-        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
 }
 
@@ -5416,14 +5413,8 @@ TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwar
             EXPECT_DOUBLE_EQ(volta.ofertas[static_cast<std::size_t>(sn1 - volta.nomes.begin())].superior, c.sn1Superior)
                 << caso;
         }
-        const Resultado r = reabre(*t, &volta);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
-        std::mt19937_64 outro(1);
-        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
-        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        Corrida adiante;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso, &adiante));
         EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
                                       mostrasDosPassos(*t, volta.valores, volta.inicios),
                                       [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
@@ -5458,12 +5449,5 @@ TEST_F(StepsGoneBack, GearTrainPairGoneBackToTheWidthTakesTheBearingDistanceFrom
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gDadosAjuste.gDistMancais, 2.1f) << caso;
-    const Resultado r = reabre(*t, &volta);
-    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
-    std::mt19937_64 outro(1);
-    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
-    EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
