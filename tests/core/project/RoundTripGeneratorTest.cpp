@@ -4240,6 +4240,23 @@ protected:
         return d;
     }
 
+    // The step of the case that shows `janela` (past the end when none does).
+    static std::size_t passoDaJanela(const Roteiro& t, const std::string& janela)
+    {
+        return static_cast<std::size_t>(
+            std::find_if(t.passos.begin(), t.passos.end(), [&](const Passo& p) { return p.janela == janela; }) -
+            t.passos.begin());
+    }
+
+    // The file the run gone back (`volta`) writes, reopened in a clean
+    // program, holds what the run holds; `caso` names the moves.
+    void confereReaberta(const Roteiro& t, const Corrida& volta, const std::string& caso)
+    {
+        const Resultado r = reabre(t, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(diferencasDaVolta(t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+    }
+
     // A walk forward from a fresh program with the final values of the run
     // gone back (`volta`): it must take them all, as the run did.
     static void andaAdianteComo(const Roteiro& t, const Corrida& volta, Corrida& adiante)
@@ -4256,9 +4273,7 @@ protected:
     void confereReabertaEAdiante(const Roteiro& t, const Corrida& volta, const std::string& caso,
                                  Corrida* adiante = nullptr)
     {
-        const Resultado r = reabre(t, &volta);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReaberta(t, volta, caso));
         Corrida a;
         ASSERT_NO_FATAL_FAILURE(andaAdianteComo(t, volta, a)) << caso;
         EXPECT_EQ(diferencasDaVolta(t, a, volta), std::vector<std::string>{}) << caso;
@@ -4653,9 +4668,7 @@ TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
     const Corrida viva = andaComoOGerador(*t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores);
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmAltProtub"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmAltProtub");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{0};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
@@ -4721,16 +4734,12 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
         const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, c.valores);
-        const auto passo = static_cast<std::size_t>(
-            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
-            t->passos.begin());
+        const auto passo = passoDaJanela(*t, c.janela);
         ASSERT_LT(passo, t->passos.size());
         const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
         ASSERT_TRUE(volta.parou.empty()) << volta.parou;
         const std::string caso = listaReplay(*t, volta.valores);
-        const Resultado r = reabre(*t, &volta);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
         if (!c.comoAdiante)
             continue;
         std::mt19937_64 outro(1);
@@ -4759,9 +4768,7 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce)
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores);
     const float h2 = gGeo.gAlturaCentroRaio2;
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmQualidade"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmQualidade");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{12};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
@@ -4775,9 +4782,7 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce)
     ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
     ASSERT_EQ(adiante.valores, volta.valores);
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
-    const Resultado r = reabre(*t, &volta);
-    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
 }
 
 // A tool tip radius of 0 typed: the calculation's fillet leaves it as
@@ -4823,9 +4828,7 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
         const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, c.valores);
-        const auto passo = static_cast<std::size_t>(
-            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
-            t->passos.begin());
+        const auto passo = passoDaJanela(*t, c.janela);
         ASSERT_LT(passo, t->passos.size());
         const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
         ASSERT_TRUE(volta.parou.empty()) << volta.parou;
@@ -4839,9 +4842,7 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
         ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
         EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
         EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
-        const Resultado r = reabre(*t, &volta);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
     }
 }
 
@@ -4861,9 +4862,7 @@ TEST_F(StepsGoneBack, TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens)
     const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 3; });
     ASSERT_NE(t, cgc.end());
     auto passo = [&](const char* janela) {
-        return static_cast<std::size_t>(
-            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == janela; }) -
-            t->passos.begin());
+        return passoDaJanela(*t, janela);
     };
     const std::vector<double> valores{0, 0,     0,     2,      0,       0,     1,     344, 1291,   0,
                                       45, 0.2,  0,     45,     0,       1,     0.328, 0.053, 97.35, 365.033,
@@ -4885,9 +4884,7 @@ TEST_F(StepsGoneBack, TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens)
     ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "0.0000000"), "0.3114806");
     const std::string caso = listaReplay(*t, volta2.valores);
-    const Resultado r = reabre(*t, &volta2);
-    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-    EXPECT_EQ(diferencasDaVolta(*t, volta2, r.reaberta), std::vector<std::string>{}) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
 }
 
 // The "r. máx" ticks have no record. A file whose radius is exactly the one
@@ -4914,18 +4911,14 @@ TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesWorksItsTickedRadiusAs
     const Resultado aberto = reabre(*t, &viva);
     ASSERT_TRUE(aberto.abriu) << aberto.motivo;
     EXPECT_EQ(gPerfilRef.gRaioCristaMax1, -1) << "the radius of the file is the one the tick gives";
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmEspessuras");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{86.952, 59.233};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "6.292");
     const std::string caso = listaReplay(*t, volta.valores);
-    const Resultado r = reabre(*t, &volta);
-    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-    EXPECT_EQ(diferencasDaVolta(*t, volta, r.reaberta), std::vector<std::string>{}) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
 
     std::mt19937_64 outro(1);
     const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
@@ -5004,9 +4997,7 @@ TEST_F(StepsGoneBack, RMaxTickedOpenedAndGoneBackToTheRootsWritesAFileThatOpens)
         const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
         ASSERT_NE(t, cgc.end());
         auto passo = [&](const char* janela) {
-            return static_cast<std::size_t>(
-                std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == janela; }) -
-                t->passos.begin());
+            return passoDaJanela(*t, janela);
         };
         std::mt19937_64 rng(1);
         const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
@@ -5019,9 +5010,7 @@ TEST_F(StepsGoneBack, RMaxTickedOpenedAndGoneBackToTheRootsWritesAFileThatOpens)
         const Corrida volta2 = voltaAoPasso(*t, volta, passo("frmDiamPes"), rng, &c.raizes);
         ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
         const std::string caso = listaReplay(*t, volta2.valores);
-        const Resultado r = reabre(*t, &volta2);
-        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
-        EXPECT_EQ(diferencasDaVolta(*t, volta2, r.reaberta), std::vector<std::string>{}) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
     }
 }
 
@@ -5073,9 +5062,7 @@ TEST_F(StepsGoneBack, AVariatorOpenedAndGoneBackToTheThicknessesWorksItsRadiiAsF
         ASSERT_EQ(viva.valores, c.valores) << c.variante;
         const Resultado aberto = reabre(*t, &viva);
         ASSERT_TRUE(aberto.abriu) << c.variante << ": " << aberto.motivo;
-        const auto passo = static_cast<std::size_t>(
-            std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
-            t->passos.begin());
+        const auto passo = passoDaJanela(*t, "frmEspessuras");
         ASSERT_LT(passo, t->passos.size());
         const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
         ASSERT_TRUE(volta.parou.empty()) << c.variante << ": " << volta.parou;
@@ -5105,9 +5092,7 @@ TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForwa
     const Corrida viva = andaComoOGerador(*t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_FALSE(viva.semResultado) << viva.tela;
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmmodnorm"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmmodnorm");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{33};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
@@ -5136,9 +5121,7 @@ TEST_F(StepsGoneBack, ShiftOfAngleOption4GoneBackShowsTheLimitsOfAWalkForward)
     const Corrida viva = andaComoOGerador(*t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores);
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmX"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmX");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{-0.992};  // the live box's lower limit before the mend
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
@@ -5178,9 +5161,7 @@ TEST_F(StepsGoneBack, PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores);
     ASSERT_EQ(gGeo.gDiamUtilCab1, gGeo.gDiamCabeca1);  // the pointed tooth's
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmEspessuras"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmEspessuras");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{4.483, 2.952};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
@@ -5249,9 +5230,7 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
                 const Resultado r = reabre(*t, &volta);
                 ASSERT_TRUE(r.abriu) << r.motivo;
             }
-            const auto passo = static_cast<std::size_t>(
-                std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == v.janela; }) -
-                t->passos.begin());
+            const auto passo = passoDaJanela(*t, v.janela);
             ASSERT_LT(passo, t->passos.size()) << v.janela;
             const std::size_t fim = passo + 1 < volta.inicios.size() ? volta.inicios[passo + 1] : v.depois.size();
             const Valores novos(v.depois.begin() + static_cast<std::ptrdiff_t>(volta.inicios[passo]),
@@ -5285,9 +5264,7 @@ TEST_F(StepsGoneBack, ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook)
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores);
     EXPECT_EQ(gDadosProjeto[155], "0.2333791");
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmDiamPes"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmDiamPes");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{11.156, 55.242};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
@@ -5337,9 +5314,7 @@ TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
         const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
-        const auto passo = static_cast<std::size_t>(
-            std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == c.janela; }) -
-            t->passos.begin());
+        const auto passo = passoDaJanela(*t, c.janela);
         ASSERT_LT(passo, t->passos.size()) << c.janela;
         const Valores novos{c.novo};
         const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
@@ -5399,9 +5374,7 @@ TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwar
                 const Resultado r = reabre(*t, &volta);
                 ASSERT_TRUE(r.abriu) << listaReplay(*t, volta.valores) << "\n" << r.motivo;
             }
-            const auto passo = static_cast<std::size_t>(
-                std::find_if(t->passos.begin(), t->passos.end(), [&](const Passo& p) { return p.janela == v.janela; }) -
-                t->passos.begin());
+            const auto passo = passoDaJanela(*t, v.janela);
             ASSERT_LT(passo, t->passos.size()) << v.janela;
             volta = voltaAoPasso(*t, volta, passo, rng, &v.novos);
             ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
@@ -5440,9 +5413,7 @@ TEST_F(StepsGoneBack, GearTrainPairGoneBackToTheWidthTakesTheBearingDistanceFrom
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
     ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
     EXPECT_EQ(gDadosAjuste.gDistMancais, 12.0f);
-    const auto passo = static_cast<std::size_t>(
-        std::find_if(t->passos.begin(), t->passos.end(), [](const Passo& p) { return p.janela == "frmLargCont"; }) -
-        t->passos.begin());
+    const auto passo = passoDaJanela(*t, "frmLargCont");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{1.782};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
