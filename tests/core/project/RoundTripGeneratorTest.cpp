@@ -4071,13 +4071,25 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 305.511, 138.677, 6.833, 7.673, 1, 6}}, the printed chamfer start
     // 311.647, no longer the file's 2.073 and 311.731; the 2x2 .. 3x3 types'
     // radius boxes reopened after the run, which no longer show at
-    // ZARV_VOLTA=10). What this row still counts (ZARV_VOLTA=10, not traced):
-    // the change gears (jdr 3) of {"jdr", 3, {1, 2, 2, 1, 0, 0, 5, 1, 2000, 0,
-    // 45, 1, 0.2, 926, 100, 9, 7}} back to the module at 1, opened, back to
-    // the teeth: the precisions and result counts of the search (records 327,
-    // 328, 333, 334) empty and 0 live where a walk forward keeps 9, 926, 9,
-    // 100; the same case fails "um passo reaberto depois de voltar" (the
-    // result window's suggestions 100 and 5 for 926 and 9; no row counts it).
+    // ZARV_VOLTA=10). What this row still counts (ZARV_VOLTA=10): the change
+    // gears (jdr 3) of {"jdr", 3, {1, 2, 2, 1, 0, 0, 5, 1, 2000, 0, 45, 1,
+    // 0.2, 926, 100, 9, 7}} back to the module at 1 (its search completes,
+    // records 327, 328, 333, 334 := 9, 926, 9, 100), opened (the window's
+    // search on opening completes with the file's 926, 100, 9), back to the
+    // hob at one start (values 1, 0): the search then stops at the division
+    // sufficiency test, which comes before the run takes n and the two
+    // maxima and writes their records, so the live run keeps 9, 926, 9, 100
+    // of the search before, where a walk forward with the final values, whose
+    // only search stops there, holds 0 and empty records; the result window
+    // reopened after it offers 926 and 9 live, 100 and 5 forward ("um passo
+    // reaberto depois de voltar"; no row counts it). The sheet is the same.
+    // The core takes the run's order as it stands (sufficiency tests, then
+    // n and the maxima, then their records, as
+    // ARunStoppedByTheSufficiencyTestKeepsThePrecisionInForceAndItsRecord
+    // holds): what is left is whether these previous values may be admitted
+    // for a stopped run (a predicate on the last search's end, for the
+    // records and for the window's suggestions, which kMostrasAdmitidas
+    // cannot yet limit to such runs).
     {"jdr", "o vivo depois de voltar difere da caminhada adiante", "as precisões da troca de rodas depois de abrir e voltar aos dentes"},
     // The change-gear run (jdr 3) takes the precision n after its
     // sufficiency tests, so one that stops there keeps the n of the run
