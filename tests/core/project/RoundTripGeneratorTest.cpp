@@ -4121,6 +4121,19 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // "cgc"'s do (jdr 4 opened and gone back to the radii at 4.8, root
     // 642.419, once refused on opening, opens).
     {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
+    // Answered by "Pré&vio" from the variator's configuration (ZARV_VOLTA=10
+    // to 12, the types 2x2x2 .. 3x2x2 of {"jdr", 5, "variador 2x2x2", {0, 3,
+    // 8036, 53993, 70, ...}}), the radius box's rule of "ccc" and "cgc"
+    // above: rk2 53.849 typed with "r. máx" ticked; the thickness step moved
+    // it to 54.909256, the largest its thickness allows, and kept that in
+    // record 155. The box's upper limit is the larger of the largest radius
+    // and the radius of its record, and "r. máx" takes that limit, so the
+    // answer ticks rk2 at 54.909, whose deeper cut lifts the root box's
+    // lower limit to 10512.393 and holds the df2 10512.391 typed to it; the
+    // sheet differs in that root alone (the tool's tip-radius centre height
+    // moves from 8.8954 to 8.8942, rk2 from 54.909256 to 54.90951).
+    // The configuration itself answers as typed (records 82 and 273).
+    {"jdr", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
     // The machining time's helix box serves two members, the workpiece and
     // the tool; each keeps its angle (13, 14), the tool its format (207), and
     // every OK writes the format of the member it took into record 7, which
