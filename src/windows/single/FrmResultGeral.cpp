@@ -9,10 +9,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <functional>
-#include <memory>
-#include <string>
-
+#include "core/platform/AntesDasMensagens.h"
 #include "core/platform/RetencaoMensagens.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -28,34 +25,6 @@ namespace zarv::ui {
 namespace {
 
 constexpr int kTopLinhas[10] = {756, 1068, 1380, 1692, 2748, 3060, 3372, 3696, 4008, 4320};
-
-// While it lives, each message box runs `antes` first and then comes up as
-// the service in force shows it.
-class AntesDasMensagens {
-public:
-    explicit AntesDasMensagens(std::function<void()> antes) : servico_(std::make_shared<Servico>(std::move(antes)))
-    {
-        servico_->anterior = platform::installMessages(servico_);
-    }
-    ~AntesDasMensagens() { platform::installMessages(servico_->anterior); }
-    AntesDasMensagens(const AntesDasMensagens&) = delete;
-    AntesDasMensagens& operator=(const AntesDasMensagens&) = delete;
-
-private:
-    struct Servico : platform::MessageService {
-        explicit Servico(std::function<void()> a) : antes(std::move(a)) {}
-        platform::Answer show(const std::string& text, const std::string& title, platform::Icon icon,
-                              platform::Buttons buttons) override
-        {
-            antes();
-            return anterior->show(text, title, icon, buttons);
-        }
-        void beep() override { anterior->beep(); }
-        std::function<void()> antes;
-        std::shared_ptr<platform::MessageService> anterior;
-    };
-    std::shared_ptr<Servico> servico_;
-};
 
 class FrmResultGeral : public Window {
 public:
@@ -230,7 +199,7 @@ private:
         if (mostraMensagem) {
             // A failure's message comes up over the caption of the module
             // computed, which its branch writes before it computes.
-            AntesDasMensagens cabecalhoPrimeiro([this, &f] { cabecalho(f); });
+            platform::AntesDasMensagens cabecalhoPrimeiro([this, &f] { cabecalho(f); });
             results::sPreencheTela(f, controles());
         } else {
             loadcap::RetencaoMensagens retidas;
