@@ -4214,17 +4214,26 @@ class StepsGoneBack : public RoundTripGenerator {
 protected:
     std::map<std::string, int> conhecidas_;
 
-    // A failure of the case, unless the list above knows it (then counted).
-    void falha(const Roteiro& t, const std::string& caso, const std::string& oque, const std::string& detalhe)
+    // The row of the list above that knows a failure of case t (none: a
+    // failure).
+    static const VoltaConhecida* conhecida(const Roteiro& t, const std::string& oque, const std::string& detalhe)
     {
         for (const VoltaConhecida& k : kVoltasConhecidas)
             if (chaveDe(t).rfind(k.chave, 0) == 0 && oque.rfind(k.falha, 0) == 0 && soDosCampos(k, detalhe) &&
-                (!k.so || k.so())) {
-                ++conhecidas_[chaveDe(t) + ": " + k.falha];
-                if (std::getenv("ZARV_VOLTA_MOSTRA"))  // the known ones shown too, for tracing
-                    std::cout << "conhecida: " << caso << ": " << oque << "\n" << detalhe << "\n";
-                return;
-            }
+                (!k.so || k.so()))
+                return &k;
+        return nullptr;
+    }
+
+    // A failure of the case, unless the list above knows it (then counted).
+    void falha(const Roteiro& t, const std::string& caso, const std::string& oque, const std::string& detalhe)
+    {
+        if (const VoltaConhecida* k = conhecida(t, oque, detalhe)) {
+            ++conhecidas_[chaveDe(t) + ": " + k->falha];
+            if (std::getenv("ZARV_VOLTA_MOSTRA"))  // the known ones shown too, for tracing
+                std::cout << "conhecida: " << caso << ": " << oque << "\n" << detalhe << "\n";
+            return;
+        }
         ADD_FAILURE() << caso << ": " << oque << "\n" << detalhe;
     }
 
@@ -5161,6 +5170,67 @@ TEST_F(StepsGoneBack, AVariatorOpenedAndGoneBackToTheThicknessesWorksItsRadiiAsF
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
+}
+
+// A known row admits what its rule leaves otherwise, in the cases where the
+// rule acts, and nothing else. The change gears of {"jdr", 3, {1, 2, 2, 0, 1,
+// 1, 3, 1, 179, 0, 0, 0, 1, 1161, 2000, 1, 7}} gone back to the teeth at
+// 2000: the run stops at the division's sufficiency test (message 1), before
+// it takes the precision and the largest numbers of sets and writes their
+// records, so the live program keeps those of the run before (1, 1161, 2000)
+// where a walk forward, whose only run stops there, has none; the window's
+// scroll bars, which show the records, offer them too.
+TEST_F(StepsGoneBack, AKnownRowAdmitsItsRulesValuesInTheCasesItActsOnly)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto troca = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    const auto epiciclo = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 4; });
+    ASSERT_NE(troca, jdr.end());
+    ASSERT_NE(epiciclo, jdr.end());
+    const std::vector<double> valores{1, 2, 2, 0, 1, 1, 3, 1, 179, 0, 0, 0, 1, 1161, 2000, 1, 7};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*troca, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const Valores dentes{2000};
+    const Corrida volta = voltaAoPasso(*troca, viva, passoDaJanela(*troca, "frmZ"), rng, &dentes);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    ASSERT_TRUE(trocaParouNaSuficiencia());
+    const std::vector<Mostra> mostraViva = mostrasDosPassos(*troca, volta.valores, volta.inicios);
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*troca, volta, adiante));
+    // Both runs stop at the same test, with its message.
+    EXPECT_NE(volta.tela.find("As rodas dentadas disponíveis (da divisão) não são suficientes"), std::string::npos)
+        << volta.tela;
+    const std::vector<std::string> d = diferencasDaVolta(*troca, adiante, volta);
+    EXPECT_EQ(d, (std::vector<std::string>{"gDadosJogo.gRigorPrecisao: 0 -> 1", "gDadosJogo.gMaxResultados: 0 -> 1161",
+                                           "gDadosJogo.gRigorDiferencial: 0 -> 1",
+                                           "gDadosJogo.gMaxResultadosDif: 0 -> 2000", "gDadosProjeto[327]: \"\" -> \"1\"",
+                                           "gDadosProjeto[328]: \"\" -> \"1161\"", "gDadosProjeto[333]: \"\" -> \"1\"",
+                                           "gDadosProjeto[334]: \"\" -> \"2000\""}));
+    const std::vector<std::string> m = diferencasMostradas(
+        mostrasDosPassos(*troca, adiante.valores, adiante.inicios), mostraViva, [](const std::string&) { return false; });
+    EXPECT_EQ(m, (std::vector<std::string>{"passo 6 frmResultJDR.máximo divisão sugestão: 100 -> 1161",
+                                           "passo 6 frmResultJDR.máximo diferencial sugestão: 100 -> 2000",
+                                           "passo 6 frmResultJDR.rigor sugestão: 5 -> 1"}));
+    const std::string oque = "o vivo depois de voltar difere da caminhada adiante";
+    const VoltaConhecida* k = conhecida(*troca, oque, junta(d));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(std::string(k->chave), "jdr 3");
+    for (const std::string& nome :
+         {"frmResultJDR.máximo divisão sugestão", "frmResultJDR.máximo diferencial sugestão", "frmResultJDR.rigor sugestão"})
+        EXPECT_TRUE(mostraAdmitida(*troca, nome)) << nome;
+    // Not with a value the rule leaves as a walk forward, nor in another
+    // kind's case.
+    EXPECT_EQ(conhecida(*troca, oque, junta(d) + "  gDadosProjeto[9]: \"67\" -> \"68\"\n"), nullptr);
+    EXPECT_EQ(conhecida(*troca, oque, junta(d) + "  a janela de resultado:\nmensagem: outra\n"), nullptr);
+    EXPECT_EQ(conhecida(*epiciclo, oque, junta(d)), nullptr);
+    // Nor once the run passes the tests (the first pass walked again).
+    std::mt19937_64 outro(1);
+    ASSERT_TRUE(andaComoOGerador(*troca, outro, &valores).parou.empty());
+    ASSERT_FALSE(trocaParouNaSuficiencia());
+    EXPECT_EQ(conhecida(*troca, oque, junta(d)), nullptr);
+    EXPECT_FALSE(mostraAdmitida(*troca, "frmResultJDR.rigor sugestão"));
 }
 
 // The roll angle on a diameter at or inside the base circle has no value:
