@@ -194,6 +194,11 @@ std::vector<Roteiro> roteirosJDRPar();
 // stepped variator of each of its ten types, each through its table or
 // search to the end of its last step (the pair's quality step).
 std::vector<Roteiro> roteirosJDRSistemas();
+// Whether the change-gear window's last run in the program stopped at the
+// test of whether the machine's wheels can reach the ideal ratio (of the
+// division, or of the differential): before the run takes the precision and
+// the largest numbers of sets and writes their records.
+bool trocaParouNaSuficiencia();
 // "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
 // tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosTempo();

@@ -445,6 +445,10 @@ Passo dentesTroca()
     return p;
 }
 
+// How the change-gear window's last run ended (none: no run since the
+// module started), which its message tells the user.
+std::optional<machining::FimExecucao> ultimaExecucao;
+
 // The change-gear window's search as its "&Processar" runs it: the settings
 // (largest numbers of sets, precision, feed option), the machine's wheel
 // lists, the run; an offer of a larger feed is taken while there is one.
@@ -463,6 +467,7 @@ void pesquisaTroca(int maxDiv, int maxDif, int rigor)
         machining::sLimpaTabelas();
         const machining::ExecucaoJogos r = machining::sExecutaJogoRodas(p, qDiv, qDif, {});
         machining::sGuardaTabelas(r);
+        ultimaExecucao = r.fim;
         // The offer of the next larger feed answered "Sim": its option clicked.
         if (r.fim == machining::FimExecucao::OfereceAvancoMaior && j.gOpcaoAvancoAxial < 12) {
             machining::sCliqueOpcaoAvanco();
@@ -540,6 +545,16 @@ Passo resultadoTroca()
     return p;
 }
 
+// What the change gears show besides their sheet: the status bar's panels
+// and the message of the window's last run, if it gave one.
+std::string telaTroca()
+{
+    std::string s = paineis();
+    if (ultimaExecucao && *ultimaExecucao != machining::FimExecucao::Concluida)
+        s += "mensagem: " + machining::fMensagemExecucao(*ultimaExecucao, gDadosJogo.gOpcaoAvancoAxial) + "\n";
+    return s;
+}
+
 // After Open the change-gear window is activated and searches by itself
 // with the settings the file keeps.
 void trocaReaberta()
@@ -559,6 +574,12 @@ Passo anguloHeliceSemMao()
 
 } // namespace
 
+bool trocaParouNaSuficiencia()
+{
+    return ultimaExecucao == machining::FimExecucao::DivisaoInsuficiente ||
+           ultimaExecucao == machining::FimExecucao::DiferencialInsuficiente;
+}
+
 std::vector<Roteiro> roteirosJDRSistemas()
 {
     std::vector<Roteiro> r;
@@ -567,9 +588,12 @@ std::vector<Roteiro> roteirosJDRSistemas()
         t.modulo = "jdr";
         t.opcao = 3;
         t.extensao = "jdr";
-        t.inicia = [] { iniciaTrem(3); };
+        t.inicia = [] {
+            iniciaTrem(3);
+            ultimaExecucao.reset();
+        };
         t.passos = {maquina(), entradasHob(), dentesTroca(), anguloHelice(), moduloNormal(), resultadoTroca()};
-        t.tela = paineis;
+        t.tela = telaTroca;
         t.aoReabrir = trocaReaberta;
         r.push_back(std::move(t));
     }

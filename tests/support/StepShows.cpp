@@ -119,11 +119,13 @@ namespace {
 
 // What a reopened dialog may show otherwise than the live one, each with its
 // reason. `modulos`: the modules ("Angulos:4" its option 4 only), separated by
-// blanks; `nome`: the start of what is shown ("frmZ.z1 limites").
+// blanks; `nome`: the start of what is shown ("frmZ.z1 limites"); `so`: the
+// cases where the reason holds, asked of the program in hand (none: all).
 struct MostraAdmitida {
     const char* modulos;
     const char* nome;
     const char* motivo;
+    bool (*so)() = nullptr;
 };
 const MostraAdmitida kMostrasAdmitidas[] = {
     // Option 4 asks no pressure angle: the shift box's limits start from the
@@ -146,6 +148,16 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     // The helix box's suggestion is the nearest angle of the shaper window of
     // the module box's suggestion (two wheels; the rack's ratio is kept).
     {"ccc:0", "frmAngHelice.beta sugestão", "the shaper window of the pre-design's module from the ratio as typed"},
+    // The change-gear window's scroll bars show the values of their records
+    // (328, 334, 333; 100, 100 and 5 when empty), which a run writes only
+    // after its sufficiency tests. A run the machine's wheels cannot serve
+    // stops there and leaves them as the run before wrote them: gone back to
+    // such data, the window offers the settings of the last run that passed
+    // the tests, where a walk forward, whose only run stops there, offers
+    // 100, 100 and 5.
+    {"jdr:3", "frmResultJDR.máximo divisão sugestão", "the record of the run before a run stopped by the sufficiency tests", trocaParouNaSuficiencia},
+    {"jdr:3", "frmResultJDR.máximo diferencial sugestão", "the record of the run before a run stopped by the sufficiency tests", trocaParouNaSuficiencia},
+    {"jdr:3", "frmResultJDR.rigor sugestão", "the record of the run before a run stopped by the sufficiency tests", trocaParouNaSuficiencia},
 };
 
 bool nomeia(const char* lista, const Roteiro& t)
@@ -160,7 +172,7 @@ bool nomeia(const char* lista, const Roteiro& t)
 bool mostraAdmitida(const Roteiro& t, const std::string& nome)
 {
     for (const MostraAdmitida& k : kMostrasAdmitidas)
-        if (nomeia(k.modulos, t) && nome.rfind(k.nome, 0) == 0)
+        if (nomeia(k.modulos, t) && nome.rfind(k.nome, 0) == 0 && (!k.so || k.so()))
             return true;
     return false;
 }

@@ -3887,14 +3887,37 @@ bool voltaAdmitida(const Roteiro& t, const std::string& nome, const std::vector<
     });
 }
 
-// What this generator found and is not mended yet, by module and by what
-// fails (the start of its message); counted and printed, each with what is
-// known of its cause. Once mended, its entry goes.
+// What this generator found and is not mended yet, by the cases it is found
+// in and by what fails (the start of its message); counted and printed, each
+// with what is known of its cause. Once mended, its entry goes.
 struct VoltaConhecida {
-    const char* modulo;
+    // The cases: the start of their name (chaveDe), "jdr 3", "jdr 5 (variador".
+    const char* chave;
     const char* falha;
     const char* motivo;
+    // A row of one rule names what that rule leaves otherwise: the start of
+    // every line the failure details ("gDadosProjeto[327]:"); any other line
+    // is not that rule's. None: the details are not looked at.
+    std::vector<std::string> campos = {};
+    // ... and the cases where the rule acts, asked of the program as the
+    // comparison leaves it (none: every case of the key).
+    bool (*so)() = nullptr;
 };
+// Whether the details of a failure (one difference a line) are all of the
+// row's named values.
+bool soDosCampos(const VoltaConhecida& k, const std::string& detalhe)
+{
+    if (k.campos.empty())
+        return true;
+    std::istringstream s(detalhe);
+    for (std::string l; std::getline(s, l);) {
+        l.erase(0, l.find_first_not_of(' '));
+        if (!l.empty() && std::none_of(k.campos.begin(), k.campos.end(),
+                                       [&](const std::string& c) { return l.rfind(c, 0) == 0; }))
+            return false;
+    }
+    return true;
+}
 const VoltaConhecida kVoltasConhecidas[] = {
     // Going back to the quality no longer keeps the tolerance series of the
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
@@ -4071,26 +4094,32 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // 305.511, 138.677, 6.833, 7.673, 1, 6}}, the printed chamfer start
     // 311.647, no longer the file's 2.073 and 311.731; the 2x2 .. 3x3 types'
     // radius boxes reopened after the run, which no longer show at
-    // ZARV_VOLTA=10). What this row still counts (ZARV_VOLTA=10): the change
-    // gears (jdr 3) of {"jdr", 3, {1, 2, 2, 1, 0, 0, 5, 1, 2000, 0, 45, 1,
-    // 0.2, 926, 100, 9, 7}} back to the module at 1 (its search completes,
-    // records 327, 328, 333, 334 := 9, 926, 9, 100), opened (the window's
-    // search on opening completes with the file's 926, 100, 9), back to the
-    // hob at one start (values 1, 0): the search then stops at the division
-    // sufficiency test, which comes before the run takes n and the two
-    // maxima and writes their records, so the live run keeps 9, 926, 9, 100
-    // of the search before, where a walk forward with the final values, whose
-    // only search stops there, holds 0 and empty records; the result window
-    // reopened after it offers 926 and 9 live, 100 and 5 forward ("um passo
-    // reaberto depois de voltar"; no row counts it). The sheet is the same.
-    // The core takes the run's order as it stands (sufficiency tests, then
-    // n and the maxima, then their records, as
-    // ARunStoppedByTheSufficiencyTestKeepsThePrecisionInForceAndItsRecord
-    // holds): what is left is whether these previous values may be admitted
-    // for a stopped run (a predicate on the last search's end, for the
-    // records and for the window's suggestions, which kMostrasAdmitidas
-    // cannot yet limit to such runs).
-    {"jdr", "o vivo depois de voltar difere da caminhada adiante", "as precisões da troca de rodas depois de abrir e voltar aos dentes"},
+    // ZARV_VOLTA=10).
+    // The change-gear window's run (jdr 3) tests first whether the machine's
+    // wheels can reach the ideal ratios of the division and of the
+    // differential, and only then takes the precision n and the two largest
+    // numbers of sets and writes their records (328, 333, 334; 327 with n):
+    // a run stopped by those tests leaves them as the last run that passed
+    // them wrote them. Of {"jdr", 3, {1, 2, 2, 1, 0, 0, 5, 1, 2000, 0, 45, 1,
+    // 0.2, 926, 100, 9, 7}} back to the module at 1 (its run passes the
+    // tests: 9, 926, 9, 100), opened (the window's run on opening passes them
+    // with the file's 926, 100, 9), back to the hob at one start (values 1,
+    // 0): the run then stops at the division's test, so the live program
+    // holds 9, 926, 9, 100 where a walk forward with the final values, whose
+    // only run stops there, holds 0 and empty records; the window reopened
+    // after it offers the records' 926 and 9 live, 100 and 5 forward
+    // (kMostrasAdmitidas). The sheet is the same (a stopped run lists no
+    // set), and the window's message is the same (both runs stop at the same
+    // test: the message is part of what the change gears show). Only cases
+    // whose last run stopped so, and only those values
+    // (ARunStoppedByTheSufficiencyTestKeepsThePrecisionInForceAndItsRecord
+    // holds the order of the run).
+    {"jdr 3", "o vivo depois de voltar difere da caminhada adiante",
+     "admitido: a precisão e os máximos da passada anterior, a pesquisa parada nos testes de suficiência",
+     {"gDadosJogo.gRigorPrecisao:", "gDadosJogo.gMaxResultados:", "gDadosJogo.gRigorDiferencial:",
+      "gDadosJogo.gMaxResultadosDif:", "gDadosProjeto[327]:", "gDadosProjeto[328]:", "gDadosProjeto[333]:",
+      "gDadosProjeto[334]:"},
+     trocaParouNaSuficiencia},
     // The change-gear run (jdr 3) takes the precision n after its
     // sufficiency tests, so one that stops there keeps the n of the run
     // before: it keeps it in record 327 too (ARunStoppedByTheSufficiencyTest
@@ -4120,7 +4149,9 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // gear trains' boxes take the tooth-height step's thicknesses back as
     // "cgc"'s do (jdr 4 opened and gone back to the radii at 4.8, root
     // 642.419, once refused on opening, opens).
-    {"jdr", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
+    // (ZARV_VOLTA=10 to 30, jdr-sistemas: the 1x2 case above; a 2x2x2 gone
+    // back to the radii with rk2 ticked, 0.164 live for the 0.156 forward.)
+    {"jdr 5 (variador", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
     // Answered by "Pré&vio" from the variator's configuration (ZARV_VOLTA=10
     // to 12, the types 2x2x2 .. 3x2x2 of {"jdr", 5, "variador 2x2x2", {0, 3,
     // 8036, 53993, 70, ...}}), the radius box's rule of "ccc" and "cgc"
@@ -4132,8 +4163,38 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // lower limit to 10512.393 and holds the df2 10512.391 typed to it; the
     // sheet differs in that root alone (the tool's tip-radius centre height
     // moves from 8.8954 to 8.8942, rk2 from 54.909256 to 54.90951).
-    // The configuration itself answers as typed (records 82 and 273).
-    {"jdr", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
+    // The configuration itself answers as typed (records 82 and 273). The
+    // epicyclic train's pair goes through the same boxes (ZARV_VOLTA=30,
+    // jdr-sistemas: {"jdr", 4, {1246.668, 3, 19.84, 2, 20, 1, 0, 3, 0, 3, 0,
+    // 0, 1.38, 1.554, 879.815, 476.81, 3.16, 4, 0, 1, 757.177, 350.493, ...}},
+    // rk2 ticked, answered from its first step: the root 350.493 held to
+    // 350.495).
+    {"jdr 5 (variador", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
+    {"jdr 4", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
+    // Not traced yet; temporary, each keyed to the cases it was seen in
+    // (ZARV_VOLTA=12 to 30). The variators 2x2, 2x3, 3x2 and 3x3 of {"jdr",
+    // 5, "variador 2x2", {0, 0, 5641, 22564, 70, 1, 0, 45, 2, 45.00001, 2,
+    // -0.00002, 0, 0, 16520, 36, 2, 9, 1, 1, 0, 0, 0, 0, 0.554, 0.053,
+    // 22036.311, 11066.251, 80.269, 0, 1, 0, 21949.248, 10959.108, 105.956,
+    // 111.122, 2698.54, 12}} gone back to the usable tips (22037.705, 11060):
+    // record 9 "67" live, "68" forward (jdr-sistemas).
+    {"jdr 5 (variador 2x2)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
+    {"jdr 5 (variador 2x3)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
+    {"jdr 5 (variador 3x2)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
+    {"jdr 5 (variador 3x3)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
+    // The rack and pinion (jdr 6) gone back to the shifts, the usable tip,
+    // the roots or the quality (jdr-par): the usable root and the profile
+    // limits of the pinion (gDiamUtilPe1 33.6166 live, 33.6163 forward, of
+    // {"jdr", 6, {14.75, 1, 84, 0, 12, 1, 30, ...}} back to the shift),
+    // with the fit's eccentricity and backlash, the sheet and the result
+    // window; and the pinion of kind 2 gone back to its ratio, opened, back
+    // to the usable tip (its chamfer diameter; the sheet's 208.085 for
+    // 0.000 of {"jdr", 2, {2, 1, 23.976, 143.856, ...}}), which answered by
+    // "Pré&vio" also holds the root typed 0.001 to 0.004 higher (rk2
+    // ticked: 67.563 to 67.564).
+    {"jdr 6", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: the pinion's usable root and the fit"},
+    {"jdr 2", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: the chamfer diameter after opening"},
+    {"jdr 2", "Prévio dá outros valores", "not traced yet: the root held to a ticked radius"},
     // The machining time's helix box serves two members, the workpiece and
     // the tool; each keeps its angle (13, 14), the tool its format (207), and
     // every OK writes the format of the member it took into record 7, which
@@ -4146,23 +4207,33 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // takes that text with the format of record 7. The box's rules as given
     // (record 7 written by both members, read by the workpiece's showing and
     // "Pré&vio"); how the two formats are kept apart is not settled.
-    {"Tempo", "a caminhada por Prévio para em frmAngHelice.beta", "admitido: o prévio da peça no formato do registro 7, que os dois membros gravam"},
+    {"Tempo 2", "a caminhada por Prévio para em frmAngHelice.beta", "admitido: o prévio da peça no formato do registro 7, que os dois membros gravam"},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
 protected:
     std::map<std::string, int> conhecidas_;
 
+    // The row of the list above that knows a failure of case t (none: a
+    // failure).
+    static const VoltaConhecida* conhecida(const Roteiro& t, const std::string& oque, const std::string& detalhe)
+    {
+        for (const VoltaConhecida& k : kVoltasConhecidas)
+            if (chaveDe(t).rfind(k.chave, 0) == 0 && oque.rfind(k.falha, 0) == 0 && soDosCampos(k, detalhe) &&
+                (!k.so || k.so()))
+                return &k;
+        return nullptr;
+    }
+
     // A failure of the case, unless the list above knows it (then counted).
     void falha(const Roteiro& t, const std::string& caso, const std::string& oque, const std::string& detalhe)
     {
-        for (const VoltaConhecida& k : kVoltasConhecidas)
-            if (t.modulo == k.modulo && oque.rfind(k.falha, 0) == 0) {
-                ++conhecidas_[chaveDe(t) + ": " + k.falha];
-                if (std::getenv("ZARV_VOLTA_MOSTRA"))  // the known ones shown too, for tracing
-                    std::cout << "conhecida: " << caso << ": " << oque << "\n" << detalhe << "\n";
-                return;
-            }
+        if (const VoltaConhecida* k = conhecida(t, oque, detalhe)) {
+            ++conhecidas_[chaveDe(t) + ": " + k->falha];
+            if (std::getenv("ZARV_VOLTA_MOSTRA"))  // the known ones shown too, for tracing
+                std::cout << "conhecida: " << caso << ": " << oque << "\n" << detalhe << "\n";
+            return;
+        }
         ADD_FAILURE() << caso << ": " << oque << "\n" << detalhe;
     }
 
@@ -5099,6 +5170,67 @@ TEST_F(StepsGoneBack, AVariatorOpenedAndGoneBackToTheThicknessesWorksItsRadiiAsF
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
+}
+
+// A known row admits what its rule leaves otherwise, in the cases where the
+// rule acts, and nothing else. The change gears of {"jdr", 3, {1, 2, 2, 0, 1,
+// 1, 3, 1, 179, 0, 0, 0, 1, 1161, 2000, 1, 7}} gone back to the teeth at
+// 2000: the run stops at the division's sufficiency test (message 1), before
+// it takes the precision and the largest numbers of sets and writes their
+// records, so the live program keeps those of the run before (1, 1161, 2000)
+// where a walk forward, whose only run stops there, has none; the window's
+// scroll bars, which show the records, offer them too.
+TEST_F(StepsGoneBack, AKnownRowAdmitsItsRulesValuesInTheCasesItActsOnly)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto troca = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    const auto epiciclo = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 4; });
+    ASSERT_NE(troca, jdr.end());
+    ASSERT_NE(epiciclo, jdr.end());
+    const std::vector<double> valores{1, 2, 2, 0, 1, 1, 3, 1, 179, 0, 0, 0, 1, 1161, 2000, 1, 7};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*troca, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const Valores dentes{2000};
+    const Corrida volta = voltaAoPasso(*troca, viva, passoDaJanela(*troca, "frmZ"), rng, &dentes);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    ASSERT_TRUE(trocaParouNaSuficiencia());
+    const std::vector<Mostra> mostraViva = mostrasDosPassos(*troca, volta.valores, volta.inicios);
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*troca, volta, adiante));
+    // Both runs stop at the same test, with its message.
+    EXPECT_NE(volta.tela.find("As rodas dentadas disponíveis (da divisão) não são suficientes"), std::string::npos)
+        << volta.tela;
+    const std::vector<std::string> d = diferencasDaVolta(*troca, adiante, volta);
+    EXPECT_EQ(d, (std::vector<std::string>{"gDadosJogo.gRigorPrecisao: 0 -> 1", "gDadosJogo.gMaxResultados: 0 -> 1161",
+                                           "gDadosJogo.gRigorDiferencial: 0 -> 1",
+                                           "gDadosJogo.gMaxResultadosDif: 0 -> 2000", "gDadosProjeto[327]: \"\" -> \"1\"",
+                                           "gDadosProjeto[328]: \"\" -> \"1161\"", "gDadosProjeto[333]: \"\" -> \"1\"",
+                                           "gDadosProjeto[334]: \"\" -> \"2000\""}));
+    const std::vector<std::string> m = diferencasMostradas(
+        mostrasDosPassos(*troca, adiante.valores, adiante.inicios), mostraViva, [](const std::string&) { return false; });
+    EXPECT_EQ(m, (std::vector<std::string>{"passo 6 frmResultJDR.máximo divisão sugestão: 100 -> 1161",
+                                           "passo 6 frmResultJDR.máximo diferencial sugestão: 100 -> 2000",
+                                           "passo 6 frmResultJDR.rigor sugestão: 5 -> 1"}));
+    const std::string oque = "o vivo depois de voltar difere da caminhada adiante";
+    const VoltaConhecida* k = conhecida(*troca, oque, junta(d));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(std::string(k->chave), "jdr 3");
+    for (const std::string& nome :
+         {"frmResultJDR.máximo divisão sugestão", "frmResultJDR.máximo diferencial sugestão", "frmResultJDR.rigor sugestão"})
+        EXPECT_TRUE(mostraAdmitida(*troca, nome)) << nome;
+    // Not with a value the rule leaves as a walk forward, nor in another
+    // kind's case.
+    EXPECT_EQ(conhecida(*troca, oque, junta(d) + "  gDadosProjeto[9]: \"67\" -> \"68\"\n"), nullptr);
+    EXPECT_EQ(conhecida(*troca, oque, junta(d) + "  a janela de resultado:\nmensagem: outra\n"), nullptr);
+    EXPECT_EQ(conhecida(*epiciclo, oque, junta(d)), nullptr);
+    // Nor once the run passes the tests (the first pass walked again).
+    std::mt19937_64 outro(1);
+    ASSERT_TRUE(andaComoOGerador(*troca, outro, &valores).parou.empty());
+    ASSERT_FALSE(trocaParouNaSuficiencia());
+    EXPECT_EQ(conhecida(*troca, oque, junta(d)), nullptr);
+    EXPECT_FALSE(mostraAdmitida(*troca, "frmResultJDR.rigor sugestão"));
 }
 
 // The roll angle on a diameter at or inside the base circle has no value:
