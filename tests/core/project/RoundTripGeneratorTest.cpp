@@ -5305,6 +5305,35 @@ TEST_F(StepsGoneBack, ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook)
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{});
 }
 
+// A variator of two groups gone back to the chamfer start works the tip
+// angles its OK records (9, 10) from the tooth-height step's thicknesses, as
+// a walk forward does, not from those the thickness step of the pass before
+// chose: the 2x2 case below, gone back to 22037.705 and 11060, recorded 68
+// degrees for wheel 1 where a walk forward with the same values records 67.
+TEST_F(StepsGoneBack, VariatorPairGoneBackToTheChamferStartRecordsTheTipAngleOfAWalkForward)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.variante == "variador 2x2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{0,         0,         5641,    22564,   70,      1,     0,     45,
+                                      2,         45.00001,  2,       -2e-05,  0,       0,     16520, 36,
+                                      2,         9,         1,       1,       0,       0,     0,     0,
+                                      0.554,     0.053,     22036.311, 11066.251, 80.269, 0,   1,     0,
+                                      21949.248, 10959.108, 105.956, 111.122, 2698.54, 12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{22037.705, 11060};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gDadosProjeto[9], "67") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
 // The analysis gone back to its grade or to the instrument's precision must
 // print and hold what a walk forward with the final values does, and its
 // file reopen so: the thickness series the grade before proposed (taken as
