@@ -4100,12 +4100,14 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // differential sheet prints, no longer 0.
     // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
     // 24.817 a walk forward offers (the 54.618 of the pass before widens the
-    // box no more). Opened and gone back to the radii, "r. máx" there gives
-    // 29.049 where a walk forward gives 24.817 (admitted, the radius box's
+    // box no more). Opened and gone back to the radii, the box offers rk1 0
+    // .. 32.648, the radius record 154 holds (the thickness step moved the
+    // ticked rk1 there), and takes the 29.049 typed, where a walk forward
+    // offers 0 .. 24.817 and holds it to 24.817 (admitted, the radius box's
     // rule: its upper limit is the larger of the largest radius and the
     // radius its record holds, and "r. máx" writes that stored radius, not
     // the smaller largest one; the thickness step's tick works the radius
-    // out again), e.g. {"jdr", 5, "variador
+    // out again, to 32.648 in both runs), e.g. {"jdr", 5, "variador
     // 1x2", {4, 0, 10, 10, 31.515, 1, 45.00013, 1, -0.00013, 4912.819, 1, 9,
     // 1, 1, 3, 0, 2, 1, 0.61, -0.166, 4944.318, 4902.347, 54.618, 0, 1, 0,
     // 4923.291, 4859.732, 44.954, 43.994, 217.605, 11}} (ZARV_VOLTA=6,
