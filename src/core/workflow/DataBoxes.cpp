@@ -555,11 +555,22 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     for (auto [window, grupos] : {std::pair{"frmJDRVB1", 1}, std::pair{"frmJDRVB2", 2}, std::pair{"frmJDR", 3}}) {
         DataBoxDesign d = caixaVariador(window, grupos);
         d.enterClicks = grupos == 3;
-        if (grupos == 1)
-            d.beforeRouter = [](int button) {
+        // Every variator box goes back to its pair's steps as the other pair boxes do.
+        static constexpr void (*kAoVoltar[])(int) = {
+            [](int button) {
                 espessurasDaAlturaAoVoltar("frmJDRVB1", button);
                 raiosDaCaixaAoVoltar("frmJDRVB1", button);
-            };
+            },
+            [](int button) {
+                espessurasDaAlturaAoVoltar("frmJDRVB2", button);
+                raiosDaCaixaAoVoltar("frmJDRVB2", button);
+            },
+            [](int button) {
+                espessurasDaAlturaAoVoltar("frmJDR", button);
+                raiosDaCaixaAoVoltar("frmJDR", button);
+            },
+        };
+        d.beforeRouter = kAoVoltar[grupos - 1];
         all.push_back(std::move(d));
     }
 }

@@ -4129,12 +4129,14 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // differential sheet prints, no longer 0.
     // jdr 5 gone back to the module (31.515 to 14.214) now takes the radius
     // 24.817 a walk forward offers (the 54.618 of the pass before widens the
-    // box no more). Opened and gone back to the radii, "r. máx" there gives
-    // 29.049 where a walk forward gives 24.817 (admitted, the radius box's
+    // box no more). Opened and gone back to the radii, the box offers rk1 0
+    // .. 32.648, the radius record 154 holds (the thickness step moved the
+    // ticked rk1 there), and takes the 29.049 typed, where a walk forward
+    // offers 0 .. 24.817 and holds it to 24.817 (admitted, the radius box's
     // rule: its upper limit is the larger of the largest radius and the
     // radius its record holds, and "r. máx" writes that stored radius, not
     // the smaller largest one; the thickness step's tick works the radius
-    // out again), e.g. {"jdr", 5, "variador
+    // out again, to 32.648 in both runs), e.g. {"jdr", 5, "variador
     // 1x2", {4, 0, 10, 10, 31.515, 1, 45.00013, 1, -0.00013, 4912.819, 1, 9,
     // 1, 1, 3, 0, 2, 1, 0.61, -0.166, 4944.318, 4902.347, 54.618, 0, 1, 0,
     // 4923.291, 4859.732, 44.954, 43.994, 217.605, 11}} (ZARV_VOLTA=6,
@@ -5435,6 +5437,35 @@ TEST_F(StepsGoneBack, ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook)
     ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
     EXPECT_EQ(adiante.ofertas[df2].superior, volta.ofertas[df2].superior);
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{});
+}
+
+// A variator of two groups gone back to the chamfer start works the tip
+// angles its OK records (9, 10) from the tooth-height step's thicknesses, as
+// a walk forward does, not from those the thickness step of the pass before
+// chose: the 2x2 case below, gone back to 22037.705 and 11060, recorded 68
+// degrees for wheel 1 where a walk forward with the same values records 67.
+TEST_F(StepsGoneBack, VariatorPairGoneBackToTheChamferStartRecordsTheTipAngleOfAWalkForward)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.variante == "variador 2x2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{0,         0,         5641,    22564,   70,      1,     0,     45,
+                                      2,         45.00001,  2,       -2e-05,  0,       0,     16520, 36,
+                                      2,         9,         1,       1,       0,       0,     0,     0,
+                                      0.554,     0.053,     22036.311, 11066.251, 80.269, 0,   1,     0,
+                                      21949.248, 10959.108, 105.956, 111.122, 2698.54, 12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{22037.705, 11060};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gDadosProjeto[9], "67") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
 
 // The analysis gone back to its grade or to the instrument's precision must

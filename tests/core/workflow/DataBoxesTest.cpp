@@ -72,30 +72,61 @@ TEST(DataBoxes, StepClickDisablesLaterButtonsClearsLaterLabelsAndReopensTheStep)
 // (series "e"), αn 20°, β 0, z 20 and 40, x 0.5 and 0: sn1 = (2 · 0.5 ·
 // tan 20° + π/2) · 2 − 0.030 = 3.839533 (d1 40, class 1: 30 um), sn2 = π −
 // 0.040 = 3.101593 (d2 80, class 2: 40 um). Earlier steps, the thickness
-// step itself and the later ones leave them.
+// step itself and the later ones leave them. Going back to the roots also
+// puts back the tip radii the radius box took (the root and thickness steps
+// of the pass before may have moved them), with their records. The
+// variators' boxes of one, two and three groups go back to their pair's
+// steps alike.
 TEST(DataBoxes, GoingBackBeforeTheThicknessesTakesTheToothHeightsThicknesses)
 {
-    test::TestEnvironment env;
-    test::NavigationScope nav;
-    gModulo = "cgc";
-    auto& g = gGeo;
-    g.gModuloNormal = 2;
-    g.gAnguloPressao = 0.34906585f;
-    g.gAnguloHelice = 0;
-    g.gNumDentes1 = 20;
-    g.gNumDentes2 = 40;
-    g.gDesloc1 = 0.5f;
-    g.gDesloc2 = 0;
-    const DataBoxDesign& cgc = *dataBoxDesign("frmCGC");
-    for (int botao : {1, 5, 6, 10, 11, 12, 7, 8, 9}) {
-        SCOPED_TRACE(botao);
-        g.gEspessura1 = g.gEspessura2 = 1.0f;
-        gDadosTol.gAfastamentoSup = 123;
-        sCliqueCaixaDados(cgc, botao);
-        const bool volta = botao >= 7 && botao <= 9;
-        EXPECT_NEAR(g.gEspessura1, volta ? 3.839533 : 1.0, 1e-5);
-        EXPECT_NEAR(g.gEspessura2, volta ? 3.101593 : 1.0, 1e-5);
-        EXPECT_EQ(gDadosTol.gAfastamentoSup, 123);
+    struct Caixa {
+        const char* janela;
+        const char* modulo;
+        int16_t tipoTrem, tipoVariador;
+        int altura;  // the tooth-height step's button
+    };
+    const Caixa caixas[] = {
+        {"frmCGC", "cgc", 0, 0, 6},
+        {"frmJDRVB1", "jdr", 5, 0, 8},
+        {"frmJDRVB2", "jdr", 5, 2, 12},
+        {"frmJDR", "jdr", 5, 5, 16},
+    };
+    for (const Caixa& c : caixas) {
+        test::TestEnvironment env;
+        test::NavigationScope nav;
+        gModulo = c.modulo;
+        gDadosJogo.gTipoTrem = c.tipoTrem;
+        gDadosJogo.gTipoVariador = c.tipoVariador;
+        auto& g = gGeo;
+        g.gModuloNormal = 2;
+        g.gAnguloPressao = 0.34906585f;
+        g.gAnguloHelice = 0;
+        g.gNumDentes1 = 20;
+        g.gNumDentes2 = 40;
+        g.gDesloc1 = 0.5f;
+        g.gDesloc2 = 0;
+        const DataBoxDesign& caixa = *dataBoxDesign(c.janela);
+        const int a = c.altura;
+        for (int botao : {1, a - 1, a, a + 4, a + 5, a + 6, a + 1, a + 2, a + 3}) {
+            SCOPED_TRACE(std::string(c.janela) + " " + std::to_string(botao));
+            g.gEspessura1 = g.gEspessura2 = 1.0f;
+            gDadosTol.gAfastamentoSup = 123;
+            auto& f = gPerfilRef;
+            f.gRaioCrista1 = f.gRaioCrista2 = 0.5f;
+            f.gRaioCristaCaixa1 = 0.25f;
+            f.gRaioCristaCaixa2 = 0.375f;
+            gDadosProjeto[154] = gDadosProjeto[155] = "0.5";
+            sCliqueCaixaDados(caixa, botao);
+            const bool volta = botao > a && botao < a + 4;
+            EXPECT_NEAR(g.gEspessura1, volta ? 3.839533 : 1.0, 1e-5);
+            EXPECT_NEAR(g.gEspessura2, volta ? 3.101593 : 1.0, 1e-5);
+            EXPECT_EQ(gDadosTol.gAfastamentoSup, 123);
+            const bool pes = botao == a + 3;
+            EXPECT_EQ(f.gRaioCrista1, pes ? 0.25f : 0.5f);
+            EXPECT_EQ(f.gRaioCrista2, pes ? 0.375f : 0.5f);
+            EXPECT_EQ(gDadosProjeto[154], pes ? "0.25" : "0.5");
+            EXPECT_EQ(gDadosProjeto[155], pes ? "0.375" : "0.5");
+        }
     }
 }
 
