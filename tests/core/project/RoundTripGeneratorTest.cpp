@@ -4174,16 +4174,7 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"jdr 5 (variador", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
     {"jdr 4", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
     // Not traced yet; temporary, each keyed to the cases it was seen in
-    // (ZARV_VOLTA=12 to 30). The variators 2x2, 2x3, 3x2 and 3x3 of {"jdr",
-    // 5, "variador 2x2", {0, 0, 5641, 22564, 70, 1, 0, 45, 2, 45.00001, 2,
-    // -0.00002, 0, 0, 16520, 36, 2, 9, 1, 1, 0, 0, 0, 0, 0.554, 0.053,
-    // 22036.311, 11066.251, 80.269, 0, 1, 0, 21949.248, 10959.108, 105.956,
-    // 111.122, 2698.54, 12}} gone back to the usable tips (22037.705, 11060):
-    // record 9 "67" live, "68" forward (jdr-sistemas).
-    {"jdr 5 (variador 2x2)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
-    {"jdr 5 (variador 2x3)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
-    {"jdr 5 (variador 3x2)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
-    {"jdr 5 (variador 3x3)", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: record 9", {"gDadosProjeto[9]:"}},
+    // (ZARV_VOLTA=12 to 30).
     // The rack and pinion (jdr 6) gone back to the shifts, the usable tip,
     // the roots or the quality (jdr-par): the usable root and the profile
     // limits of the pinion (gDiamUtilPe1 33.6166 live, 33.6163 forward, of
