@@ -416,6 +416,16 @@ bool verifica(InputDialog* d, QWidget* w)
     return true;
 }
 
+// The program as it starts: no window left, its state reset, the default
+// appearance.
+void programaInicial()
+{
+    WindowRegistry::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetProgramState();
+    test::aparenciaPadrao();
+}
+
 // A dialog's stage: the real windows under the main window, shown and
 // active, the router recorded and, with `molduras`, the message boxes that
 // note the frames shown while they are up (put back when the stage ends).
@@ -474,10 +484,7 @@ class KeyRulesTest : public QObject {
 
     InputDialog* abre(const QString& nome)
     {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetProgramState();
-        test::aparenciaPadrao();
+        programaInicial();
         parComum();
         const auto it = contextos().find(nome);
         gModulo = it != contextos().end() ? it->second.modulo : "cgc";
@@ -961,10 +968,7 @@ private slots:
         Cena cena;
         auto& h = cena.h;
         auto& caixas = cena.caixas;
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetProgramState();
-        test::aparenciaPadrao();
+        programaInicial();
         test::spurPair(20, 3);
         gModulo = modulo.toStdString();
         gOpcoes.gOpcaoDiametros = 8;
@@ -1145,10 +1149,7 @@ private slots:
         Cena cena;
         auto& h = cena.h;
         auto& caixas = cena.caixas;
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetProgramState();
-        test::aparenciaPadrao();
+        programaInicial();
         parComum();
         // A shift of wheel 2 that leaves no tooth: its tooth height has no limits.
         gGeo.gDesloc2 = desloc2;
