@@ -41,6 +41,16 @@ QStringList valores(std::initializer_list<int> linhas)
     return l;
 }
 
+// A measurement module over the spur pair with the thickness allowance
+// 0.05 and tolerance 0.04; its option and measure are the test's.
+void dadosDeMedicao(const char* modulo)
+{
+    gModulo = modulo;
+    par(0);
+    gDadosTol.gAfastamentoAsne = 0.05f;
+    gDadosTol.gTolerEspes = 0.04f;
+}
+
 } // namespace
 
 class SingleQuantityReportsTest : public QObject {
@@ -130,11 +140,8 @@ private slots:
 
     void thicknessReport()
     {
-        gModulo = "Espes";
-        par(0);
+        dadosDeMedicao("Espes");
         gOpcoes.gOpcaoEspes = 0;
-        gDadosTol.gAfastamentoAsne = 0.05f;
-        gDadosTol.gTolerEspes = 0.04f;
         test::calculaComoNosPassos("Espes");
         imprimeEConfere({0, 1, 2}, "Engrenagens cilíndricas - Espessura do dente",
                         {"Espessura circular normal teórica"});
@@ -142,12 +149,9 @@ private slots:
 
     void spanReport()
     {
-        gModulo = "DimW";
-        par(0);
+        dadosDeMedicao("DimW");
         gOpcoes.gOpcaoDimW = 0;
         gGeo.gKMedido = 3;
-        gDadosTol.gAfastamentoAsne = 0.05f;
-        gDadosTol.gTolerEspes = 0.04f;
         test::calculaComoNosPassos("DimW");
         imprimeEConfere({0, 1, 2, 4, 5}, "Engrenagens cilíndricas - Dimensão W (sobre dentes)",
                         {"Larg mín do dentado para medição"});
@@ -155,12 +159,9 @@ private slots:
 
     void overBallReport()
     {
-        gModulo = "DimM";
-        par(0);
+        dadosDeMedicao("DimM");
         gOpcoes.gOpcaoDimM = 0;
         gGeo.gDiamEsfera = 3.5f;
-        gDadosTol.gAfastamentoAsne = 0.05f;
-        gDadosTol.gTolerEspes = 0.04f;
         test::calculaComoNosPassos("DimM");
         imprimeEConfere({0, 1, 2}, "Engrenagens cilíndricas - Dimensão M (sobre esferas)",
                         {"Diâm do ponto de tang no flanco teor"});

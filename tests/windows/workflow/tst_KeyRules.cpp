@@ -528,6 +528,13 @@ class KeyRulesTest : public QObject {
             return d->fieldText(f) == t;
         };
         const bool texto = qobject_cast<QLineEdit*>(d->field(f)) || d->field(f)->findChild<QLineEdit*>();
+        // A button the state is reached by; one not offered passes the state by.
+        auto oferecido = [&](QPushButton* b, const char* legenda) {
+            if (visivelEAtivo(b))
+                return true;
+            ex.passados << rotulo + QString(": no \"%1\"").arg(legenda);
+            return false;
+        };
         switch (estado) {
         case k::State::FreshEmpty:
             if (!semValor(d->fieldText(f))) {
@@ -584,10 +591,8 @@ class KeyRulesTest : public QObject {
         }
         case k::State::AfterClear: {
             QPushButton* limpar = d->clearButton();
-            if (!visivelEAtivo(limpar)) {
-                ex.passados << rotulo + ": no \"&Limpar\"";
+            if (!oferecido(limpar, "&Limpar"))
                 return;
-            }
             if (const auto t = textoDoEstado(k::State::Within, inf, sup); t && texto)
                 digita(*t);
             test::clica(limpar);
@@ -600,10 +605,8 @@ class KeyRulesTest : public QObject {
         }
         case k::State::AfterSuggestion: {
             QPushButton* s = d->suggestionButton();
-            if (!visivelEAtivo(s)) {
-                ex.passados << rotulo + ": no \"&Assistente\"";
+            if (!oferecido(s, "&Assistente"))
                 return;
-            }
             test::clica(s);
             if (WindowRegistry::instance().find(nome) != d || !d->isVisible()) {
                 ex.passados << rotulo + ": the suggestion closed the dialog";
