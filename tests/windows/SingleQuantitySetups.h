@@ -1,8 +1,8 @@
 #pragma once
 // The calculations the single-quantity window tests start from: the shifted
 // pair z 20 / 40 of module 2 and 20 degrees with a helix angle of choice, and
-// a backlash calculation of that pair up to its result window, as every step
-// leaves it.
+// the angle, contact-ratio and backlash calculations of that pair up to their
+// result window, as every step leaves them.
 #include "core/fit/BacklashInfluences.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
@@ -22,6 +22,35 @@ inline void parDeslocado(float beta)
     g.gAnguloHelice = beta;
     g.gDesloc1 = 0.2f;
     g.gDesloc2 = -0.1f;
+}
+
+// The module's slots written as its dialogs write them and its chain run as
+// the data box runs it after every step.
+inline void calculaComoNosPassos(const char* modulo)
+{
+    writeSlotsAsDialogs(modulo);
+    project::runCoreRestore(modulo);
+}
+
+// The transverse working pressure angle from the shifts, helix 15 degrees.
+inline void calculoDeAngulos()
+{
+    gModulo = "Angulos";
+    parDeslocado(15 * kGrauTeste);
+    gOpcoes.gOpcaoAngulos = 1;
+    gOpcoes.gOpcaoCalculoAng = 0;
+    calculaComoNosPassos("Angulos");
+}
+
+// The contact ratios at helix 12 degrees, usable tip diameters 45.5 and 84.5,
+// face width 25; not yet computed, so that a unit can still be chosen.
+inline void dadosDeRecobrimento()
+{
+    gModulo = "Recobrim";
+    parDeslocado(12 * kGrauTeste);
+    gGeo.gDiamUtilCab1 = 45.5f;
+    gGeo.gDiamUtilCab2 = 84.5f;
+    gGeo.gLarguraDentado = 25;
 }
 
 inline void calculoDeJogo()
@@ -44,8 +73,7 @@ inline void calculoDeJogo()
     ajuste::TemperaturasJogo t(50);
     t.ativa({}, {}, {});
     ajuste::sOkDifTemperat(t, 1, 2, 0);
-    writeSlotsAsDialogs("Jogo");
-    project::runCoreRestore("Jogo");
+    calculaComoNosPassos("Jogo");
 }
 
 } // namespace zarv::test

@@ -778,17 +778,30 @@ QStringList modalVerificada(Window* dono, const char* botao, const char* janela,
 
 // The epicyclic train at the largest distance and ratio its dialogs take, a
 // module in the middle of its limits (the upper limit leaves no sun of six
-// teeth), the steepest angles; the table, its columns at the widest values
-// its search keeps, the data box and the dialogs are looked at.
-QStringList epicicloidal()
+// teeth), the steepest angles, up to its table; null, and a finding, where
+// the table lists no row.
+Window* tabelaEpicicloidal(QStringList& achados)
 {
-    QStringList achados = trem(4, {{"frmEpicicloidal", {"^"}}, {"frmRelTransJDR", {"^"}}, {"frmmodnorm", {"<"}}, kAlfaMax,
-                                   {"frmAngHelice", {"30"}}},
-                               "frmResJDR4", "frmJDR4");
+    achados << trem(4, {{"frmEpicicloidal", {"^"}}, {"frmRelTransJDR", {"^"}}, {"frmmodnorm", {"<"}}, kAlfaMax,
+                        {"frmAngHelice", {"30"}}},
+                    "frmResJDR4", "frmJDR4");
     Window* t = test::janela("frmResJDR4");
     auto* g = t ? t->findChild<QTableWidget*>("fxgResJDR4") : nullptr;
-    if (!g || g->rowCount() == 0)
-        return achados << "frmResJDR4 lists no row: " + QString::fromStdString(gAmbiente->lastMessage());
+    if (g && g->rowCount() > 0)
+        return t;
+    achados << "frmResJDR4 lists no row: " + QString::fromStdString(gAmbiente->lastMessage());
+    return nullptr;
+}
+
+// That train's table, its columns at the widest values its search keeps,
+// the data box and the dialogs are looked at.
+QStringList epicicloidal()
+{
+    QStringList achados;
+    Window* t = tabelaEpicicloidal(achados);
+    if (!t)
+        return achados;
+    auto* g = t->findChild<QTableWidget*>("fxgResJDR4");
     achados << colunasEstreitas(t, "fxgResJDR4", kFaixasEpicicloidal);
     // The scheme of the last row (modal, from "Esquema").
     test::ativa("frmResJDR4");
@@ -803,12 +816,10 @@ QStringList epicicloidal()
 // quality; the sheet and the data box.
 QStringList epicicloidalAteFolha()
 {
-    QStringList achados = trem(4, {{"frmEpicicloidal", {"^"}}, {"frmRelTransJDR", {"^"}}, {"frmmodnorm", {"<"}}, kAlfaMax,
-                                   {"frmAngHelice", {"30"}}},
-                               "frmResJDR4", "frmJDR4");
-    Window* t = test::janela("frmResJDR4");
-    if (!t || t->findChild<QTableWidget*>("fxgResJDR4")->rowCount() == 0)
-        return achados << "frmResJDR4 lists no row: " + QString::fromStdString(gAmbiente->lastMessage());
+    QStringList achados;
+    Window* t = tabelaEpicicloidal(achados);
+    if (!t)
+        return achados;
     test::ativa("frmResJDR4");
     test::clica(t->button("cmdAssistente"));
     test::clica(t->button("cmdResultPZOk"));

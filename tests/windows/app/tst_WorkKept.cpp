@@ -218,6 +218,15 @@ class WorkKeptTest : public QObject {
         QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoSalva));
     }
 
+    // The main window shown and the work `trabalho` does in it; the caller
+    // stops where this failed.
+    void mostraCom(ui::MainWindow& mw, void (WorkKeptTest::*trabalho)(ui::MainWindow&))
+    {
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        (this->*trabalho)(mw);
+    }
+
     // A helical pair saved as a ".cgc" file and opened with the toolbar's "Abre".
     void parAberto(ui::MainWindow& mw)
     {
@@ -259,12 +268,7 @@ private slots:
     {
         QFETCH(bool, variador);
         ui::MainWindow mw;
-        mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        if (variador)
-            solucaoVariador(mw);
-        else
-            buscaRelacao(mw);
+        mostraCom(mw, variador ? &WorkKeptTest::solucaoVariador : &WorkKeptTest::buscaRelacao);
         if (QTest::currentTestFailed())
             return;
         const std::string nomeAntes = workflow::mainFrame().fileName();
@@ -308,9 +312,7 @@ private slots:
     {
         QFETCH(int, caso);
         ui::MainWindow mw;
-        mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        buscaRelacao(mw);
+        mostraCom(mw, &WorkKeptTest::buscaRelacao);
         if (QTest::currentTestFailed())
             return;
         std::ofstream(caminho("arquivo")) << "um arquivo, não uma pasta";
@@ -358,9 +360,7 @@ private slots:
         QFETCH(int, saida);
         QFETCH(bool, digitado);
         ui::MainWindow mw;
-        mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        parAberto(mw);
+        mostraCom(mw, &WorkKeptTest::parAberto);
         if (QTest::currentTestFailed())
             return;
         const std::string par = workflow::mainFrame().fileName();
@@ -409,12 +409,7 @@ private slots:
     {
         QFETCH(bool, par);
         ui::MainWindow mw;
-        mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        if (par)
-            geometriaDoPar(mw);
-        else
-            buscaRelacao(mw);
+        mostraCom(mw, par ? &WorkKeptTest::geometriaDoPar : &WorkKeptTest::buscaRelacao);
         if (QTest::currentTestFailed())
             return;
         env_->files->answers = {caminho(par ? "par.cgc" : "trem.jdr")};
@@ -441,9 +436,7 @@ private slots:
     void aPdfNotWrittenWholeKeepsTheOldFileAndTheWindow()
     {
         ui::MainWindow mw;
-        mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        buscaRelacao(mw);
+        mostraCom(mw, &WorkKeptTest::buscaRelacao);
         if (QTest::currentTestFailed())
             return;
         test::ImpressoraPdf pdf;

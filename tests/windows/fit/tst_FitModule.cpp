@@ -24,6 +24,7 @@
 #include "support/Recording.h"
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/fit/FitWindows.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
@@ -35,31 +36,18 @@ using namespace zarv::ui;
 
 class FitModuleTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
+    std::unique_ptr<test::JanelasDeAjuste> amb_;
 
 private slots:
     void init()
     {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-        gModulo = "Ajuste";
-        test::spurPair(20, 2);
+        amb_ = std::make_unique<test::JanelasDeAjuste>();
         gGeo.gDistCentros = 60;
         gGeo.gLarguraDentado = 20;
         gDadosTol.gQualidade = 7;
         gDadosAjuste.gDistMancais = 100;
-        gEntCap.gTemperaturaRodas = 50;
     }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        workflow::installNavigationHost(oldHost_);
-        harness.reset();
-        env.reset();
-    }
+    void cleanup() { amb_.reset(); }
 
     void axisCrossingRefusesZeroAndStoresOnOk()
     {
@@ -71,14 +59,14 @@ private slots:
         QCOMPARE(gDadosAjuste.gErroCruzamento, 0.0f);  // opening stores nothing
         test::typeInto(d, 0, "0");
         d->okButton()->setFocus();
-        QCOMPARE(env->messages->shown.size(), std::size_t(1));
+        QCOMPARE(amb_->env.messages->shown.size(), std::size_t(1));
         QVERIFY(d->fieldText(0).isEmpty());
         d->setFieldText(0, "0.03");
         d->okAction();
         QCOMPARE(gDadosAjuste.gErroCruzamento, 0.03f);
         QCOMPARE(QString::fromStdString(gDadosProjeto[81]), QString("0.03"));
         QCOMPARE(test::dataBoxLabel("frmAjuste", 11), QString("0.030"));
-        QCOMPARE(harness->routerCalls.last(), QString("sNavegaAjuste 10"));
+        QCOMPARE(amb_->harness.routerCalls.last(), QString("sNavegaAjuste 10"));
     }
 
     void thermalDialogStoresItsPositions()
@@ -93,7 +81,7 @@ private slots:
         QCOMPARE(gDadosAjuste.gTempRodaMedia, 50.0f);
         QCOMPARE(QString::fromStdString(gDadosProjeto[108]), QString::fromUtf8("Aço"));
         QCOMPARE(test::dataBoxLabel("frmJogo", 16), QString("Barra de Status"));
-        QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 14"));
+        QCOMPARE(amb_->harness.routerCalls.last(), QString("sNavegaJogo 14"));
     }
 
     // Enter confirms the thermal dialog from its options, and the
@@ -110,7 +98,7 @@ private slots:
         QVERIFY(barra->value() != 40);
         w->option("optMatRoda1", 2)->setFocus();
         QTest::keyClick(w->option("optMatRoda1", 2), Qt::Key_Return);
-        QCOMPARE(harness->routerCalls.last(), QString("sNavegaAjuste 14"));
+        QCOMPARE(amb_->harness.routerCalls.last(), QString("sNavegaAjuste 14"));
         QCOMPARE(gDadosAjuste.gTempRodaMedia, float(barra->value()));
     }
 
@@ -135,15 +123,15 @@ private slots:
         QCOMPARE(d->frame("fraSugestao")->title(), QString("Limite usual (js9) - Roda 2"));
         QTest::keyClicks(QApplication::focusWidget(), "99.98");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-        QCOMPARE(env->messages->shown.size(), std::size_t(1));
-        QCOMPARE(env->messages->shown[0].text, std::string("O limite inferior é maior que o superior"));
-        QVERIFY(harness->routerCalls.isEmpty());
+        QCOMPARE(amb_->env.messages->shown.size(), std::size_t(1));
+        QCOMPARE(amb_->env.messages->shown[0].text, std::string("O limite inferior é maior que o superior"));
+        QVERIFY(amb_->harness.routerCalls.isEmpty());
         QCOMPARE(QApplication::focusWidget(), d->field(1));
         QVERIFY(d->fieldText(1).isEmpty());
         QTest::keyClicks(QApplication::focusWidget(), "100.05");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(gDadosAjuste.gDistCentrosMax, 100.05f);
-        QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 6"));
+        QCOMPARE(amb_->harness.routerCalls.last(), QString("sNavegaJogo 6"));
     }
 
     // The backlash's thickness box of wheel 1 (20 teeth, mn 1, 20 degrees):
@@ -170,12 +158,12 @@ private slots:
         QCOMPARE(d->limitText(1), QString("-0.613"));
         QTest::keyClicks(QApplication::focusWidget(), "0.5");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(env->messages->shown.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(env->messages->shown[0].text),
+        QCOMPARE(amb_->env.messages->shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(amb_->env.messages->shown[0].text),
                  QString::fromStdString(dialogs::mensagemLimitesCruzados(dialogs::kAlterarEspMaxMin)));
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(gGeo.gEspessuraMin1, 0.0f);  // nothing stored
-        QVERIFY(harness->routerCalls.isEmpty());
+        QVERIFY(amb_->harness.routerCalls.isEmpty());
     }
 
     void fitScreenShowsTheChoiceAndItsVerdicts()

@@ -16,6 +16,7 @@
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/fit/FitWindows.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/QtNavigationHost.h"
@@ -27,27 +28,11 @@ Q_DECLARE_METATYPE(Qt::Key)
 
 class ThermalBarKeysTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
+    std::unique_ptr<test::JanelasDeAjuste> amb_;  // wheels at 50 degrees: TCmax 45, TCmd 30, TRmd 40
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-        gModulo = "Ajuste";
-        test::spurPair(20, 2);
-        gEntCap.gTemperaturaRodas = 50;  // TCmax 45, TCmd 30, TRmd 40
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        workflow::installNavigationHost(oldHost_);
-        harness.reset();
-        env.reset();
-    }
+    void init() { amb_ = std::make_unique<test::JanelasDeAjuste>(); }
+    void cleanup() { amb_.reset(); }
 
     void barKeys_data()
     {
@@ -98,11 +83,11 @@ private slots:
         b->setFocus(Qt::TabFocusReason);
         for (Qt::Key k : {Qt::Key_F4, Qt::Key_F9}) {
             QTest::keyClick(b, k);
-            QCOMPARE(harness->dataBoxFocused, 0);
+            QCOMPARE(amb_->harness.dataBoxFocused, 0);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
             QCOMPARE(b->value(), 40);
         }
-        QVERIFY(harness->routerCalls.isEmpty());
+        QVERIFY(amb_->harness.routerCalls.isEmpty());
     }
 };
 

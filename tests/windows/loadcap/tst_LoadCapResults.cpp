@@ -51,6 +51,18 @@ QString texto(const char* j, const char* c, int i = -1)
     return l ? l->text() : QString("<%1.%2(%3) missing>").arg(j, c).arg(i);
 }
 
+// The program's window shown and active, the helical steel pair with the
+// extension factor given and its load capacity calculated.
+void parCalculado(MainWindow& principal, int16_t fatorExtensao)
+{
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    test::montaParHelicoidalAco();
+    gModulo = "ccc";
+    gEntCap.gFatorExtensao = fatorExtensao;
+    QVERIFY(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+}
+
 } // namespace
 
 class LoadCapResultsTest : public QObject {
@@ -98,12 +110,9 @@ private slots:
     void everyTabShowsItsWindowAndTheDiagramIsDrawn()
     {
         MainWindow principal;
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-        test::montaParHelicoidalAco();
-        gModulo = "ccc";
-        gEntCap.gFatorExtensao = 89;
-        QVERIFY(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+        parCalculado(principal, 89);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(sCalculaCurvaVida().ok);
 
         loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
@@ -209,12 +218,9 @@ private slots:
     void aSweepEndingAtStep9999DrawsNoCurveIntoTheOrigin()
     {
         MainWindow principal;
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-        test::montaParHelicoidalAco();
-        gModulo = "ccc";
-        gEntCap.gFatorExtensao = 13;
-        QVERIFY(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+        parCalculado(principal, 13);
+        if (QTest::currentTestFailed())
+            return;
         int passos = -1;
         QVERIFY(sCalculaCurvaVida([&](double, double, double) { ++passos; }).ok);
         QCOMPARE(passos, 9999);

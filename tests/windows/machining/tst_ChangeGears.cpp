@@ -46,6 +46,14 @@ double razao(QTableWidget* g, int linha)
     return r;
 }
 
+// The result window shown and activated.
+Window* mostraResultado()
+{
+    WindowRegistry::instance().show("frmResultJDR");
+    test::ativa("frmResultJDR");
+    return test::janela("frmResultJDR");
+}
+
 // Leaves a field of a window by tabbing to the next control.
 void sai(QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }
 
@@ -177,9 +185,7 @@ private slots:
     void primeRunFillsBothGrids()
     {
         test::primoForaDaLista();
-        WindowRegistry::instance().show("frmResultJDR");
-        test::ativa("frmResultJDR");
-        Window* w = test::janela("frmResultJDR");
+        Window* w = mostraResultado();
         QVERIFY(w->frame("fraAvanco")->isVisible());
         QVERIFY(w->option("optAvAxial", 7)->isChecked());
         test::clica(w->button("cmdResultJDROk"));
@@ -223,9 +229,7 @@ private slots:
             test::cemDentes();
         else
             test::primoForaDaLista();
-        WindowRegistry::instance().show("frmResultJDR");
-        test::ativa("frmResultJDR");
-        Window* w = test::janela("frmResultJDR");
+        Window* w = mostraResultado();
         auto* maximo = w->findChild<QScrollBar*>("brhNMaxResDiv");
         test::clica(maximo, QPoint(maximo->width() / 2, maximo->height() / 2));
         test::tecla(Qt::Key_End);
@@ -263,15 +267,11 @@ private slots:
     // window idle, ready for the next run.
     void stopAndNoDivisionSetEndIdle()
     {
-        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
-        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
-        gPerfilRef.gEntradasFerramenta = 1;
+        test::maquinaEFresaSimples();
         gGeo.gNumDentes1 = 101;
         gDadosJogo.gPrimoDisponivel = 0;
         gDadosJogo.gPrimo = -1;
-        WindowRegistry::instance().show("frmResultJDR");
-        test::ativa("frmResultJDR");
-        Window* w = test::janela("frmResultJDR");
+        Window* w = mostraResultado();
         QPushButton* b = w->button("cmdResultJDROk");
         bool desabilitado = false;
         // At the search's first yield (armed by the press, so the events run
@@ -296,9 +296,7 @@ private slots:
         gDadosJogo.gZMinDiv = 90;
         gDadosJogo.gZMaxDiv = 91;
         WindowRegistry::instance().unload("frmResultJDR");
-        WindowRegistry::instance().show("frmResultJDR");
-        test::ativa("frmResultJDR");
-        w = test::janela("frmResultJDR");
+        w = mostraResultado();
         test::clica(w->button("cmdResultJDROk"));
         QCOMPARE(int(env_->messages->shown.size()), 1);
         QVERIFY(env_->lastMessage().find("Não existe nenhum jogo de rodas") == 0);
@@ -332,19 +330,15 @@ private slots:
     // No differential set with feed 1.41: Yes tries 1.60, No ends the run idle.
     void noDifferentialSetOffersALargerFeed()
     {
-        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
-        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        test::maquinaEFresaSimples();
         gDadosJogo.gZMinDif = 90;
         gDadosJogo.gZMaxDif = 91;
-        gPerfilRef.gEntradasFerramenta = 1;
         gGeo.gNumDentes1 = 101;
         gGeo.gModuloNormal = 3;
         gDadosJogo.gPrimoDisponivel = 0;
         gDadosJogo.gPrimo = -1;
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
-        WindowRegistry::instance().show("frmResultJDR");
-        test::ativa("frmResultJDR");
-        Window* w = test::janela("frmResultJDR");
+        Window* w = mostraResultado();
         test::clica(w->button("cmdResultJDROk"));
         const auto& m = env_->messages->shown;
         QCOMPARE(int(m.size()), 2);
@@ -361,18 +355,10 @@ private slots:
     // a scroll bar by its arrows clears both grids.
     void settingsFromSlotsAndScrollBars()
     {
-        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
-        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
-        gPerfilRef.gEntradasFerramenta = 1;
-        gGeo.gNumDentes1 = 40;
-        gGeo.gModuloNormal = 3;
-        gGeo.gAnguloHelice = 0.2617994f;
-        gDadosJogo.gPrimoDisponivel = 1;
+        test::helicoidalDe40Dentes();
         gDadosProjeto[328] = "250";
         gDadosProjeto[333] = "3";
-        WindowRegistry::instance().show("frmResultJDR");
-        test::ativa("frmResultJDR");
-        Window* w = test::janela("frmResultJDR");
+        Window* w = mostraResultado();
         QCOMPARE(w->label("lblNResult", 0)->text(), QString("250"));
         QCOMPARE(w->label("lblNResult", 1)->text(), QString("100"));
         QCOMPARE(w->label("lblRigor")->text(), QString("3"));
@@ -413,17 +399,9 @@ private slots:
     // the sets found runs from 1 to the largest number of sets + 1.
     void differentialSearchShowsItsCaptionAndBars()
     {
-        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
-        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
-        gPerfilRef.gEntradasFerramenta = 1;
-        gGeo.gNumDentes1 = 40;
-        gGeo.gModuloNormal = 3;
-        gGeo.gAnguloHelice = 0.2617994f;
-        gDadosJogo.gPrimoDisponivel = 1;
+        test::helicoidalDe40Dentes();
         gDadosProjeto[334] = "250";
-        WindowRegistry::instance().show("frmResultJDR");
-        test::ativa("frmResultJDR");
-        Window* w = test::janela("frmResultJDR");
+        Window* w = mostraResultado();
         const qint64 ritmo = ProgressPace::setIntervalMs(0);
         QStringList vistas;
         QTimer amostra;

@@ -11,10 +11,8 @@
 #include <QtTest/QtTest>
 
 #include "core/app/Dispatcher.h"
-#include "core/project/RestoreFrame.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
-#include "support/ProjectSlots.h"
 #include "windows/RealWindows.h"
 #include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
@@ -43,6 +41,16 @@ QStringList valores(std::initializer_list<int> linhas)
     return l;
 }
 
+// A measurement module over the spur pair with the thickness allowance
+// 0.05 and tolerance 0.04; its option and measure are the test's.
+void dadosDeMedicao(const char* modulo)
+{
+    gModulo = modulo;
+    par(0);
+    gDadosTol.gAfastamentoAsne = 0.05f;
+    gDadosTol.gTolerEspes = 0.04f;
+}
+
 } // namespace
 
 class SingleQuantityReportsTest : public QObject {
@@ -63,8 +71,15 @@ class SingleQuantityReportsTest : public QObject {
         return pdf.texto();
     }
 
-    void confere(const QString& t, const char* titulo, const QStringList& resultados)
+    // The result window activated and printed: one sheet with the module's
+    // title, the values of the given rows and each of `textos`, and no
+    // message; `folha` receives the text for a test's further checks.
+    void imprimeEConfere(std::initializer_list<int> linhas, const char* titulo,
+                         std::initializer_list<const char*> textos, QString* folha = nullptr)
     {
+        test::ativa("frmResultGeral");
+        const QStringList resultados = valores(linhas);
+        const QString t = imprime();
         QVERIFY2(!t.isEmpty(), "a PDF was printed");
         QVERIFY2(t.contains(QString::fromUtf8(titulo)), titulo);
         for (const QString& v : resultados) {
@@ -75,6 +90,10 @@ class SingleQuantityReportsTest : public QObject {
         QCOMPARE(t.count(QChar('\f')), 1);
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
+        for (const char* s : textos)
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        if (folha)
+            *folha = t;
     }
 
 private slots:
@@ -92,26 +111,17 @@ private slots:
         par(15 * kGrau);
         gOpcoes.gOpcaoDiametros = 2;
         WindowRegistry::instance().show("frmResultGeral");
-        test::ativa("frmResultGeral");
-        const QStringList v = valores({0, 1});
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Diâmetros", v);
-        QVERIFY(t.contains(QString::fromUtf8("Diâmetro de cabeça superior")));
+        QString t;
+        imprimeEConfere({0, 1}, "Engrenagens cilíndricas - Diâmetros", {"Diâmetro de cabeça superior"}, &t);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(t.contains(QString::fromUtf8("15°00'00\" D")) || t.contains(QString::fromUtf8("15°00'00\" E")));
     }
 
     void angleReport()
     {
-        gModulo = "Angulos";
-        par(15 * kGrau);
-        gOpcoes.gOpcaoAngulos = 1;
-        gOpcoes.gOpcaoCalculoAng = 0;
-        test::writeSlotsAsDialogs("Angulos");
-        project::runCoreRestore("Angulos");
-        test::ativa("frmResultGeral");
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Ângulos", valores({1}));
-        QVERIFY(t.contains(QString::fromUtf8("Âng de perfil transv")));
+        test::calculoDeAngulos();
+        imprimeEConfere({1}, "Engrenagens cilíndricas - Ângulos", {"Âng de perfil transv"});
     }
 
     void profileShiftReport()
@@ -122,64 +132,39 @@ private slots:
         gGeo.gEspessura1 = 3.3f;
         gDadosTol.gAfastamentoAsne = 0.05f;  // as frmAfastamento leaves it
         gDadosTol.gAfastamentoSup = 50;
-        test::writeSlotsAsDialogs("DeslPerfil");
-        project::runCoreRestore("DeslPerfil");
-        test::ativa("frmResultGeral");
-        const QStringList v = valores({0, 4});
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Deslocamento do perfil", v);
-        QVERIFY(t.contains(QString::fromUtf8("Afastamento na espes do dente")));
-        QVERIFY2(t.contains("0.050"), "the allowance in mm as typed");
+        test::calculaComoNosPassos("DeslPerfil");
+        // 0.050: the allowance in mm as typed.
+        imprimeEConfere({0, 4}, "Engrenagens cilíndricas - Deslocamento do perfil",
+                        {"Afastamento na espes do dente", "0.050"});
     }
 
     void thicknessReport()
     {
-        gModulo = "Espes";
-        par(0);
+        dadosDeMedicao("Espes");
         gOpcoes.gOpcaoEspes = 0;
-        gDadosTol.gAfastamentoAsne = 0.05f;
-        gDadosTol.gTolerEspes = 0.04f;
-        test::writeSlotsAsDialogs("Espes");
-        project::runCoreRestore("Espes");
-        test::ativa("frmResultGeral");
-        const QStringList v = valores({0, 1, 2});
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Espessura do dente", v);
-        QVERIFY(t.contains(QString::fromUtf8("Espessura circular normal teórica")));
+        test::calculaComoNosPassos("Espes");
+        imprimeEConfere({0, 1, 2}, "Engrenagens cilíndricas - Espessura do dente",
+                        {"Espessura circular normal teórica"});
     }
 
     void spanReport()
     {
-        gModulo = "DimW";
-        par(0);
+        dadosDeMedicao("DimW");
         gOpcoes.gOpcaoDimW = 0;
         gGeo.gKMedido = 3;
-        gDadosTol.gAfastamentoAsne = 0.05f;
-        gDadosTol.gTolerEspes = 0.04f;
-        test::writeSlotsAsDialogs("DimW");
-        project::runCoreRestore("DimW");
-        test::ativa("frmResultGeral");
-        const QStringList v = valores({0, 1, 2, 4, 5});
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Dimensão W (sobre dentes)", v);
-        QVERIFY(t.contains(QString::fromUtf8("Larg mín do dentado para medição")));
+        test::calculaComoNosPassos("DimW");
+        imprimeEConfere({0, 1, 2, 4, 5}, "Engrenagens cilíndricas - Dimensão W (sobre dentes)",
+                        {"Larg mín do dentado para medição"});
     }
 
     void overBallReport()
     {
-        gModulo = "DimM";
-        par(0);
+        dadosDeMedicao("DimM");
         gOpcoes.gOpcaoDimM = 0;
         gGeo.gDiamEsfera = 3.5f;
-        gDadosTol.gAfastamentoAsne = 0.05f;
-        gDadosTol.gTolerEspes = 0.04f;
-        test::writeSlotsAsDialogs("DimM");
-        project::runCoreRestore("DimM");
-        test::ativa("frmResultGeral");
-        const QStringList v = valores({0, 1, 2});
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Dimensão M (sobre esferas)", v);
-        QVERIFY(t.contains(QString::fromUtf8("Diâm do ponto de tang no flanco teor")));
+        test::calculaComoNosPassos("DimM");
+        imprimeEConfere({0, 1, 2}, "Engrenagens cilíndricas - Dimensão M (sobre esferas)",
+                        {"Diâm do ponto de tang no flanco teor"});
     }
 
     void machiningTimeReport()
@@ -193,11 +178,11 @@ private slots:
         gDadosTempo.gAvancoTempoS = 100;
         gDadosTempo.gQuantidadeTempo = 4;
         WindowRegistry::instance().show("frmResultGeral");
-        test::ativa("frmResultGeral");
-        const QStringList v = valores({0});
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Tempo de usinagem", v);
-        QVERIFY(t.contains(QString::fromUtf8("Tempo em operação de rasqueteamento (shaving) longitudinal")));
+        QString t;
+        imprimeEConfere({0}, "Engrenagens cilíndricas - Tempo de usinagem",
+                        {"Tempo em operação de rasqueteamento (shaving) longitudinal"}, &t);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!gResGer.gTextoAngulo3.empty());
         QVERIFY(t.contains(QString::fromStdString(gResGer.gTextoAngulo3)));
     }
@@ -228,18 +213,9 @@ private slots:
 
     void contactRatioReport()
     {
-        gModulo = "Recobrim";
-        par(12 * kGrau);
-        gGeo.gDiamUtilCab1 = 45.5f;
-        gGeo.gDiamUtilCab2 = 84.5f;
-        gGeo.gLarguraDentado = 25;
-        test::writeSlotsAsDialogs("Recobrim");
-        project::runCoreRestore("Recobrim");
-        test::ativa("frmResultGeral");
-        const QStringList v = valores({0, 1, 2});
-        const QString t = imprime();
-        confere(t, "Engrenagens cilíndricas - Graus de recobrimento", v);
-        QVERIFY(t.contains(QString::fromUtf8("Comprimento de contato")));
+        test::dadosDeRecobrimento();
+        test::calculaComoNosPassos("Recobrim");
+        imprimeEConfere({0, 1, 2}, "Engrenagens cilíndricas - Graus de recobrimento", {"Comprimento de contato"});
     }
 };
 

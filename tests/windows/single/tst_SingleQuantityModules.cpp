@@ -324,14 +324,9 @@ private slots:
     // A contact-ratio calculation saved and opened again.
     void contactRatioReopensTextForText()
     {
-        gModulo = "Recobrim";
-        par(12 * kGrau);
-        gGeo.gDiamUtilCab1 = 45.5f;
-        gGeo.gDiamUtilCab2 = 84.5f;
-        gGeo.gLarguraDentado = 25;
+        test::dadosDeRecobrimento();
         gUnidAng.gUnidAngHelice = 1;
-        test::writeSlotsAsDialogs("Recobrim");
-        project::runCoreRestore("Recobrim");  // the data box as after every step
+        test::calculaComoNosPassos("Recobrim");
         test::ativa("frmResultGeral");
         QCOMPARE(test::janela("frmResultGeral")->label("lblResultNot", 0)->property("latinText").toString(), QString("da"));
         salvaEReabre("Recobrim", "grb", "frmRecobrim", 10);
@@ -359,8 +354,7 @@ private slots:
         gGeo.gEspessura1 = 3.3f;
         // Asne typed in frmAfastamento, no series chosen: its OK.
         dialogs::sOkAfastamento(0.05f, std::string(), -1, dialogs::caixaAfastamento());
-        test::writeSlotsAsDialogs("DeslPerfil");
-        project::runCoreRestore("DeslPerfil");
+        test::calculaComoNosPassos("DeslPerfil");
         QCOMPARE(test::textoVisto(test::janela("frmDesloc")->label("lblCxDados", 4)), QString("0.050"));
         test::ativa("frmResultGeral");
         salvaEReabre("DeslPerfil", "dpf", "frmDesloc", 9);
@@ -370,12 +364,7 @@ private slots:
     // shifts) saved and opened again.
     void angleReopensTextForText()
     {
-        gModulo = "Angulos";
-        par(15 * kGrau);
-        gOpcoes.gOpcaoAngulos = 1;
-        gOpcoes.gOpcaoCalculoAng = 0;
-        test::writeSlotsAsDialogs("Angulos");
-        project::runCoreRestore("Angulos");
+        test::calculoDeAngulos();
         test::ativa("frmResultGeral");
         QVERIFY(!test::janela("frmResultGeral")->label("lblResultValor", 4)->text().isEmpty());
         salvaEReabre("Angulos", "ang", "frmAng", 9);

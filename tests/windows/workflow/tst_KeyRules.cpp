@@ -416,6 +416,16 @@ bool verifica(InputDialog* d, QWidget* w)
     return true;
 }
 
+// The program as it starts: no window left, its state reset, the default
+// appearance.
+void programaInicial()
+{
+    WindowRegistry::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetProgramState();
+    test::aparenciaPadrao();
+}
+
 // A dialog's stage: the real windows under the main window, shown and
 // active, the router recorded and, with `molduras`, the message boxes that
 // note the frames shown while they are up (put back when the stage ends).
@@ -474,10 +484,7 @@ class KeyRulesTest : public QObject {
 
     InputDialog* abre(const QString& nome)
     {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetProgramState();
-        test::aparenciaPadrao();
+        programaInicial();
         parComum();
         const auto it = contextos().find(nome);
         gModulo = it != contextos().end() ? it->second.modulo : "cgc";
@@ -521,6 +528,13 @@ class KeyRulesTest : public QObject {
             return d->fieldText(f) == t;
         };
         const bool texto = qobject_cast<QLineEdit*>(d->field(f)) || d->field(f)->findChild<QLineEdit*>();
+        // A button the state is reached by; one not offered passes the state by.
+        auto oferecido = [&](QPushButton* b, const char* legenda) {
+            if (visivelEAtivo(b))
+                return true;
+            ex.passados << rotulo + QString(": no \"%1\"").arg(legenda);
+            return false;
+        };
         switch (estado) {
         case k::State::FreshEmpty:
             if (!semValor(d->fieldText(f))) {
@@ -577,10 +591,8 @@ class KeyRulesTest : public QObject {
         }
         case k::State::AfterClear: {
             QPushButton* limpar = d->clearButton();
-            if (!visivelEAtivo(limpar)) {
-                ex.passados << rotulo + ": no \"&Limpar\"";
+            if (!oferecido(limpar, "&Limpar"))
                 return;
-            }
             if (const auto t = textoDoEstado(k::State::Within, inf, sup); t && texto)
                 digita(*t);
             test::clica(limpar);
@@ -593,10 +605,8 @@ class KeyRulesTest : public QObject {
         }
         case k::State::AfterSuggestion: {
             QPushButton* s = d->suggestionButton();
-            if (!visivelEAtivo(s)) {
-                ex.passados << rotulo + ": no \"&Assistente\"";
+            if (!oferecido(s, "&Assistente"))
                 return;
-            }
             test::clica(s);
             if (WindowRegistry::instance().find(nome) != d || !d->isVisible()) {
                 ex.passados << rotulo + ": the suggestion closed the dialog";
@@ -961,10 +971,7 @@ private slots:
         Cena cena;
         auto& h = cena.h;
         auto& caixas = cena.caixas;
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetProgramState();
-        test::aparenciaPadrao();
+        programaInicial();
         test::spurPair(20, 3);
         gModulo = modulo.toStdString();
         gOpcoes.gOpcaoDiametros = 8;
@@ -1145,10 +1152,7 @@ private slots:
         Cena cena;
         auto& h = cena.h;
         auto& caixas = cena.caixas;
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetProgramState();
-        test::aparenciaPadrao();
+        programaInicial();
         parComum();
         // A shift of wheel 2 that leaves no tooth: its tooth height has no limits.
         gGeo.gDesloc2 = desloc2;
