@@ -3918,6 +3918,8 @@ bool soDosCampos(const VoltaConhecida& k, const std::string& detalhe)
     }
     return true;
 }
+// Whether the run in hand has a tool tip radius "r. máx" ticked.
+bool raioMaximoMarcado() { return gPerfilRef.gRaioCristaMax1 == -1 || gPerfilRef.gRaioCristaMax2 == -1; }
 const VoltaConhecida kVoltasConhecidas[] = {
     // Going back to the quality no longer keeps the tolerance series of the
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
@@ -4165,14 +4167,45 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // lower limit to 10512.393 and holds the df2 10512.391 typed to it; the
     // sheet differs in that root alone (the tool's tip-radius centre height
     // moves from 8.8954 to 8.8942, rk2 from 54.909256 to 54.90951).
-    // The configuration itself answers as typed (records 82 and 273). The
-    // epicyclic train's pair goes through the same boxes (ZARV_VOLTA=30,
-    // jdr-sistemas: {"jdr", 4, {1246.668, 3, 19.84, 2, 20, 1, 0, 3, 0, 3, 0,
-    // 0, 1.38, 1.554, 879.815, 476.81, 3.16, 4, 0, 1, 757.177, 350.493, ...}},
-    // rk2 ticked, answered from its first step: the root 350.493 held to
-    // 350.495).
+    // The configuration itself answers as typed (records 82 and 273).
     {"jdr 5 (variador", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
-    {"jdr 4", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou"},
+    // The pairs of the epicyclic train (jdr 4) and of kind 2 (jdr 2) go
+    // through the same boxes, under the same rule, answered by "Pré&vio"
+    // from their first step (ZARV_VOLTA=30) with rk2 ticked. The radius box
+    // of the first walk offers rk2 up to the largest radius for the
+    // tooth-height step's thickness and the default root, and the tick takes
+    // it; the root box's lower limit is worked out with it and the root
+    // typed is that limit; the thickness step moves the ticked rk2 to the
+    // largest its thickness and that root allow, a larger one, and keeps it
+    // in record 155. Answered, the box's upper limit is that record (it is
+    // larger than the largest radius), the tick takes it to three decimals,
+    // its deeper cut lifts the root box's lower limit, and the root the
+    // button offers is refused there (held to the limit); the thickness step
+    // then works rk2 out from that root. Only the ticked wheel's root
+    // differs: the rows count no other value, and only with a radius
+    // ticked. The figures:
+    // - {"jdr", 4, {1246.668, 3, 19.84, 2, 20, 1, 0, 3, 0, 3, 0, 0, 1.38,
+    //   1.554, 879.815, 476.81, 3.16, 4, 0, 1, 757.177, 350.493, 30.205,
+    //   30.28, 4, 11}} (jdr-sistemas): rk2 0 .. 5.608 ticked at 5.608, df2
+    //   350.493 .. 360.415 typed 350.493, sn2 30.28 moves rk2 to 5.693775
+    //   (record 155); answered, rk2 0 .. 5.694 ticked at 5.694, df2 350.495
+    //   .. 360.415, the 350.493 held to 350.495 (rk2 then 5.6942906);
+    // - {"jdr", 2, {0, 14.3972, 1, 187.014, 1, 11.99987, 2, 0, 1, 1, 3, 3,
+    //   0, 1, -0.3, -0.3, 26.367, 347.4, 0.2, 0.845, 0, 1, 26.366, 347.122,
+    //   2.179, 1.791, 0.2, 12}} (jdr-par): rk2 0 .. 0.901 ticked, df2 347.122
+    //   .. 347.399, sn2 1.791 moves rk2 to 1.2436626; answered, rk2 0 ..
+    //   1.244, df2 347.126 .. 347.399, the 347.122 held to 347.126;
+    // - {"jdr", 2, {2, 1, 23.976, 143.856, 2, 12.55078, 0, 0, 1, 1, 3, 3, 1,
+    //   0, 1.341, 1.34, 208.155, 143.856, 0, 11.602, 0, 1, 79.6, 67.563,
+    //   37.639, 37.184, 4.8, 12}} (jdr-par): rk2 0 .. 12.999 ticked, df2
+    //   67.563 .. 79.552, sn2 37.184 moves rk2 to 13.190731; answered, rk2 0
+    //   .. 13.191, df2 67.564 .. 79.552, the 67.563 held to 67.564.
+    {"jdr 4", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou",
+     {"frmDiamPes.df1:", "frmDiamPes.df2:"},
+     raioMaximoMarcado},
+    {"jdr 2", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou",
+     {"frmDiamPes.df1:", "frmDiamPes.df2:"},
+     raioMaximoMarcado},
     // Not traced yet; temporary, each keyed to the cases it was seen in
     // (ZARV_VOLTA=12 to 30).
     // The rack and pinion (jdr 6) gone back to the shifts, the usable tip,
@@ -4187,7 +4220,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // ticked: 67.563 to 67.564).
     {"jdr 6", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: the pinion's usable root and the fit"},
     {"jdr 2", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: the chamfer diameter after opening"},
-    {"jdr 2", "Prévio dá outros valores", "not traced yet: the root held to a ticked radius"},
     // The machining time's helix box serves two members, the workpiece and
     // the tool; each keeps its angle (13, 14), the tool its format (207), and
     // every OK writes the format of the member it took into record 7, which
@@ -4452,7 +4484,19 @@ protected:
             return false;
         }
         if (p.valores != viva.valores) {
-            falha(t, caso, "Prévio dá outros valores que os digitados", listaReplay(t, p.valores));
+            // One line a value answered otherwise ("frmDiamPes.df2: typed ->
+            // answered"); the whole list where the steps took other values.
+            std::string d;
+            if (p.valores.size() == viva.valores.size() && p.nomes.size() == p.valores.size()) {
+                std::ostringstream s;
+                s.precision(10);
+                for (std::size_t k = 0; k < p.valores.size(); ++k)
+                    if (p.valores[k] != viva.valores[k])
+                        s << p.nomes[k] << ": " << viva.valores[k] << " -> " << p.valores[k] << "\n";
+                d = s.str();
+            } else
+                d = listaReplay(t, p.valores);
+            falha(t, caso, "Prévio dá outros valores que os digitados", d);
             return false;
         }
         const std::vector<std::string> d = diferencasDaVolta(t, viva, p);
