@@ -5350,6 +5350,53 @@ TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
     }
 }
 
+// The roots gone back to after the table chose an option offer the limits a
+// walk forward offers: they follow from the 20-degree estimate of the spans
+// that the tip-thickness step works out, not from the module, angle and
+// shift of the option chosen. One wheel of 1736 teeth at 45 degrees: gone
+// back, the box offered 5513.8 .. 5519.0 (a walk forward 5513.7 .. 5518.9),
+// took 5519, and the file so written did not open ("o registro 18 ("5519")
+// deve estar entre 5513.7 e 5518.9"). A pair of 5 and 1250 teeth gone back
+// to the roots as they were: the OK once took the tip diameter of wheel 1
+// that the option's geometry left, and the usable tip printed 31.798 where
+// a walk forward and the file reopened print 31.808.
+TEST_F(StepsGoneBack, RootsGoneBackAfterTheTableOfferWhatAWalkForwardOffers)
+{
+    struct Caso {
+        const char* roteiro;
+        std::vector<double> valores;
+        Valores novos;
+    };
+    const Caso casos[] = {
+        {"agm 0 (módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0)",
+         {0, 45, 0, 1736, 5440.692, 1, 267, 1920.855, 1914.212, 12, 0.002, 5615.18, 1.752, 5518.9, 0},
+         {5519}},
+        {"agm 1 (diametral pitch, flanco 3, grupos 0/0, protuberância 1, raio total 1)",
+         {0, 45, 0, 5, 1250, 2809.584, 22.525, 1000, 3, 25.284, 15.627, 0.314, 3, 0.002, 31.186, 5599.071, 1.173,
+          2.555, 17.6, 5584.8, 0},
+         {17.6, 5584.8}},
+    };
+    const std::vector<Roteiro> agm = roteirosAGM();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        ASSERT_NE(t, agm.end()) << c.roteiro;
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
+        const auto passo = passoDaJanela(*t, "frmDimRaizes");
+        ASSERT_LT(passo, t->passos.size());
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        for (std::size_t k = viva.inicios[passo]; k < viva.inicios[passo] + c.novos.size(); ++k) {
+            EXPECT_EQ(volta.ofertas[k].inferior, viva.ofertas[k].inferior) << caso << "\n" << viva.nomes[k];
+            EXPECT_EQ(volta.ofertas[k].superior, viva.ofertas[k].superior) << caso << "\n" << viva.nomes[k];
+        }
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+    }
+}
+
 // The thickness box with the deviation lists ("DistCen", "DeslPerfil") asks
 // for the thicknesses the shifts follow from; gone back to a step before it,
 // its limits and suggestion are those of a walk forward, not widened by the
