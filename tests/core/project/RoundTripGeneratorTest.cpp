@@ -5397,6 +5397,34 @@ TEST_F(StepsGoneBack, RootsGoneBackAfterTheTableOfferWhatAWalkForwardOffers)
     }
 }
 
+// The tolerance module gone back to the module of a wheel of 254 teeth (0.2
+// to 70, d 17780 mm): beyond the tolerance tables its quality says so and
+// shows no result, and none of the pass before stays (the pattern's force
+// and relief Ca 5.001, the thickness tolerance 40 and the fit result the
+// sheet prints), as a walk forward and the file reopened have none.
+TEST_F(StepsGoneBack, ToleranceWheelBeyondTheTablesGoneBackKeepsNoResultOfAPassBefore)
+{
+    const std::vector<Roteiro> tol = roteirosTol();
+    const auto t = std::find_if(tol.begin(), tol.end(), [](const Roteiro& r) { return chaveDe(r) == "tol 2 (grupo de função N)"; });
+    ASSERT_NE(t, tol.end());
+    const std::vector<double> valores{2, 1, 254, 0, 20, 0.2, 0, 0, 1, 51.6, 52.109, 376.379, 7};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    ASSERT_NE(gDadosTol.gCaPadrao, 0.0f);
+    const auto passo = passoDaJanela(*t, "frmmodnorm");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{70};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    ASSERT_EQ(volta.valores[volta.inicios[passo]], 70) << caso;
+    EXPECT_EQ(gDadosTol.gCaPadrao, 0.0f) << caso;
+    EXPECT_EQ(gDadosTol.gTolEspessura[0], 0) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
 // The thickness box with the deviation lists ("DistCen", "DeslPerfil") asks
 // for the thicknesses the shifts follow from; gone back to a step before it,
 // its limits and suggestion are those of a walk forward, not widened by the
