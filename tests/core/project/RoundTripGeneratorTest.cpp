@@ -1407,7 +1407,10 @@ TEST_F(RoundTripGenerator, ThicknessAtTheLargestBoxLimitOpens)
 // reached only to a single's step (its box showed no limits); a tip at its
 // box's upper limit, the pointed tip, which carries no chamfer (the chamfer
 // box said the geometry was impossible); a helix angle below a thousandth of
-// a radian, which its record holds to seven digits.
+// a radian, which its record holds to seven digits; the helix of the option
+// an analysis chose (1.06543136 rad, a helix measured at 45 degrees on a
+// diameter of 1000), once recorded to seven digits (1.065431), so that the
+// file reopened with another transverse angle and centre distance.
 TEST_F(RoundTripGenerator, CasesOfTheLargeRunsReopenAsLive)
 {
     struct Caso {
@@ -1424,6 +1427,8 @@ TEST_F(RoundTripGenerator, CasesOfTheLargeRunsReopenAsLive)
         {roteirosDiametros, 5, "", {2000, 11.955, 0, 0.00704, 0, 2, 20}},
         {roteirosAngulos, 3, "diâmetro de base correto", {0, 0.00085, 1, 2, 12}},
         {roteirosDiametros, 3, "", {60, 0.2, 0, 0.00639, 0, 2, 20, 0.751, 0.791}},
+        {roteirosAGM, 0, "módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0",
+         {0, 45, 0, 5, 4, 1000, 3, 5.215, 3.149, 3, 0.2, 7.174, 0.256, 1.7, 13}},
     };
     for (const Caso& c : casos) {
         const std::vector<Roteiro> r = c.roteiros();
