@@ -147,13 +147,15 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     // the module box's suggestion (two wheels; the rack's ratio is kept).
     {"ccc:0", "frmAngHelice.beta sugestão", "the shaper window of the pre-design's module from the ratio as typed"},
     // The over-ball module's ball assistant caps the ideal ball of an
-    // external wheel with the tooth thickness sn1 in force, which option 0
-    // asks nowhere: its result writes it, and a calculation that fails keeps
-    // the results of the one before. Gone back to the teeth (618 to 3, 45
-    // degrees) and failing there, the step shows the ball of the thickness
-    // the 618 teeth left (140), where a walk forward that never completed a
-    // result has none (120).
-    {"DimM:0", "frmEsferas.DM sugestão", "the ball capped with the thickness the last completed result left"},
+    // external wheel with the tooth thickness sn1 in force, which options 0,
+    // 2 and 3 ask nowhere: their result writes it (from the allowance, the
+    // spans or the dimensions measured), and a calculation that fails keeps
+    // the results of the one before. Option 0 gone back to the teeth (618 to
+    // 3, 45 degrees) and failing there: the step shows the ball of the
+    // thickness the 618 teeth left (140), where a walk forward that never
+    // completed a result has none (120); option 3 gone back to the balls of
+    // the dimensions measured (741.587 to 0.17): 200 where forward 0.17.
+    {"DimM:0 DimM:2 DimM:3", "frmEsferas.DM sugestão", "the ball capped with the thickness the last completed result left"},
 };
 
 bool nomeia(const char* lista, const Roteiro& t)
