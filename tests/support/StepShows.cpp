@@ -158,6 +158,16 @@ const MostraAdmitida kMostrasAdmitidas[] = {
     {"jdr:3", "frmResultJDR.máximo divisão sugestão", "the record of the run before a run stopped by the sufficiency tests", trocaParouNaSuficiencia},
     {"jdr:3", "frmResultJDR.máximo diferencial sugestão", "the record of the run before a run stopped by the sufficiency tests", trocaParouNaSuficiencia},
     {"jdr:3", "frmResultJDR.rigor sugestão", "the record of the run before a run stopped by the sufficiency tests", trocaParouNaSuficiencia},
+    // The over-ball module's ball assistant caps the ideal ball of an
+    // external wheel with the tooth thickness sn1 in force, which options 0,
+    // 2 and 3 ask nowhere: their result writes it (from the allowance, the
+    // spans or the dimensions measured), and a calculation that fails keeps
+    // the results of the one before. Option 0 gone back to the teeth (618 to
+    // 3, 45 degrees) and failing there: the step shows the ball of the
+    // thickness the 618 teeth left (140), where a walk forward that never
+    // completed a result has none (120); option 3 gone back to the balls of
+    // the dimensions measured (741.587 to 0.17): 200 where forward 0.17.
+    {"DimM:0 DimM:2 DimM:3", "frmEsferas.DM sugestão", "the ball capped with the thickness the last completed result left"},
 };
 
 bool nomeia(const char* lista, const Roteiro& t)

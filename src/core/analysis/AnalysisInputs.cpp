@@ -84,7 +84,7 @@ struct RodaEspCab {
     double mn = 0, beta = 0, alfaT = 0, d = 0, rb = 0, sn = 0, x = 0, somaX = 0, bruto = 0;
 };
 
-RodaEspCab calculaEspCab(int roda)
+RodaEspCab calculaEspCab(int roda, bool registra = true)
 {
     auto& g = gGeo;
     RodaEspCab r;
@@ -128,9 +128,45 @@ RodaEspCab calculaEspCab(int roda)
         g.gEspessuraCabeca2 = static_cast<float>(r.bruto);
     }
     gAux.gLimiteCalc2 = static_cast<float>(r.bruto);
-    gDadosProjeto[325] = num::generalText(g.gEspessuraCabeca1);
-    gDadosProjeto[326] = num::generalText(g.gEspessuraCabeca2);
+    if (registra) {
+        gDadosProjeto[325] = num::generalText(g.gEspessuraCabeca1);
+        gDadosProjeto[326] = num::generalText(g.gEspessuraCabeca2);
+    }
     return r;
+}
+
+// What the tip-thickness step's OK leaves: the quantities at 20 degrees of
+// each wheel, the tip thicknesses s1, s2 and the tip diameters they give
+// with the dimensions over tips.
+void espCabAos20Graus(float s1, float s2, bool registra)
+{
+    auto& g = gGeo;
+    const RodaEspCab r1 = calculaEspCab(0, registra);
+    RodaEspCab r2;
+    if (par())
+        r2 = calculaEspCab(1, registra);
+    g.gEspCab1 = s1;
+    sDiamPorEspCabeca(s1, g.gDimCristas, g.gNumDentes1, r1.d, g.gEspCab, g.gDiamCabeca1);
+    if (par()) {
+        g.gEspCab2 = s2;
+        float transversal2 = 0;
+        sDiamPorEspCabeca(s2, g.gDimCristas2, g.gNumDentes2, r2.d, transversal2, g.gDiamCabeca2);
+    }
+}
+
+// The step of the roots works from the estimate at 20 degrees that the
+// tip-thickness step makes of the spans, with the tip diameters that step
+// works out from the dimensions over tips. Gone back to the roots after the
+// table, the module, angles, shifts and tip diameters in force are those of
+// the option chosen and of its geometry, so they are worked out again from
+// the measurements as the tip-thickness step leaves them.
+void espCabDasMedidas()
+{
+    auto& g = gGeo;
+    g.gDiamCabeca1 = g.gDimCristas;
+    if (par())
+        g.gDiamCabeca2 = g.gDimCristas2;
+    espCabAos20Graus(g.gEspCab1, g.gEspCab2, false);
 }
 
 } // namespace
@@ -367,20 +403,11 @@ void sOkEspCab(float s1, float s2)
         gDadosProjeto[85] = dialogs::slotText(s1);
         return;
     }
-    const RodaEspCab r1 = calculaEspCab(0);
-    RodaEspCab r2;
-    if (par())
-        r2 = calculaEspCab(1);
-    g.gEspCab1 = s1;
+    espCabAos20Graus(s1, s2, true);
     gDadosProjeto[85] = dialogs::slotText(s1);
-    sDiamPorEspCabeca(s1, g.gDimCristas, g.gNumDentes1, r1.d, g.gEspCab, g.gDiamCabeca1);
     gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);
-    if (par()) {
-        g.gEspCab2 = s2;
+    if (par())
         gDadosProjeto[86] = dialogs::slotText(s2);
-        float transversal2 = 0;
-        sDiamPorEspCabeca(s2, g.gDimCristas2, g.gNumDentes2, r2.d, transversal2, g.gDiamCabeca2);
-    }
 }
 
 // ---- step 14 -----------------------------------------------------------------------
@@ -390,6 +417,7 @@ std::optional<Limites> fLimitesRaizes(int roda)
     if (!naAnalise())
         return Limites{kDiametroMin, kDiametroMax};
     auto& g = gGeo;
+    espCabDasMedidas();
     const double a = g.gDistCentros, mn = g.gModuloNormal, alfaN = g.gAnguloPressao;
     const double betaM = g.gAnguloHelice, beta = g.gAnguloHeliceOpcaoAGM;
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2;
@@ -462,6 +490,8 @@ std::optional<Limites> fLimitesRaizes(int roda)
 void sOkRaizes(float m1, float m2)
 {
     auto& g = gGeo;
+    if (naAnalise())
+        espCabDasMedidas();
     g.gDimRaizes1 = m1;
     gDadosProjeto[156] = dialogs::slotText(m1);
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2;

@@ -292,7 +292,7 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
         g.gAnguloHeliceAGM = g.gAnguloHelice != 0 ? linha.anguloHelice : 0.0f;
     }
     // The file holds the angle of this geometry, also a spur gear's 0.
-    gDadosProjeto[324] = num::generalText(g.gAnguloHeliceAGM);
+    gDadosProjeto[324] = num::exactText(g.gAnguloHeliceAGM);
     gDadosProjeto[327] = std::to_string(gDadosJogo.gRigorPrecisao);
     std::array<std::string, 7> colunas;
     colunas[1] = num::generalText(static_cast<float>(linha.anguloPressao * 180 / math::kPi));

@@ -191,14 +191,11 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
     } else if (m == "tol") {
         s = {"frmTOL", "cmdTOLAltera", 8, s.texto, 7};
         gravaSlotQualidade(grau);
-        if (fRecusaForaDasTabelas()) {
+        if (!sCalculaResultadosTOL()) {
             // Beyond the tolerance tables: said there, no result is shown.
             s.fim = FimQualidade::Nada;
             return s;
         }
-        for (int linha = 0; linha <= 17; ++linha)
-            sCalculaDesvio(linha, gDadosTol.gQualidade);
-        sPreparaPadroesTOL();
         s.fim = FimQualidade::ResultadoTolerancia;
     } else if (m == "Ajuste" || m == "Jogo") {
         const bool ajuste = m == "Ajuste";

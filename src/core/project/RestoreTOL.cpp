@@ -120,11 +120,8 @@ RestoreView sRestauraTOL()
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gGrupoEnsaio = num::wholeInRange<uint8_t>(num::parseNumber(gPastas.gSetupTOL[1]), 0, 2).value_or(1);
 
-    if (fRecusaForaDasTabelas())
+    if (!sCalculaResultadosTOL())
         return v;
-    for (int i = 0; i <= 17; ++i)
-        sCalculaDesvio(i, gDadosTol.gQualidade);
-    sPreparaPadroesTOL();
     // The pattern and the relief the file keeps print as they were shown,
     // with the labels the pattern window keeps (a file written before they
     // were kept has neither: the defaults stand).

@@ -164,6 +164,23 @@ void sPreparaPadroesTOL()
         : 0.0f;
 }
 
+bool sCalculaResultadosTOL()
+{
+    if (fRecusaForaDasTabelas()) {
+        // None of a wheel before stays: neither the deviations and
+        // tolerances nor the force and tip relief the patterns take.
+        sSemResultadosTolerancia();
+        gResCap.gForcaTangencial = 0;
+        gDadosTol.gCaPadraoEv = 0;
+        gDadosTol.gCaPadrao = 0;
+        return false;
+    }
+    for (int linha = 0; linha <= 17; ++linha)
+        sCalculaDesvio(linha, gDadosTol.gQualidade);
+    sPreparaPadroesTOL();
+    return true;
+}
+
 bool fBotaoPadroesHabilitado() { return !(gDadosTol.gFf1 > 0.4f); }
 
 std::string fDescricaoDesvio(int linha)

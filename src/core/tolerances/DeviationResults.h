@@ -60,6 +60,12 @@ TextosDesvios sPreencheTolerancias();
 // and pattern windows and the printed sheet read them as computed here.
 void sPreparaPadroesTOL();
 
+// The results of the tolerance module for its wheel: every deviation row at
+// the quality and the patterns' values. A wheel beyond the tolerance tables
+// is refused with its message (false) and keeps no result of a wheel before,
+// as a calculation that never worked them out has none.
+bool sCalculaResultadosTOL();
+
 // The pattern button of frmResultDes is disabled above Ff1 = 0.4 mm.
 bool fBotaoPadroesHabilitado();
 

@@ -1407,7 +1407,10 @@ TEST_F(RoundTripGenerator, ThicknessAtTheLargestBoxLimitOpens)
 // reached only to a single's step (its box showed no limits); a tip at its
 // box's upper limit, the pointed tip, which carries no chamfer (the chamfer
 // box said the geometry was impossible); a helix angle below a thousandth of
-// a radian, which its record holds to seven digits.
+// a radian, which its record holds to seven digits; the helix of the option
+// an analysis chose (1.06543136 rad, a helix measured at 45 degrees on a
+// diameter of 1000), once recorded to seven digits (1.065431), so that the
+// file reopened with another transverse angle and centre distance.
 TEST_F(RoundTripGenerator, CasesOfTheLargeRunsReopenAsLive)
 {
     struct Caso {
@@ -1424,6 +1427,8 @@ TEST_F(RoundTripGenerator, CasesOfTheLargeRunsReopenAsLive)
         {roteirosDiametros, 5, "", {2000, 11.955, 0, 0.00704, 0, 2, 20}},
         {roteirosAngulos, 3, "diâmetro de base correto", {0, 0.00085, 1, 2, 12}},
         {roteirosDiametros, 3, "", {60, 0.2, 0, 0.00639, 0, 2, 20, 0.751, 0.791}},
+        {roteirosAGM, 0, "módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0",
+         {0, 45, 0, 5, 4, 1000, 3, 5.215, 3.149, 3, 0.2, 7.174, 0.256, 1.7, 13}},
     };
     for (const Caso& c : casos) {
         const std::vector<Roteiro> r = c.roteiros();
@@ -5546,6 +5551,81 @@ TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
         ASSERT_EQ(volta.valores[volta.inicios[passo]], c.novo) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
+}
+
+// The roots gone back to after the table chose an option offer the limits a
+// walk forward offers: they follow from the 20-degree estimate of the spans
+// that the tip-thickness step works out, not from the module, angle and
+// shift of the option chosen. One wheel of 1736 teeth at 45 degrees: gone
+// back, the box offered 5513.8 .. 5519.0 (a walk forward 5513.7 .. 5518.9),
+// took 5519, and the file so written did not open ("o registro 18 ("5519")
+// deve estar entre 5513.7 e 5518.9"). A pair of 5 and 1250 teeth gone back
+// to the roots as they were: the OK once took the tip diameter of wheel 1
+// that the option's geometry left, and the usable tip printed 31.798 where
+// a walk forward and the file reopened print 31.808.
+TEST_F(StepsGoneBack, RootsGoneBackAfterTheTableOfferWhatAWalkForwardOffers)
+{
+    struct Caso {
+        const char* roteiro;
+        std::vector<double> valores;
+        Valores novos;
+    };
+    const Caso casos[] = {
+        {"agm 0 (módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0)",
+         {0, 45, 0, 1736, 5440.692, 1, 267, 1920.855, 1914.212, 12, 0.002, 5615.18, 1.752, 5518.9, 0},
+         {5519}},
+        {"agm 1 (diametral pitch, flanco 3, grupos 0/0, protuberância 1, raio total 1)",
+         {0, 45, 0, 5, 1250, 2809.584, 22.525, 1000, 3, 25.284, 15.627, 0.314, 3, 0.002, 31.186, 5599.071, 1.173,
+          2.555, 17.6, 5584.8, 0},
+         {17.6, 5584.8}},
+    };
+    const std::vector<Roteiro> agm = roteirosAGM();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        ASSERT_NE(t, agm.end()) << c.roteiro;
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
+        const auto passo = passoDaJanela(*t, "frmDimRaizes");
+        ASSERT_LT(passo, t->passos.size());
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        for (std::size_t k = viva.inicios[passo]; k < viva.inicios[passo] + c.novos.size(); ++k) {
+            EXPECT_EQ(volta.ofertas[k].inferior, viva.ofertas[k].inferior) << caso << "\n" << viva.nomes[k];
+            EXPECT_EQ(volta.ofertas[k].superior, viva.ofertas[k].superior) << caso << "\n" << viva.nomes[k];
+        }
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+    }
+}
+
+// The tolerance module gone back to the module of a wheel of 254 teeth (0.2
+// to 70, d 17780 mm): beyond the tolerance tables its quality says so and
+// shows no result, and none of the pass before stays (the pattern's force
+// and relief Ca 5.001, the thickness tolerance 40 and the fit result the
+// sheet prints), as a walk forward and the file reopened have none.
+TEST_F(StepsGoneBack, ToleranceWheelBeyondTheTablesGoneBackKeepsNoResultOfAPassBefore)
+{
+    const std::vector<Roteiro> tol = roteirosTol();
+    const auto t = std::find_if(tol.begin(), tol.end(), [](const Roteiro& r) { return chaveDe(r) == "tol 2 (grupo de função N)"; });
+    ASSERT_NE(t, tol.end());
+    const std::vector<double> valores{2, 1, 254, 0, 20, 0.2, 0, 0, 1, 51.6, 52.109, 376.379, 7};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    ASSERT_NE(gDadosTol.gCaPadrao, 0.0f);
+    const auto passo = passoDaJanela(*t, "frmmodnorm");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{70};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    ASSERT_EQ(volta.valores[volta.inicios[passo]], 70) << caso;
+    EXPECT_EQ(gDadosTol.gCaPadrao, 0.0f) << caso;
+    EXPECT_EQ(gDadosTol.gTolEspessura[0], 0) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
 
 // The thickness box with the deviation lists ("DistCen", "DeslPerfil") asks
