@@ -203,6 +203,22 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
         // Sheet 4 prints the hand after the helix angle: the file keeps it.
         slot(61, std::to_string(gGeo.gDirecaoHelice));
         gOpcoes.gTipoTransmissao = 1;
+        // The angle decides which steps the analysis asks: those it leaves
+        // out keep no value of an entry before (the sheet prints the helix
+        // diameter, and the width's class gives the flank-line tolerances),
+        // as a walk that never asked them has none. Their records stay as
+        // the previous values their boxes offer, no longer this
+        // calculation's.
+        if (gGeo.gAnguloHelice == 0) {
+            gGeo.gDiamHeliceAGM = 0;
+            gDadosProjeto[49].marcaAnterior();
+        }
+        if (!workflow::fLarguraNaAnaliseAGM()) {
+            gGeo.gLargura1 = 0;
+            gGeo.gLarguraDentado = 0;
+            gDadosAjuste.gDistMancais = 0;  // worked out from the width
+            gDadosProjeto[104].marcaAnterior();
+        }
         workflow::sMontaCaixaDadosAGM();
     } else if (m == "tol") {
         slot(61, std::to_string(gGeo.gDirecaoHelice));

@@ -5725,3 +5725,55 @@ TEST_F(StepsGoneBack, GearTrainPairGoneBackToTheWidthTakesTheBearingDistanceFrom
     EXPECT_EQ(gDadosAjuste.gDistMancais, 2.1f) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
+
+// One wheel of straight teeth asks neither the diameter of the measured helix
+// nor the face width; a pair of straight teeth does not ask the diameter (a
+// pair at 4.07712 degrees gone back to 0 printed the 121.837 typed before).
+// Gone back to the helix at an angle that counts as 0 (one wheel: 45.00001
+// to -0.00002), the diameter 39.202, the width 457.649 and the bearing
+// distance 549.2 the width gave stayed in force: the sheet printed that
+// diameter, and the flank-line tolerances of that width's class (Fβ 0.010,
+// fHβ 0.005, ffβ 0.009 where a walk forward and the file reopened print
+// 0.005, 0.004, 0.004).
+TEST_F(StepsGoneBack, SpurTeethGoneBackToTheHelixKeepNoDiameterNorWidthOfAPassBefore)
+{
+    struct Caso {
+        const char* roteiro;
+        std::vector<double> valores;
+        Valores novos;
+        float largura, mancais;  // the width and bearing distance in force after going back
+    };
+    const Caso casos[] = {
+        {"agm 0 (módulo, flanco 0, grupos 1/0, protuberância 0, raio total 0)",
+         {2, 45.00001, 0, 5, 39.202, 457.649, 3, 43.516, 27.279, 3, 0.01, 52.522, 1.763, 29, 2},
+         {2, -0.00002},
+         0,
+         0},
+        {"agm 1 (módulo, flanco 2, grupos 3/2, protuberância 0, raio total 1)",
+         {2, 4.07712, 0, 132, 522, 295.458, 121.837, 1000, 16, 42.928, 40.271, 0.113, 5, 0.01, 121.243, 473.268,
+          0.476, 0.555, 117.2, 469.2, 0},
+         {2, 0},
+         1000,
+         1200},
+    };
+    const std::vector<Roteiro> agm = roteirosAGM();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        ASSERT_NE(t, agm.end()) << c.roteiro;
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
+        ASSERT_NE(gGeo.gDiamHeliceAGM, 0.0f);
+        const auto passo = passoDaJanela(*t, "frmAngHelice");
+        ASSERT_LT(passo, t->passos.size());
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        ASSERT_EQ(gGeo.gAnguloHelice, 0.0f) << caso;
+        EXPECT_EQ(gGeo.gDiamHeliceAGM, 0.0f) << caso;
+        EXPECT_EQ(gGeo.gLargura1, c.largura) << caso;
+        EXPECT_EQ(gDadosAjuste.gDistMancais, c.mancais) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+    }
+}
