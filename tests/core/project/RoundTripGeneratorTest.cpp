@@ -5447,3 +5447,39 @@ TEST_F(StepsGoneBack, GearTrainPairGoneBackToTheWidthTakesTheBearingDistanceFrom
     EXPECT_EQ(gDadosAjuste.gDistMancais, 2.1f) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
+
+// The rack and pinion's geometry of a rack tooth the thickness makes pointed
+// (sn2 0.001) sets the rack's usable tip to its tip diameter, after the
+// pinion's usable root was worked out from the usable tip typed. A run gone
+// back to a step after the usable-tip box (the rack diameter, 23.118 to
+// 9.97, in a file opened) calculates again from the usable tip typed, as the
+// file reopened does: no longer dNf1 72.2522507 live (from the tip
+// diameter 1223.359 the pass before left) for the 72.2515335 reopened (from
+// the usable tip 1223.36 typed as a height of 0.227).
+TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTipTyped)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{39.863, 1,     194,   2,     12,    0,   35.00493, 1,     2,     68.316665649414062,
+                                      97,     0,     0,     1,     3,     0.681, 0.936,  3.48,  77.857, 2.476,
+                                      0.11,   0.1,   0,     1,     73.389, -0.32, 1.693, 0.001, 7,     23.118};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto fatores = passoDaJanela(*t, "frmFatorKa"), cremalheira = passoDaJanela(*t, "frmAltCabCar");
+    ASSERT_LT(cremalheira, t->passos.size());
+    const Valores ka{0.936, -0.3};
+    const Corrida volta = voltaAoPasso(*t, viva, fatores, rng, &ka);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    const Valores diametro{9.97};
+    const Corrida volta2 = voltaAoPasso(*t, volta, cremalheira, rng, &diametro);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    const std::string caso = listaReplay(*t, volta2.valores);
+    ASSERT_EQ(volta2.valores[volta2.inicios[cremalheira]], 9.97) << caso;
+    EXPECT_LT(gGeo.gEspessuraCabeca2, 0) << caso;  // the pointed rack tooth
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
+}
