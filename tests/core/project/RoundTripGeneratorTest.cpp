@@ -4405,11 +4405,18 @@ protected:
     // keep the values of the runs before, so the live run holds the results
     // of the pass before where a walk forward holds none: what nothing shows,
     // prints or saves. The walks themselves go on there (the round trips
-    // compare the files of such walks).
+    // compare the files of such walks). So do the gear trains of one pair
+    // and the epicyclic train, whose quality step ends in the pair's
+    // geometry as "cgc"'s does: a chamfer of a tooth pointed at its tip
+    // ({"jdr", 2, {2, 1, 23.976, 143.856, ...}}: z 6, dNa1 208.155 of da1
+    // 208.16) cannot be calculated, and the usable tip reached of the pass
+    // before (208.085) stays where a walk forward and the file hold none.
     static constexpr const char* kGeometriaFalha = "a geometria do par falha, Salvar desligado";
     static bool geometriaFalha(const Roteiro& t)
     {
-        return t.modulo == "cgc" && dialogs::provisional([] {
+        const bool doPar =
+            t.modulo == "cgc" || (t.modulo == "jdr" && (gDadosJogo.gTipoTrem == 2 || gDadosJogo.gTipoTrem == 4));
+        return doPar && dialogs::provisional([] {
                    return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
                }) != SaidaGeometria::Completa;
     }
@@ -5482,4 +5489,27 @@ TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTip
     ASSERT_EQ(volta2.valores[volta2.inicios[cremalheira]], 9.97) << caso;
     EXPECT_LT(gGeo.gEspessuraCabeca2, 0) << caso;  // the pointed rack tooth
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
+}
+
+TEST_F(StepsGoneBack, ZzScratch)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{2, 1, 23.976, 143.856, 2, 12.55078, 0, 0, 1, 1, 3, 3, 1, 0, 1.341, 1.34, 208.155, 143.856, 0, 11.602, 0, 1, 79.6, 67.563, 37.639, 37.184, 4.8, 12};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    const Valores u{0, 1.0001};
+    const Corrida volta = voltaAoPasso(*t, viva, 0, rng, &u);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    std::cerr << "VOLTA " << listaReplay(*t, volta.valores) << "\n";
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu);
+    const Valores dna{208.16, 143.856};
+    const Corrida volta2 = voltaAoPasso(*t, volta, 7, rng, &dna);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    std::cerr << "VOLTA2 " << listaReplay(*t, volta2.valores) << "\n";
+    const auto sa = dialogs::provisional([] { return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida; });
+    std::cerr << "saida " << static_cast<int>(sa) << "\n";
 }
