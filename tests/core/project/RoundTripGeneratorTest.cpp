@@ -5491,25 +5491,46 @@ TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTip
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
 }
 
-TEST_F(StepsGoneBack, ZzScratch)
+// An opened file whose tip radius is the one the thickness step's "r. máx"
+// worked out gets its tick back (the largest radius worked out again for the
+// file's thicknesses and roots), with the driven wheel's reference radius of
+// the pair, not the 0 of a program just started: a pair of one stage (mn 1,
+// rk2 ticked) gone back to the centre distance (6 to 126.425, rk2 moved to
+// 0.7492582), opened and gone back to the roots (df2 124.886 to 125.255)
+// moves rk2 to 0.7976862 as a walk forward does, no longer keeping the
+// file's 0.749 (the radius box shown after the run offered 0 .. 0.749 for
+// the walk forward's 0 .. 0.798).
+TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForward)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
     const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
     ASSERT_NE(t, jdr.end());
-    const std::vector<double> valores{2, 1, 23.976, 143.856, 2, 12.55078, 0, 0, 1, 1, 3, 3, 1, 0, 1.341, 1.34, 208.155, 143.856, 0, 11.602, 0, 1, 79.6, 67.563, 37.639, 37.184, 4.8, 12};
+    const std::vector<double> valores{1, 0.9999, 1,     6,     0,     12,    2,     -2e-05, 1,     1,
+                                      3, 1,      2,     0,     -0.064, 1.296, 5.87,  6.781, 0.578, 0.935,
+                                      0, 1,      3.075, 5.795, 1.571, 1.549, 4,     5};
     std::mt19937_64 rng(1);
     const Corrida viva = andaComoOGerador(*t, rng, &valores);
     ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    const Valores u{0, 1.0001};
-    const Corrida volta = voltaAoPasso(*t, viva, 0, rng, &u);
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
+    ASSERT_LT(raizes, t->passos.size());
+    const Valores a{126.425};
+    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng, &a);
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-    std::cerr << "VOLTA " << listaReplay(*t, volta.valores) << "\n";
+    ASSERT_EQ(gDadosProjeto[155], "0.7492582") << listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
-    ASSERT_TRUE(r.abriu);
-    const Valores dna{208.16, 143.856};
-    const Corrida volta2 = voltaAoPasso(*t, volta, 7, rng, &dna);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
+    const Valores df{123.19, 125.255};
+    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
     ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
-    std::cerr << "VOLTA2 " << listaReplay(*t, volta2.valores) << "\n";
-    const auto sa = dialogs::provisional([] { return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida; });
-    std::cerr << "saida " << static_cast<int>(sa) << "\n";
+    const std::string caso = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(gDadosProjeto[155], "0.7976862") << caso;
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
+    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
+                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
+                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
+              std::vector<std::string>{})
+        << caso;
 }
