@@ -5534,3 +5534,31 @@ TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForwar
               std::vector<std::string>{})
         << caso;
 }
+
+// The rack and pinion's geometry proposes the bearing eccentricity fB from
+// d1 and the grade, as the quality step of the other pairs has it do on
+// every pass: gone back to the grade (3 to 10), the fB of grade 3 (0.009)
+// no longer stays where a walk forward and the file reopened have grade
+// 10's 0.038, nor the backlash worked out from it.
+TEST_F(StepsGoneBack, RackAndPinionGoneBackToTheGradeProposesItsBearingEccentricity)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{100,   1,     572,     2,     20,    0,     8.56976, 0,     1, 68.316665649414062,
+                                      346,   0,     0,       0,     3,     1.662, 1.265,   2.107, 183.778, 1.911,
+                                      0,     0,     0,       0,     180.124, 0.085, 1.904, 0.209, 3,     27.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    EXPECT_FLOAT_EQ(gDadosAjuste.gExcentricidade, 0.009f);
+    const auto passo = passoDaJanela(*t, "frmQualidade");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores grau{10};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &grau);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_FLOAT_EQ(gDadosAjuste.gExcentricidade, 0.038f) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
