@@ -5562,3 +5562,32 @@ TEST_F(StepsGoneBack, RackAndPinionGoneBackToTheGradeProposesItsBearingEccentric
     EXPECT_FLOAT_EQ(gDadosAjuste.gExcentricidade, 0.038f) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
+
+// The rack's root diameter from its root line (the root box's OK) works with
+// the rack's virtual teeth of its own helix (z2 2000, pinion 45 degrees,
+// rack 42.247 degrees): gone back to the usable tips (0.775 to 0.76), the
+// pair's diameters of the calculation before had left z2 / cos^3 of the
+// pinion's helix (5656.85 for 4930.49), and the live run held df2 1486.93958
+// (record 51 "1486.9396") where a walk forward and the file have
+// 1486.93933.
+TEST_F(StepsGoneBack, RackRootGoneBackWorksWithTheRacksOwnVirtualTeeth)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{5,     0,     14,    0,     45,    2,     45.00001, 0,     0,     87.24707,
+                                      2,     0,     3,     0,     0.27,  1.2,   0.453,    0.209, 5.462, 0.775,
+                                      0.132, 0.189, 1,     0,     4.93,  0.48,  0.961,    2.194, 3,     9.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{5.462, 0.76};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gDadosProjeto[51], "1486.9393") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
