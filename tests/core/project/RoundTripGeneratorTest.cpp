@@ -5591,3 +5591,37 @@ TEST_F(StepsGoneBack, RackRootGoneBackWorksWithTheRacksOwnVirtualTeeth)
     EXPECT_EQ(gDadosProjeto[51], "1486.9393") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
+
+// A rack tip radius that "r. máx" of the thickness step took above its box
+// (rk2 1.255 where the radius box offers 0 .. 0), opened: the radius box
+// widens to the file's radius and takes it, and the root box gone back to
+// shows its limits for it (the rack's root line 1.403 .. 3.628). The file
+// written then, root line 2.071, opens (it was refused: the check took only
+// the root box's limits for the radius box's upper limit, -1.414 .. 1.684).
+TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFileThatOpens)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{14.75, 0,     36,     1,      19.81976, 1,      4.99987, 0,     2,     99.00003,
+                                      2,     3,     0,      2,      2.221,    1.439,  -0.071,  -0.194, 19.035, 2.286,
+                                      0,     0,     0,      1,      16.797,   2.405,  5.877,   3.497, 12,    24.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto helice = passoDaJanela(*t, "frmAngHelice"), raizes = passoDaJanela(*t, "frmDiamPes");
+    ASSERT_LT(raizes, t->passos.size());
+    const Valores a{2, 45.00001, 0};
+    const Corrida volta = voltaAoPasso(*t, viva, helice, rng, &a);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    ASSERT_EQ(gDadosProjeto[155], "1.255") << listaReplay(*t, volta.valores);
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    const Valores df{13.487, 2.071};
+    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    const std::string caso = listaReplay(*t, volta2.valores);
+    ASSERT_EQ(volta2.valores[volta2.inicios[raizes] + 1], 2.071) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
+}
