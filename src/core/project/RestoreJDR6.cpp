@@ -250,7 +250,8 @@ bool etapasDoPar(const ProjectSlots& slots)
                 raio[w] = baixado[w];
         dialogs::sOkDiamPes(pe[0], segundo, rack, rr, raio);
         // The rack's root diameter the OK works out from its root line.
-        if (!vazio(slots, 51) && !(std::fabs(v(51) - gGeo.gDiamPe2) <= 0.001))
+        // (A single's text keeps seven digits: 42300.33 for 42300.328.)
+        if (!vazio(slots, 51) && !(std::fabs(v(51) - gGeo.gDiamPe2) <= 0.001) && !mesmoSingle(v(51), gGeo.gDiamPe2))
             return recusaValor(51, "deve ser o diâmetro de pé que a linha de pé do registro 140 dá, " +
                                        num::formatMask(gGeo.gDiamPe2, "0.000"));
     }

@@ -5625,3 +5625,24 @@ TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFile
     ASSERT_EQ(volta2.valores[volta2.inicios[raizes] + 1], 2.071) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
 }
+
+// A rack root diameter of five integer digits keeps in its record the
+// single's text of seven digits ("42300.33" for 42300.328): the file opens,
+// the root line of record 353 giving that single.
+TEST_F(RoundTripGenerator, RackRootOfFiveIntegerDigitsOpens)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{93.592,  1,      532,     0,     23.12712, 2,       4.99995, 0,     2,
+                                      68.316665649414062, 4, 3, 3,     2,        3,       -1.174,  -0.3,  1.836,
+                                      272.231, 13.416, 0,       0,     0,        0,       199.543, -17.882, 83.312,
+                                      8.017,   12,     186.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    EXPECT_EQ(gDadosProjeto[51], "42300.33");
+    const Resultado r = reabre(*t, &viva);
+    EXPECT_TRUE(r.abriu) << r.motivo;
+}
