@@ -9,6 +9,7 @@
 #include "core/math/PairGeometry.h"
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/Qualidade.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/ModuleSetup.h"
@@ -72,6 +73,12 @@ void depoisCremalheira()
 {
     workflow::sPreencheCaixaJDR6();
     gDadosJogo.gParVariador = 1;
+    // From the data its steps took, as the quality step's geometry of the
+    // other pairs: a tooth the calculation before found pointed had its
+    // usable tip set to its tip diameter (which moved the pinion's usable
+    // root of a run gone back to a step after the box), and the bearing
+    // eccentricity proposed for the grade before stayed.
+    dialogs::sDadosDoPasso();
     const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
     if (r.saida != SaidaGeometria::Completa) {
         // The geometry showed its message: the pair is taken back to its

@@ -58,11 +58,8 @@ void gravaSlotQualidade(int grau) { gDadosProjeto[145] = std::to_string(grau); }
 // The pair geometry of the grade: the result sheet only when every step ran.
 FimQualidade calcula(CalculoGeometria calculaGeometria)
 {
-    if (calculaGeometria) {
-        sExcentricidadeDada();
-        sRetomaDiamUtilCab();
-        sRaiosCristaDoPasso();
-    }
+    if (calculaGeometria)
+        sDadosDoPasso();
     if (calculaGeometria && calculaGeometria() != SaidaGeometria::Completa)
         return FimQualidade::FalhaGeometria;
     // A pair beyond the tolerance tables has no tolerance results (its
@@ -77,6 +74,13 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
 }
 
 } // namespace
+
+void sDadosDoPasso()
+{
+    sExcentricidadeDada();
+    sRetomaDiamUtilCab();
+    sRaiosCristaDoPasso();
+}
 
 void sSerieSegueQualidade(int antes, int grau)
 {

@@ -43,6 +43,12 @@ void sDefineGrupoEnsaio();
 // first pass. A series chosen otherwise stays.
 void sSerieSegueQualidade(int antes, int grau);
 
+// What the pair's geometry after the steps starts from, on every pass: the
+// bearing eccentricity typed (none: the geometry proposes it from d1 and the
+// grade), the usable tips and the tip radii as their steps took them, not
+// what a calculation before left in force.
+void sDadosDoPasso();
+
 // How the module goes on after a grade.
 enum class FimQualidade : uint8_t {
     Nada,

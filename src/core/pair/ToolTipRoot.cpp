@@ -326,10 +326,15 @@ RackRoot rackRootFromOffset(float offset)
 {
     const auto& g = gGeo;
     const double mn = g.gModuloNormal;
+    // The rack's own virtual teeth, of its own helix: the value in force may
+    // be the one the pair's diameters work out with the pinion's helix (a
+    // calculation before), which moved the root by a unit in its last place.
+    const double c2 = std::cos(helixOfWheel2());
+    const double zn2 = static_cast<float>(g.gNumDentes2 / (c2 * c2 * c2));
     RackRoot r;
-    r.linha = static_cast<float>((mn * g.gNumDentesVirtual2 / 2 + offset) * 2);
+    r.linha = static_cast<float>((mn * zn2 / 2 + offset) * 2);
     r.refAux = static_cast<float>(math::diametroReferencia(g.gNumDentes2, mn, helixOfWheel2()));
-    r.df2 = static_cast<float>(r.refAux + r.linha - mn * g.gNumDentesVirtual2);
+    r.df2 = static_cast<float>(r.refAux + r.linha - mn * zn2);
     return r;
 }
 

@@ -282,14 +282,6 @@ bool linhasSetupCGCAceitas(const ProjectSlots& slots)
     return true;
 }
 
-// A diameter the file keeps (its single's text) is the single `d` an OK
-// worked out, within a unit in its last place.
-bool mesmoSingle(double guardado, float d)
-{
-    const double ulp = static_cast<double>(std::nextafter(std::fabs(d), INFINITY)) - std::fabs(d);
-    return std::isfinite(guardado) && std::isfinite(d) && std::fabs(guardado - d) <= ulp;
-}
-
 // A value a box takes that the file keeps otherwise (a rack's heights and
 // root line, kept as diameters in `slot`): within the limits the box shows,
 // as typed with three decimals.
@@ -605,6 +597,14 @@ bool etapasNasCaixas(const ProjectSlots& slots)
 }
 
 } // namespace
+
+// A diameter the file keeps (its single's text) is the single `d` an OK
+// worked out, within a unit in its last place.
+bool mesmoSingle(double guardado, float d)
+{
+    const double ulp = static_cast<double>(std::nextafter(std::fabs(d), INFINITY)) - std::fabs(d);
+    return std::isfinite(guardado) && std::isfinite(d) && std::fabs(guardado - d) <= ulp;
+}
 
 bool fFatoresAlturaNasCaixas(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem,
                              bool confere, bool pontasDosFatores)

@@ -71,6 +71,10 @@ bool fEtapasParJDRNasCaixas(const ProjectSlots& slots);
 bool fFatoresAlturaNasCaixas(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem,
                              bool confere, bool pontasDosFatores);
 
+// A diameter the file keeps (its single's text) is the single `d` an OK
+// worked out, within a unit in its last place.
+bool mesmoSingle(double guardado, float d);
+
 // The pair's maximum thicknesses (slots 169, 170) within the bands the
 // thickness box shows in its pair layout, wheel 2's band after wheel 1's
 // value as shown (three decimals); a series' thickness, kept beyond those

@@ -18,6 +18,7 @@
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
@@ -123,7 +124,10 @@ bool geometria(char janela, bool salvarPelaFolha = true)
 void raiosDoMaximoComoCalculados()
 {
     const std::array<float, 2> maiores = dialogs::provisional([] {
-        sCalculaDiametros();  // the reference radii, as the steps before left them
+        // The reference radii, as the steps before left them (the driven
+        // wheel's as its usable-tip box does: no file keeps it).
+        sCalculaDiametros();
+        dialogs::sRaioRefMovidaDiamUtilCab();
         dialogs::gravaFatoresRaioCrista();
         gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = -1;
         dialogs::raiosCristaEspessuras();

@@ -224,13 +224,18 @@ bool etapasDoPar(const ProjectSlots& slots)
                     static_cast<float>(num::parseNumber(limitesRaio[w].upper));
                 return dialogs::rootDiameterLimits(roda);
             });
-            if (doMaximo[w]) {
-                r[w] = m;  // the file's radius lies above the radius box: it was not the radius of then
-            } else {
-                r[w].ok = r[w].ok || m.ok;
-                r[w].lower = std::min(r[w].lower, m.lower);
-                r[w].upper = std::max(r[w].upper, m.upper);
-            }
+            // A radius above the radius box is the one the thickness step's
+            // "r. máx" took (the box showed its limits for the box's upper
+            // radius), or, in a file written after one was opened, the
+            // radius of the file, which the radius box widens to and takes
+            // (the root box gone back to showed its limits for it).
+            const dialogs::RootLimits f = !doMaximo[w] ? r[w] : dialogs::provisional([&] {
+                (roda == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2) = doArquivo[w];
+                return dialogs::rootDiameterLimits(roda);
+            });
+            r[w].ok = f.ok || m.ok;
+            r[w].lower = std::min(f.lower, m.lower);
+            r[w].upper = std::max(f.upper, m.upper);
         }
         // A pinion with no root above 0 (for either radius) takes none: the
         // box refuses any value (the rack's line has no such bound).
@@ -245,7 +250,8 @@ bool etapasDoPar(const ProjectSlots& slots)
                 raio[w] = baixado[w];
         dialogs::sOkDiamPes(pe[0], segundo, rack, rr, raio);
         // The rack's root diameter the OK works out from its root line.
-        if (!vazio(slots, 51) && !(std::fabs(v(51) - gGeo.gDiamPe2) <= 0.001))
+        // (A single's text keeps seven digits: 42300.33 for 42300.328.)
+        if (!vazio(slots, 51) && !(std::fabs(v(51) - gGeo.gDiamPe2) <= 0.001) && !mesmoSingle(v(51), gGeo.gDiamPe2))
             return recusaValor(51, "deve ser o diâmetro de pé que a linha de pé do registro 140 dá, " +
                                        num::formatMask(gGeo.gDiamPe2, "0.000"));
     }

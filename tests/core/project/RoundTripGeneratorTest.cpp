@@ -4211,20 +4211,6 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"jdr 2", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou",
      {"frmDiamPes.df1:", "frmDiamPes.df2:"},
      raioMaximoMarcado},
-    // Not traced yet; temporary, each keyed to the cases it was seen in
-    // (ZARV_VOLTA=12 to 30).
-    // The rack and pinion (jdr 6) gone back to the shifts, the usable tip,
-    // the roots or the quality (jdr-par): the usable root and the profile
-    // limits of the pinion (gDiamUtilPe1 33.6166 live, 33.6163 forward, of
-    // {"jdr", 6, {14.75, 1, 84, 0, 12, 1, 30, ...}} back to the shift),
-    // with the fit's eccentricity and backlash, the sheet and the result
-    // window; and the pinion of kind 2 gone back to its ratio, opened, back
-    // to the usable tip (its chamfer diameter; the sheet's 208.085 for
-    // 0.000 of {"jdr", 2, {2, 1, 23.976, 143.856, ...}}), which answered by
-    // "Pré&vio" also holds the root typed 0.001 to 0.004 higher (rk2
-    // ticked: 67.563 to 67.564).
-    {"jdr 6", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: the pinion's usable root and the fit"},
-    {"jdr 2", "o vivo depois de voltar difere da caminhada adiante", "not traced yet: the chamfer diameter after opening"},
     // The machining time's helix box serves two members, the workpiece and
     // the tool; each keeps its angle (13, 14), the tool its format (207), and
     // every OK writes the format of the member it took into record 7, which
@@ -4518,11 +4504,18 @@ protected:
     // keep the values of the runs before, so the live run holds the results
     // of the pass before where a walk forward holds none: what nothing shows,
     // prints or saves. The walks themselves go on there (the round trips
-    // compare the files of such walks).
+    // compare the files of such walks). So do the gear trains of one pair
+    // and the epicyclic train, whose quality step ends in the pair's
+    // geometry as "cgc"'s does: a chamfer of a tooth pointed at its tip
+    // ({"jdr", 2, {2, 1, 23.976, 143.856, ...}}: z 6, dNa1 208.155 of da1
+    // 208.16) cannot be calculated, and the usable tip reached of the pass
+    // before (208.085) stays where a walk forward and the file hold none.
     static constexpr const char* kGeometriaFalha = "a geometria do par falha, Salvar desligado";
     static bool geometriaFalha(const Roteiro& t)
     {
-        return t.modulo == "cgc" && dialogs::provisional([] {
+        const bool doPar =
+            t.modulo == "cgc" || (t.modulo == "jdr" && (gDadosJogo.gTipoTrem == 2 || gDadosJogo.gTipoTrem == 4));
+        return doPar && dialogs::provisional([] {
                    return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
                }) != SaidaGeometria::Completa;
     }
@@ -5776,4 +5769,196 @@ TEST_F(StepsGoneBack, SpurTeethGoneBackToTheHelixKeepNoDiameterNorWidthOfAPassBe
         EXPECT_EQ(gDadosAjuste.gDistMancais, c.mancais) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
+}
+
+// The rack and pinion's geometry of a rack tooth the thickness makes pointed
+// (sn2 0.001) sets the rack's usable tip to its tip diameter, after the
+// pinion's usable root was worked out from the usable tip typed. A run gone
+// back to a step after the usable-tip box (the rack diameter, 23.118 to
+// 9.97, in a file opened) calculates again from the usable tip typed, as the
+// file reopened does: no longer dNf1 72.2522507 live (from the tip
+// diameter 1223.359 the pass before left) for the 72.2515335 reopened (from
+// the usable tip 1223.36 typed as a height of 0.227).
+TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTipTyped)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{39.863, 1,     194,   2,     12,    0,   35.00493, 1,     2,     68.316665649414062,
+                                      97,     0,     0,     1,     3,     0.681, 0.936,  3.48,  77.857, 2.476,
+                                      0.11,   0.1,   0,     1,     73.389, -0.32, 1.693, 0.001, 7,     23.118};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto fatores = passoDaJanela(*t, "frmFatorKa"), cremalheira = passoDaJanela(*t, "frmAltCabCar");
+    ASSERT_LT(cremalheira, t->passos.size());
+    const Valores ka{0.936, -0.3};
+    const Corrida volta = voltaAoPasso(*t, viva, fatores, rng, &ka);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    const Valores diametro{9.97};
+    const Corrida volta2 = voltaAoPasso(*t, volta, cremalheira, rng, &diametro);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    const std::string caso = listaReplay(*t, volta2.valores);
+    ASSERT_EQ(volta2.valores[volta2.inicios[cremalheira]], 9.97) << caso;
+    EXPECT_LT(gGeo.gEspessuraCabeca2, 0) << caso;  // the pointed rack tooth
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
+}
+
+// An opened file whose tip radius is the one the thickness step's "r. máx"
+// worked out gets its tick back (the largest radius worked out again for the
+// file's thicknesses and roots), with the driven wheel's reference radius of
+// the pair, not the 0 of a program just started: a pair of one stage (mn 1,
+// rk2 ticked) gone back to the centre distance (6 to 126.425, rk2 moved to
+// 0.7492582), opened and gone back to the roots (df2 124.886 to 125.255)
+// moves rk2 to 0.7976862 as a walk forward does, no longer keeping the
+// file's 0.749 (the radius box shown after the run offered 0 .. 0.749 for
+// the walk forward's 0 .. 0.798).
+TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForward)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{1, 0.9999, 1,     6,     0,     12,    2,     -2e-05, 1,     1,
+                                      3, 1,      2,     0,     -0.064, 1.296, 5.87,  6.781, 0.578, 0.935,
+                                      0, 1,      3.075, 5.795, 1.571, 1.549, 4,     5};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
+    ASSERT_LT(raizes, t->passos.size());
+    const Valores a{126.425};
+    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng, &a);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    ASSERT_EQ(gDadosProjeto[155], "0.7492582") << listaReplay(*t, volta.valores);
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
+    const Valores df{123.19, 125.255};
+    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    const std::string caso = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(gDadosProjeto[155], "0.7976862") << caso;
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
+    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
+                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
+                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
+              std::vector<std::string>{})
+        << caso;
+}
+
+// The rack and pinion's geometry proposes the bearing eccentricity fB from
+// d1 and the grade, as the quality step of the other pairs has it do on
+// every pass: gone back to the grade (3 to 10), the fB of grade 3 (0.009)
+// no longer stays where a walk forward and the file reopened have grade
+// 10's 0.038, nor the backlash worked out from it.
+TEST_F(StepsGoneBack, RackAndPinionGoneBackToTheGradeProposesItsBearingEccentricity)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{100,   1,     572,     2,     20,    0,     8.56976, 0,     1, 68.316665649414062,
+                                      346,   0,     0,       0,     3,     1.662, 1.265,   2.107, 183.778, 1.911,
+                                      0,     0,     0,       0,     180.124, 0.085, 1.904, 0.209, 3,     27.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    EXPECT_FLOAT_EQ(gDadosAjuste.gExcentricidade, 0.009f);
+    const auto passo = passoDaJanela(*t, "frmQualidade");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores grau{10};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &grau);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_FLOAT_EQ(gDadosAjuste.gExcentricidade, 0.038f) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
+// The rack's root diameter from its root line (the root box's OK) works with
+// the rack's virtual teeth of its own helix (z2 2000, pinion 45 degrees,
+// rack 42.247 degrees): gone back to the usable tips (0.775 to 0.76), the
+// pair's diameters of the calculation before had left z2 / cos^3 of the
+// pinion's helix (5656.85 for 4930.49), and the live run held df2 1486.93958
+// (record 51 "1486.9396") where a walk forward and the file have
+// 1486.93933.
+TEST_F(StepsGoneBack, RackRootGoneBackWorksWithTheRacksOwnVirtualTeeth)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{5,     0,     14,    0,     45,    2,     45.00001, 0,     0,     87.24707,
+                                      2,     0,     3,     0,     0.27,  1.2,   0.453,    0.209, 5.462, 0.775,
+                                      0.132, 0.189, 1,     0,     4.93,  0.48,  0.961,    2.194, 3,     9.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{5.462, 0.76};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gDadosProjeto[51], "1486.9393") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
+// A rack tip radius that "r. máx" of the thickness step took above its box
+// (rk2 1.255 where the radius box offers 0 .. 0), opened: the radius box
+// widens to the file's radius and takes it, and the root box gone back to
+// shows its limits for it (the rack's root line 1.403 .. 3.628). The file
+// written then, root line 2.071, opens (it was refused: the check took only
+// the root box's limits for the radius box's upper limit, -1.414 .. 1.684).
+TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFileThatOpens)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{14.75, 0,     36,     1,      19.81976, 1,      4.99987, 0,     2,     99.00003,
+                                      2,     3,     0,      2,      2.221,    1.439,  -0.071,  -0.194, 19.035, 2.286,
+                                      0,     0,     0,      1,      16.797,   2.405,  5.877,   3.497, 12,    24.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto helice = passoDaJanela(*t, "frmAngHelice"), raizes = passoDaJanela(*t, "frmDiamPes");
+    ASSERT_LT(raizes, t->passos.size());
+    const Valores a{2, 45.00001, 0};
+    const Corrida volta = voltaAoPasso(*t, viva, helice, rng, &a);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    ASSERT_EQ(gDadosProjeto[155], "1.255") << listaReplay(*t, volta.valores);
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    const Valores df{13.487, 2.071};
+    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    const std::string caso = listaReplay(*t, volta2.valores);
+    ASSERT_EQ(volta2.valores[volta2.inicios[raizes] + 1], 2.071) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
+}
+
+// A rack root diameter of five integer digits keeps in its record the
+// single's text of seven digits ("42300.33" for 42300.328): the file opens,
+// the root line of record 353 giving that single.
+TEST_F(RoundTripGenerator, RackRootOfFiveIntegerDigitsOpens)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{93.592,  1,      532,     0,     23.12712, 2,       4.99995, 0,     2,
+                                      68.316665649414062, 4, 3, 3,     2,        3,       -1.174,  -0.3,  1.836,
+                                      272.231, 13.416, 0,       0,     0,        0,       199.543, -17.882, 83.312,
+                                      8.017,   12,     186.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    EXPECT_EQ(gDadosProjeto[51], "42300.33");
+    const Resultado r = reabre(*t, &viva);
+    EXPECT_TRUE(r.abriu) << r.motivo;
 }
