@@ -5962,3 +5962,50 @@ TEST_F(RoundTripGenerator, RackRootOfFiveIntegerDigitsOpens)
     const Resultado r = reabre(*t, &viva);
     EXPECT_TRUE(r.abriu) << r.motivo;
 }
+
+namespace {
+
+// The involutometry's calculation replaces the protuberance height of a
+// tangent kind by the one that fits the tip rounding (kind 4, 3 teeth, mn
+// 0.2: 1.016 typed, 3.940 worked out). Gone back to the tip radius, the box
+// bounded the radius by the worked-out height, 0.280 at most where a walk
+// forward and the opening offer 0 (kind 9: 53.026 taken, 50.914 the limit
+// forward), and the file so written was refused ("o registro 21 ("0.046")
+// deve estar entre 0.000 e 0.000"). The box works from the height the data
+// box shows.
+TEST_F(StepsGoneBack, TangentProtuberanceTipRadiusGoneBackIsBoundedByTheHeightTyped)
+{
+    struct Caso {
+        int opcao;
+        std::vector<double> valores;
+        double novo;
+    };
+    const Caso casos[] = {
+        {4,
+         {3, 0.2, 0, 12, 0, 0, 0, 0.314, 0.314, 0.85, 1.477, 0, 19.56208, 1.359, 1, 40.4311, 0.34, 1.016, 0, 14.77514,
+          0},
+         0.046},
+        {9,
+         {200, 69.541, 0, 12, 2, 0, 1, 178.881, 109.235, 32.995, 156.467, 2, 12, 0.228, 0, 0, 3.8481, 13.908, 0.113},
+         53.026},
+    };
+    const std::vector<Roteiro> inv = roteirosInv();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(inv.begin(), inv.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        ASSERT_NE(t, inv.end());
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores);
+        const auto passo = passoDaJanela(*t, "frmRCrista");
+        ASSERT_LT(passo, t->passos.size());
+        const Valores novos{c.novo};
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        EXPECT_LT(volta.valores[volta.inicios[passo]], c.novo) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+    }
+}
+
+} // namespace
