@@ -6009,3 +6009,35 @@ TEST_F(StepsGoneBack, TangentProtuberanceTipRadiusGoneBackIsBoundedByTheHeightTy
 }
 
 } // namespace
+
+namespace {
+
+// A hob of its own flank angle (45.00013 degrees, the wheel's 12) generates
+// on its own pitch circle and leaves it as wheel 1's reference circle. Gone
+// back straight to the chamfer start (566 teeth, mn 0.2, helix 45.00013),
+// the box worked from that circle: it offered 160.42, where a walk forward
+// through the tip step and the opening offer 161.500 only, and the file so
+// written was refused ("o registro 8 ("160.42") deve estar entre 161.500 e
+// 161.500").
+TEST_F(StepsGoneBack, ChamferStartGoneBackAfterAHobOfItsOwnAngleWorksFromTheWheelsCircles)
+{
+    const std::vector<Roteiro> des = roteirosDes();
+    const auto t = std::find_if(des.begin(), des.end(), [](const Roteiro& r) { return r.opcao == 1; });
+    ASSERT_NE(t, des.end());
+    const std::vector<double> valores{566, 0.2, 0, 12, 1, 45.00013, 0, 45, 0, 0.314, 161.5, 161.5, 161.3, 0.219};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = passoDaJanela(*t, "frmDiamCab") + 1;
+    ASSERT_LT(passo, t->passos.size());
+    ASSERT_EQ(t->passos[passo].janela, "frmDiamCab");
+    const Valores novos{160.42};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(volta.valores[volta.inicios[passo]], 161.5) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
+} // namespace
