@@ -3925,6 +3925,21 @@ bool soDosCampos(const VoltaConhecida& k, const std::string& detalhe)
 }
 // Whether the run in hand has a tool tip radius "r. máx" ticked.
 bool raioMaximoMarcado() { return gPerfilRef.gRaioCristaMax1 == -1 || gPerfilRef.gRaioCristaMax2 == -1; }
+// The values the tooth drawing's generation and its drawing write, which a
+// generation that fails at wheel 1's junction leaves as they were.
+const std::vector<std::string> kCamposDaGeracaoDes = {
+    "a folha impressa: text 120.00 101.87", "gGeo.gNumDentes2:", "gGeo.gDesloc2:", "gGeo.gDistCentros:",
+    "gGeo.gDiamUtilCab2:", "gGeo.gRaioRef2:", "gGeo.gRaioBase2:", "gGeo.gDiamUtilPe1:", "gGeo.gAlturaPe:",
+    "gPerfilRef.gRaioCrista2:", "gDadosProjeto[155]:", "gDadosDes.gDiamCabDesenho:", "gDadosDes.gAnguloPerfil3:",
+    "gDadosDes.gRaioPeAtual:", "gDadosDes.gAnguloCabeca1Rad:", "gDadosDes.gPontoX:", "gDadosDes.gPontoY:",
+    "gDadosDes.gJanelaXMin:", "gDadosDes.gJanelaXMax:", "gDadosDes.gJanelaYMin:", "gDadosDes.gJanelaYMax:",
+    "gDadosDes.gYCentro2:", "gDadosDes.gRaioRefAtual:", "gDadosDes.gRaioArcoVemor:", "gDadosDes.gNumDentesDesenho:",
+    "gDadosDes.gRaioCabecaAtual:", "gDadosDes.gDeslocAtual:", "gDadosDes.gAnguloDenteAtual:",
+    "gDadosDes.gSinalFlanco:", "gDadosDes.gAnguloPonto:", "gDadosDes.gAnguloPontoAux:", "gDadosDes.gRaioPonto:"};
+// A generation with a hob of its own flank angle carries wheel 1's thickness
+// to the generating circle from the base radius in force.
+const std::vector<std::string> kCamposEspessuraGeracaoDes = {"gDadosDes.gEspessuraAtual:", "gDadosDes.gAuxDesenho1:",
+                                                             "gDadosDes.gPontoX:", "gDadosDes.gAnguloPonto:"};
 const VoltaConhecida kVoltasConhecidas[] = {
     // Going back to the quality no longer keeps the tolerance series of the
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
@@ -4224,6 +4239,37 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // (record 7 written by both members, read by the workpiece's showing and
     // "Pré&vio"); how the two formats are kept apart is not settled.
     {"Tempo 2", "a caminhada por Prévio para em frmAngHelice.beta", "admitido: o prévio da peça no formato do registro 7, que os dois membros gravam"},
+    // The tooth drawing: what a generation writes stays until another
+    // generation writes it. One that cannot join wheel 1's fillet and
+    // involute shows "O sistema não consegue desenhar esta geometria." and
+    // stops there: the copy of wheel 1 to wheel 2, the centre distance, the
+    // root form diameter, record 155 and the drawing's values stay those of
+    // the generation before, and Save and Print, enabled first, stay so; the
+    // sheet draws from the values in force. Gone back to the tip radius of
+    // {"Des", 0, "Perfil I", {2000, 0.2, 1, 20, 2, 20, 2, 0, 1, 0.001,
+    // 399.54, 399.49, 399.29, 0.04}} at 0.263 (which fails), the live sheet
+    // prints the drawn tip 399.540 of the pass before, a walk forward and the
+    // file reopened 0.000. A generation with the wheel's own flank angle
+    // writes no root form diameter nor dedendum: gone back to the hob's angle
+    // of {"Des", 1, "Perfil I", {2000, 2.989, 2, 45.00001, 0, 12, ...}} from 12
+    // to 45, the wheel's own, those of the hob's generation stay.
+    {"Des 0", "reaberto difere do vivo", "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    {"Des 0", "o vivo depois de voltar difere da caminhada adiante",
+     "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    {"Des 1", "reaberto difere do vivo", "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    {"Des 1", "o vivo depois de voltar difere da caminhada adiante",
+     "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    // A hob of its own flank angle: its generation carries wheel 1's
+    // thickness to the generating circle from the base radius in force,
+    // which a generation with the hob before leaves as the hob's module and
+    // angle give it (the same circle, rounded otherwise in single): gone back
+    // to the roots of {"Des", 1, "Perfil I", {1145, 3.783, 2, 45.00001, 1,
+    // 21.50989, 0, 0, 1, 18.789, 4350.284, 4350.28, 4338.44, 0}}, the
+    // generating thickness is 659.244019 live, 659.24408 forward and reopened.
+    {"Des 1", "reaberto difere do vivo", "admitido: o raio de base em vigor da geração anterior com a ferramenta",
+     kCamposEspessuraGeracaoDes},
+    {"Des 1", "o vivo depois de voltar difere da caminhada adiante",
+     "admitido: o raio de base em vigor da geração anterior com a ferramenta", kCamposEspessuraGeracaoDes},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
