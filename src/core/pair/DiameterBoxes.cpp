@@ -749,6 +749,10 @@ CaixaDiamCab caixaDiamCab()
         break;
     }
     case 5: {
+        // The wheel's own reference and base circles, as the tip step works
+        // them out: gone back to straight after a generation with a tool of
+        // its own flank angle, they would be the generating circles it left.
+        diamPontaRoda(0);
         g.gRaioRef1 = g.gDiamRef1 / 2;
         const double d1 = 2 * static_cast<double>(g.gRaioRef1);
         const double db1 = 2 * static_cast<double>(g.gRaioBase1);

@@ -31,6 +31,12 @@ void sAtivaRCrista()
     g.gAnguloPressao = static_cast<float>(slotOu(17, g.gAnguloPressao));
     g.gModuloNormal = static_cast<float>(slotOu(118, g.gModuloNormal));
     g.gEspessura1 = static_cast<float>(slotOu(169, g.gEspessura1));
+    // The involutometry's calculation replaces the protuberance height of the
+    // tangent kinds by the one that fits the tip rounding; the box, gone back
+    // to, bounds the radius by the height the data box shows, as on the way
+    // forward and on opening.
+    if (gModulo == "Inv")
+        gPerfilRef.gAltProtub = static_cast<float>(slotOu(315, gPerfilRef.gAltProtub));
 }
 
 double fLimiteRCrista()

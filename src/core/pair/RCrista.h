@@ -9,7 +9,8 @@ namespace zarv::dialogs {
 // Activation: the normal pressure angle, the normal module and the normal
 // thickness of wheel 1 are taken again from slots 17, 118 and 169 (an empty
 // slot keeps the value in force), so the limit, the suggestion and the
-// generation of OK all work with the values the data box shows.
+// generation of OK all work with the values the data box shows; in "Inv"
+// the protuberance height is taken again from slot 315 likewise.
 void sAtivaRCrista();
 
 // Upper limit of the tool tip radius, mm (0 when negative or not a number):

@@ -3925,6 +3925,21 @@ bool soDosCampos(const VoltaConhecida& k, const std::string& detalhe)
 }
 // Whether the run in hand has a tool tip radius "r. máx" ticked.
 bool raioMaximoMarcado() { return gPerfilRef.gRaioCristaMax1 == -1 || gPerfilRef.gRaioCristaMax2 == -1; }
+// The values the tooth drawing's generation and its drawing write, which a
+// generation that fails at wheel 1's junction leaves as they were.
+const std::vector<std::string> kCamposDaGeracaoDes = {
+    "a folha impressa: text 120.00 101.87", "gGeo.gNumDentes2:", "gGeo.gDesloc2:", "gGeo.gDistCentros:",
+    "gGeo.gDiamUtilCab2:", "gGeo.gRaioRef2:", "gGeo.gRaioBase2:", "gGeo.gDiamUtilPe1:", "gGeo.gAlturaPe:",
+    "gPerfilRef.gRaioCrista2:", "gDadosProjeto[155]:", "gDadosDes.gDiamCabDesenho:", "gDadosDes.gAnguloPerfil3:",
+    "gDadosDes.gRaioPeAtual:", "gDadosDes.gAnguloCabeca1Rad:", "gDadosDes.gPontoX:", "gDadosDes.gPontoY:",
+    "gDadosDes.gJanelaXMin:", "gDadosDes.gJanelaXMax:", "gDadosDes.gJanelaYMin:", "gDadosDes.gJanelaYMax:",
+    "gDadosDes.gYCentro2:", "gDadosDes.gRaioRefAtual:", "gDadosDes.gRaioArcoVemor:", "gDadosDes.gNumDentesDesenho:",
+    "gDadosDes.gRaioCabecaAtual:", "gDadosDes.gDeslocAtual:", "gDadosDes.gAnguloDenteAtual:",
+    "gDadosDes.gSinalFlanco:", "gDadosDes.gAnguloPonto:", "gDadosDes.gAnguloPontoAux:", "gDadosDes.gRaioPonto:"};
+// A generation with a hob of its own flank angle carries wheel 1's thickness
+// to the generating circle from the base radius in force.
+const std::vector<std::string> kCamposEspessuraGeracaoDes = {"gDadosDes.gEspessuraAtual:", "gDadosDes.gAuxDesenho1:",
+                                                             "gDadosDes.gPontoX:", "gDadosDes.gAnguloPonto:"};
 const VoltaConhecida kVoltasConhecidas[] = {
     // Going back to the quality no longer keeps the tolerance series of the
     // grade before (QualityGoneBackToProposeItsOwnToleranceSeries); a run
@@ -4224,6 +4239,37 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // (record 7 written by both members, read by the workpiece's showing and
     // "Pré&vio"); how the two formats are kept apart is not settled.
     {"Tempo 2", "a caminhada por Prévio para em frmAngHelice.beta", "admitido: o prévio da peça no formato do registro 7, que os dois membros gravam"},
+    // The tooth drawing: what a generation writes stays until another
+    // generation writes it. One that cannot join wheel 1's fillet and
+    // involute shows "O sistema não consegue desenhar esta geometria." and
+    // stops there: the copy of wheel 1 to wheel 2, the centre distance, the
+    // root form diameter, record 155 and the drawing's values stay those of
+    // the generation before, and Save and Print, enabled first, stay so; the
+    // sheet draws from the values in force. Gone back to the tip radius of
+    // {"Des", 0, "Perfil I", {2000, 0.2, 1, 20, 2, 20, 2, 0, 1, 0.001,
+    // 399.54, 399.49, 399.29, 0.04}} at 0.263 (which fails), the live sheet
+    // prints the drawn tip 399.540 of the pass before, a walk forward and the
+    // file reopened 0.000. A generation with the wheel's own flank angle
+    // writes no root form diameter nor dedendum: gone back to the hob's angle
+    // of {"Des", 1, "Perfil I", {2000, 2.989, 2, 45.00001, 0, 12, ...}} from 12
+    // to 45, the wheel's own, those of the hob's generation stay.
+    {"Des 0", "reaberto difere do vivo", "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    {"Des 0", "o vivo depois de voltar difere da caminhada adiante",
+     "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    {"Des 1", "reaberto difere do vivo", "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    {"Des 1", "o vivo depois de voltar difere da caminhada adiante",
+     "admitido: a geração que falha deixa o que a anterior escreveu", kCamposDaGeracaoDes},
+    // A hob of its own flank angle: its generation carries wheel 1's
+    // thickness to the generating circle from the base radius in force,
+    // which a generation with the hob before leaves as the hob's module and
+    // angle give it (the same circle, rounded otherwise in single): gone back
+    // to the roots of {"Des", 1, "Perfil I", {1145, 3.783, 2, 45.00001, 1,
+    // 21.50989, 0, 0, 1, 18.789, 4350.284, 4350.28, 4338.44, 0}}, the
+    // generating thickness is 659.244019 live, 659.24408 forward and reopened.
+    {"Des 1", "reaberto difere do vivo", "admitido: o raio de base em vigor da geração anterior com a ferramenta",
+     kCamposEspessuraGeracaoDes},
+    {"Des 1", "o vivo depois de voltar difere da caminhada adiante",
+     "admitido: o raio de base em vigor da geração anterior com a ferramenta", kCamposEspessuraGeracaoDes},
 };
 
 class StepsGoneBack : public RoundTripGenerator {
@@ -5962,3 +6008,82 @@ TEST_F(RoundTripGenerator, RackRootOfFiveIntegerDigitsOpens)
     const Resultado r = reabre(*t, &viva);
     EXPECT_TRUE(r.abriu) << r.motivo;
 }
+
+namespace {
+
+// The involutometry's calculation replaces the protuberance height of a
+// tangent kind by the one that fits the tip rounding (kind 4, 3 teeth, mn
+// 0.2: 1.016 typed, 3.940 worked out). Gone back to the tip radius, the box
+// bounded the radius by the worked-out height, 0.280 at most where a walk
+// forward and the opening offer 0 (kind 9: 53.026 taken, 50.914 the limit
+// forward), and the file so written was refused ("o registro 21 ("0.046")
+// deve estar entre 0.000 e 0.000"). The box works from the height the data
+// box shows.
+TEST_F(StepsGoneBack, TangentProtuberanceTipRadiusGoneBackIsBoundedByTheHeightTyped)
+{
+    struct Caso {
+        int opcao;
+        std::vector<double> valores;
+        double novo;
+    };
+    const Caso casos[] = {
+        {4,
+         {3, 0.2, 0, 12, 0, 0, 0, 0.314, 0.314, 0.85, 1.477, 0, 19.56208, 1.359, 1, 40.4311, 0.34, 1.016, 0, 14.77514,
+          0},
+         0.046},
+        {9,
+         {200, 69.541, 0, 12, 2, 0, 1, 178.881, 109.235, 32.995, 156.467, 2, 12, 0.228, 0, 0, 3.8481, 13.908, 0.113},
+         53.026},
+    };
+    const std::vector<Roteiro> inv = roteirosInv();
+    for (const Caso& c : casos) {
+        const auto t = std::find_if(inv.begin(), inv.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        ASSERT_NE(t, inv.end());
+        std::mt19937_64 rng(1);
+        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores);
+        const auto passo = passoDaJanela(*t, "frmRCrista");
+        ASSERT_LT(passo, t->passos.size());
+        const Valores novos{c.novo};
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        EXPECT_LT(volta.valores[volta.inicios[passo]], c.novo) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A hob of its own flank angle (45.00013 degrees, the wheel's 12) generates
+// on its own pitch circle and leaves it as wheel 1's reference circle. Gone
+// back straight to the chamfer start (566 teeth, mn 0.2, helix 45.00013),
+// the box worked from that circle: it offered 160.42, where a walk forward
+// through the tip step and the opening offer 161.500 only, and the file so
+// written was refused ("o registro 8 ("160.42") deve estar entre 161.500 e
+// 161.500").
+TEST_F(StepsGoneBack, ChamferStartGoneBackAfterAHobOfItsOwnAngleWorksFromTheWheelsCircles)
+{
+    const std::vector<Roteiro> des = roteirosDes();
+    const auto t = std::find_if(des.begin(), des.end(), [](const Roteiro& r) { return r.opcao == 1; });
+    ASSERT_NE(t, des.end());
+    const std::vector<double> valores{566, 0.2, 0, 12, 1, 45.00013, 0, 45, 0, 0.314, 161.5, 161.5, 161.3, 0.219};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores);
+    const auto passo = passoDaJanela(*t, "frmDiamCab") + 1;
+    ASSERT_LT(passo, t->passos.size());
+    ASSERT_EQ(t->passos[passo].janela, "frmDiamCab");
+    const Valores novos{160.42};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(volta.valores[volta.inicios[passo]], 161.5) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
+} // namespace
