@@ -4161,6 +4161,19 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // (ZARV_VOLTA=10 to 30, jdr-sistemas: the 1x2 case above; a 2x2x2 gone
     // back to the radii with rk2 ticked, 0.164 live for the 0.156 forward.)
     {"jdr 5 (variador", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
+    // The rack and pinion (jdr 6) under the same rule: the "r. máx" ticks
+    // have no record, and an opened file keeps the rack radius in force, the
+    // one its radius box took. Of {"jdr", 6, {14.75, 0, 36, 1, 19.81976, 1,
+    // 4.99987, 0, 2, 99.00003, ...}} back to the helix at 45.00001 (rk2
+    // ticked; the radius box offers 0 .. 0, the thickness step's tick moves
+    // rk2 to 1.255, record 155), opened (rk2 1.255 in force, no tick: 1.255
+    // is not the largest radius the opening works out again), back to the
+    // roots at {13.487, 2.071}: the root box reads rk2 1.255 and offers the
+    // rack's root line 1.404 .. 3.628, taking 2.071, where a walk forward's
+    // radius box takes its largest radius 0 and the root box then offers
+    // -1.414 .. 1.684, holding 2.071 to 1.684. Both runs end with rk2 1.255
+    // (AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFileThatOpens).
+    {"jdr 6", "a caminhada adiante segura os valores de outro modo", "o raio da cremalheira em vigor no arquivo aberto, lido pela caixa dos pés"},
     // Answered by "Pré&vio" from the variator's configuration (ZARV_VOLTA=10
     // to 12, the types 2x2x2 .. 3x2x2 of {"jdr", 5, "variador 2x2x2", {0, 3,
     // 8036, 53993, 70, ...}}), the radius box's rule of "ccc" and "cgc"
