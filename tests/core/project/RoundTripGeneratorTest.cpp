@@ -5975,3 +5975,34 @@ TEST_F(RoundTripGenerator, RackRootOfFiveIntegerDigitsOpens)
     const Resultado r = reabre(*t, &viva);
     EXPECT_TRUE(r.abriu) << r.motivo;
 }
+
+// The rack and pinion's geometry, like the quality step of the other pairs,
+// leaves a pair beyond the tolerance tables no tolerance results of a pass
+// before: gone back to the teeth (14 to 532, d1 12362 mm), the profile
+// deviations 0.063 and 0.056 and the total deviations 0.08 of the 14 teeth
+// stayed live where a walk forward and the file reopened have none.
+TEST_F(StepsGoneBack, RackAndPinionBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{93.592, 1,     14,    0,      23.12712, 2,     4.99995, 0,     2,
+                                      68.316665649414062, 4, 3, 3,  2,        3,     -1.174,  -0.3,  1.836,
+                                      7.139,  0.354, 0,     0,      0,        0,     5.344,   -1.68, 2.207,
+                                      0.036,  12,    186.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    ASSERT_GT(gDadosTol.gFf1, 0.0f);  // within the tables
+    const auto passo = passoDaJanela(*t, "frmLargCont");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores z{532};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &z);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    ASSERT_EQ(volta.valores[volta.inicios[passo]], 532) << caso;
+    EXPECT_EQ(gDadosTol.gFf1, 0.0f) << caso;
+    EXPECT_EQ(gDadosTol.gDesvioFormaPerfil1, 0.0f) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
