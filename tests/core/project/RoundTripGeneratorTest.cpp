@@ -6006,3 +6006,32 @@ TEST_F(StepsGoneBack, RackAndPinionBeyondTheToleranceTablesKeepsNoToleranceOfAPa
     EXPECT_EQ(gDadosTol.gDesvioFormaPerfil1, 0.0f) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
+
+// The rack's usable-tip box of the rack and pinion works its chamfer scan
+// with the rack's virtual teeth of its own helix (z2 2000, rack 0 degrees,
+// pinion 45): gone back to the usable tips, the pair's diameters of the
+// calculation before had left z2 / cos^3 of the pinion's helix (5656.85),
+// and the box offered the rack height 4.869 .. 4.912 and took 4.869, where a
+// walk forward offers 4.912 .. 4.912; the file written then did not open
+// (record 142 "4.869").
+TEST_F(StepsGoneBack, RackUsableTipGoneBackWorksWithTheRacksOwnVirtualTeeth)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{5,     0,     23,    2,     12,    2,     45.00001, 1,     1,     44.99987,
+                                      3,     3,     3,     0,     3,     1.238, -0.085,   3.458, 16.453, 4.912,
+                                      1.015, 0.856, 0,     0,     8.734, 1.026, 2.769,    0.202, 12,    12.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{16.453, 4.869};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(volta.valores[volta.inicios[passo] + 1], 4.912) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
