@@ -6035,3 +6035,43 @@ TEST_F(StepsGoneBack, RackUsableTipGoneBackWorksWithTheRacksOwnVirtualTeeth)
     EXPECT_EQ(volta.valores[volta.inicios[passo] + 1], 4.912) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
 }
+
+// A tool tip radius of 0 (wheel 1's, record 154 "0") the opening's fillet
+// takes as 0.001: the radius box of the opened file took the 0 its record
+// keeps, so a pair of one stage gone back to the centre distance (7.2 to
+// 8.671), opened and gone back to the roots (df1 6.649 to 8.129) tests and
+// records rk1 0 as a walk forward does: no longer the root box's df1
+// limits 6.591 .. 8.129 for the walk forward's 6.584 .. 8.129, record 154
+// "0.001" and the printed radius 0.001.
+TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRecorded)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{2,      1,     0.2,   7.2,   2,     12,    2,     33.86518, 0,     1,
+                                      3,      3,     0,     0,     -0.116, 0.936, 7.331, 7.72,     0,     0.151,
+                                      0,      0,     6.649, 7.002, 0.287, 0.459, 7.07,  5};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
+    ASSERT_LT(raizes, t->passos.size());
+    const Valores a{8.671};
+    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng, &a);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    const Valores df{8.129, 8.422};
+    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    const std::string caso = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(gDadosProjeto[154], "0") << caso;
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
+    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
+                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
+                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
+              std::vector<std::string>{})
+        << caso;
+}
