@@ -76,8 +76,9 @@ void depoisCremalheira()
     // From the data its steps took, as the quality step's geometry of the
     // other pairs: a tooth the calculation before found pointed had its
     // usable tip set to its tip diameter (which moved the pinion's usable
-    // root of a run gone back to a step after the box), and the bearing
-    // eccentricity proposed for the grade before stayed.
+    // root of a run gone back to a step after the box), the bearing
+    // eccentricity proposed for the grade before stayed, and a pair beyond
+    // the tolerance tables kept the tolerances of a pair before.
     dialogs::sDadosDoPasso();
     const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
     if (r.saida != SaidaGeometria::Completa) {
@@ -87,6 +88,7 @@ void depoisCremalheira()
         workflow::sFalhaGeometriaCremalheira();
         return;
     }
+    dialogs::sSemToleranciaForaDasTabelas();
     workflow::showGeometryTabOrDisable(true);
 }
 

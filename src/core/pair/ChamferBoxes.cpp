@@ -406,12 +406,16 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
             float S = 0;
             if (trem6) {
                 const double d2 = z2 * mn / std::cos(static_cast<double>(g.gAnguloHelice2));
-                g.gRaioRefAtual = static_cast<float>(g.gNumDentesVirtual2 * mn / 2);
+                // The rack's own virtual teeth, of its own helix: the value in
+                // force may be the one the pair's diameters of a calculation
+                // before worked out with the pinion's helix.
+                const double zn2 = static_cast<float>(z2 / (cb2 * cb2 * cb2));
+                g.gRaioRefAtual = static_cast<float>(zn2 * mn / 2);
                 const double rn = g.gRaioRefAtual;
                 const double dan = 2 * rn + da2 - d2;
                 S = static_cast<float>(dan - mn);
                 r.ok = varre(S, 0.01f, dan, g.gEspCabecaChanfro2, [&](double dy) {
-                    return espessuraChanfrada(2 * rn * std::cos(an), g.gEspessura2, g.gNumDentesVirtual2, an,
+                    return espessuraChanfrada(2 * rn * std::cos(an), g.gEspessura2, zn2, an,
                                               gPerfilRef.gAngChanfro, dan, dan, dy);
                 });
                 S = static_cast<float>(S + d2 - 2 * rn);

@@ -62,18 +62,23 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
         sDadosDoPasso();
     if (calculaGeometria && calculaGeometria() != SaidaGeometria::Completa)
         return FimQualidade::FalhaGeometria;
-    // A pair beyond the tolerance tables has no tolerance results (its
-    // tolerance windows refuse it): none a pass before worked out for
-    // another pair stays for the sheets to print or subtract, nor the series
-    // chosen in those windows for that pair.
-    if (calculaGeometria && fForaDasTabelasTolerancia()) {
-        sSemResultadosTolerancia();
-        sSemSeriesTolerancia();
-    }
+    if (calculaGeometria)
+        sSemToleranciaForaDasTabelas();
     return FimQualidade::ResultadoGeometria;
 }
 
 } // namespace
+
+void sSemToleranciaForaDasTabelas()
+{
+    // Its tolerance windows refuse such a pair: none a pass before worked
+    // out for another pair stays for the sheets to print or subtract, nor
+    // the series chosen in those windows for that pair.
+    if (fForaDasTabelasTolerancia()) {
+        sSemResultadosTolerancia();
+        sSemSeriesTolerancia();
+    }
+}
 
 void sDadosDoPasso()
 {

@@ -49,6 +49,10 @@ void sSerieSegueQualidade(int antes, int grau);
 // what a calculation before left in force.
 void sDadosDoPasso();
 
+// A pair geometry beyond the tolerance tables has no tolerance results nor
+// series of a pass before (nothing changes within the tables).
+void sSemToleranciaForaDasTabelas();
+
 // How the module goes on after a grade.
 enum class FimQualidade : uint8_t {
     Nada,

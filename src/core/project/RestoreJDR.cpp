@@ -807,10 +807,16 @@ project::RestoreView sRestauraJDR()
         return project::RestoreView{"jdr", 27};
     };
     // A file keeps only the radii in force, which its tip radius box takes
-    // (gone back to the roots the data box puts them back).
+    // (gone back to the roots the data box puts them back): a radius of 0
+    // its record keeps, not the 0.001 the opening's fillet left in force.
     auto raiosDaCaixa = [] {
-        gPerfilRef.gRaioCristaCaixa1 = gPerfilRef.gRaioCrista1;
-        gPerfilRef.gRaioCristaCaixa2 = gPerfilRef.gRaioCrista2;
+        auto& f = gPerfilRef;
+        const float rk1 = f.gRaioCrista1, rk2 = f.gRaioCrista2;
+        sRaiosCristaDoPasso();
+        f.gRaioCristaCaixa1 = f.gRaioCrista1;
+        f.gRaioCristaCaixa2 = f.gRaioCrista2;
+        f.gRaioCrista1 = rk1;
+        f.gRaioCrista2 = rk2;
     };
     switch (tipo) {
     case 2: restauraPar(); raiosDaCaixa(); return fimComum();

@@ -4176,6 +4176,19 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // (ZARV_VOLTA=10 to 30, jdr-sistemas: the 1x2 case above; a 2x2x2 gone
     // back to the radii with rk2 ticked, 0.164 live for the 0.156 forward.)
     {"jdr 5 (variador", "a caminhada adiante segura os valores de outro modo", "o raio de \"r. máx\" da espessura depois de voltar aos pés"},
+    // The rack and pinion (jdr 6) under the same rule: the "r. máx" ticks
+    // have no record, and an opened file keeps the rack radius in force, the
+    // one its radius box took. Of {"jdr", 6, {14.75, 0, 36, 1, 19.81976, 1,
+    // 4.99987, 0, 2, 99.00003, ...}} back to the helix at 45.00001 (rk2
+    // ticked; the radius box offers 0 .. 0, the thickness step's tick moves
+    // rk2 to 1.255, record 155), opened (rk2 1.255 in force, no tick: 1.255
+    // is not the largest radius the opening works out again), back to the
+    // roots at {13.487, 2.071}: the root box reads rk2 1.255 and offers the
+    // rack's root line 1.404 .. 3.628, taking 2.071, where a walk forward's
+    // radius box takes its largest radius 0 and the root box then offers
+    // -1.414 .. 1.684, holding 2.071 to 1.684. Both runs end with rk2 1.255
+    // (AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFileThatOpens).
+    {"jdr 6", "a caminhada adiante segura os valores de outro modo", "o raio da cremalheira em vigor no arquivo aberto, lido pela caixa dos pés"},
     // Answered by "Pré&vio" from the variator's configuration (ZARV_VOLTA=10
     // to 12, the types 2x2x2 .. 3x2x2 of {"jdr", 5, "variador 2x2x2", {0, 3,
     // 8036, 53993, 70, ...}}), the radius box's rule of "ccc" and "cgc"
@@ -6087,3 +6100,103 @@ TEST_F(StepsGoneBack, ChamferStartGoneBackAfterAHobOfItsOwnAngleWorksFromTheWhee
 }
 
 } // namespace
+
+// The rack and pinion's geometry, like the quality step of the other pairs,
+// leaves a pair beyond the tolerance tables no tolerance results of a pass
+// before: gone back to the teeth (14 to 532, d1 12362 mm), the profile
+// deviations 0.063 and 0.056 and the total deviations 0.08 of the 14 teeth
+// stayed live where a walk forward and the file reopened have none.
+TEST_F(StepsGoneBack, RackAndPinionBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{93.592, 1,     14,    0,      23.12712, 2,     4.99995, 0,     2,
+                                      68.316665649414062, 4, 3, 3,  2,        3,     -1.174,  -0.3,  1.836,
+                                      7.139,  0.354, 0,     0,      0,        0,     5.344,   -1.68, 2.207,
+                                      0.036,  12,    186.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    ASSERT_GT(gDadosTol.gFf1, 0.0f);  // within the tables
+    const auto passo = passoDaJanela(*t, "frmLargCont");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores z{532};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &z);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    ASSERT_EQ(volta.valores[volta.inicios[passo]], 532) << caso;
+    EXPECT_EQ(gDadosTol.gFf1, 0.0f) << caso;
+    EXPECT_EQ(gDadosTol.gDesvioFormaPerfil1, 0.0f) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
+// The rack's usable-tip box of the rack and pinion works its chamfer scan
+// with the rack's virtual teeth of its own helix (z2 2000, rack 0 degrees,
+// pinion 45): gone back to the usable tips, the pair's diameters of the
+// calculation before had left z2 / cos^3 of the pinion's helix (5656.85),
+// and the box offered the rack height 4.869 .. 4.912 and took 4.869, where a
+// walk forward offers 4.912 .. 4.912; the file written then did not open
+// (record 142 "4.869").
+TEST_F(StepsGoneBack, RackUsableTipGoneBackWorksWithTheRacksOwnVirtualTeeth)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{5,     0,     23,    2,     12,    2,     45.00001, 1,     1,     44.99987,
+                                      3,     3,     3,     0,     3,     1.238, -0.085,   3.458, 16.453, 4.912,
+                                      1.015, 0.856, 0,     0,     8.734, 1.026, 2.769,    0.202, 12,    12.97};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
+    ASSERT_LT(passo, t->passos.size());
+    const Valores novos{16.453, 4.869};
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(volta.valores[volta.inicios[passo] + 1], 4.912) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
+// A tool tip radius of 0 (wheel 1's, record 154 "0") the opening's fillet
+// takes as 0.001: the radius box of the opened file took the 0 its record
+// keeps, so a pair of one stage gone back to the centre distance (7.2 to
+// 8.671), opened and gone back to the roots (df1 6.649 to 8.129) tests and
+// records rk1 0 as a walk forward does: no longer the root box's df1
+// limits 6.591 .. 8.129 for the walk forward's 6.584 .. 8.129, record 154
+// "0.001" and the printed radius 0.001.
+TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRecorded)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{2,      1,     0.2,   7.2,   2,     12,    2,     33.86518, 0,     1,
+                                      3,      3,     0,     0,     -0.116, 0.936, 7.331, 7.72,     0,     0.151,
+                                      0,      0,     6.649, 7.002, 0.287, 0.459, 7.07,  5};
+    std::mt19937_64 rng(1);
+    const Corrida viva = andaComoOGerador(*t, rng, &valores);
+    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
+    ASSERT_LT(raizes, t->passos.size());
+    const Valores a{8.671};
+    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng, &a);
+    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    const Valores df{8.129, 8.422};
+    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
+    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    const std::string caso = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(gDadosProjeto[154], "0") << caso;
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
+    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
+                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
+                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
+              std::vector<std::string>{})
+        << caso;
+}
