@@ -4454,7 +4454,7 @@ protected:
         if (passo)
             *passo = p;
         volta = voltaAoPasso(t, viva, p, rng_, &novos);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        ASSERT_TRUE(volta.parou.empty()) << janela << ": " << volta.parou;
     }
 
     // The file the run gone back (`volta`) writes, reopened in a clean
@@ -5065,25 +5065,20 @@ TEST_F(StepsGoneBack, TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens)
     const std::vector<Roteiro> cgc = roteirosCGC();
     const auto t = roteiroDaOpcao(cgc, 3);
     ASSERT_NE(t, cgc.end());
-    auto passo = [&](const char* janela) {
-        return passoDaJanela(*t, janela);
-    };
     const std::vector<double> valores{0, 0,     0,     2,      0,       0,     1,     344, 1291,   0,
                                       45, 0.2,  0,     45,     0,       1,     0.328, 0.053, 97.35, 365.033,
                                       0.181, 0, 0,     1,      97.142,  364.827, -0.081, 0.114, 0.889, 5};
     Corrida viva;
     ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    const Valores helice{0, 41.03656, 0};
-    const Corrida volta = voltaAoPasso(*t, viva, passo("frmAngHelice"), rng_, &helice);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmAngHelice", Valores{0, 41.03656, 0}, volta));
     EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
     EXPECT_EQ(num::formatMask(2 * gGeo.gRaioRef2, "0.000000"), "342.308289");
     const Resultado aberto = reabre(*t, &volta);
     ASSERT_TRUE(aberto.abriu) << listaReplay(*t, volta.valores) << "\n" << aberto.motivo;
     EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1) << "the radius of the file is the one the tick gives";
-    const Valores espessuras{0.239, 0.115};
-    const Corrida volta2 = voltaAoPasso(*t, volta, passo("frmEspessuras"), rng_, &espessuras);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmEspessuras", Valores{0.239, 0.115}, volta2));
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "0.0000000"), "0.3114806");
     const std::string caso = listaReplay(*t, volta2.valores);
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
@@ -5191,17 +5186,14 @@ TEST_F(StepsGoneBack, RMaxTickedOpenedAndGoneBackToTheRootsWritesAFileThatOpens)
     for (const Caso& c : casos) {
         const auto t = roteiroDaOpcao(cgc, c.opcao);
         ASSERT_NE(t, cgc.end());
-        auto passo = [&](const char* janela) {
-            return passoDaJanela(*t, janela);
-        };
         Corrida viva;
         ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
-        const Corrida volta = voltaAoPasso(*t, viva, passo("frmmodnorm"), rng_, &c.modulo);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmmodnorm", c.modulo, volta));
         const Resultado aberto = reabre(*t, &volta);
         ASSERT_TRUE(aberto.abriu) << listaReplay(*t, volta.valores) << "\n" << aberto.motivo;
-        const Corrida volta2 = voltaAoPasso(*t, volta, passo("frmDiamPes"), rng_, &c.raizes);
-        ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+        Corrida volta2;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", c.raizes, volta2));
         const std::string caso = listaReplay(*t, volta2.valores);
         ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
     }
@@ -5249,16 +5241,12 @@ TEST_F(StepsGoneBack, AVariatorOpenedAndGoneBackToTheThicknessesWorksItsRadiiAsF
     for (const Caso& c : casos) {
         const auto t = std::find_if(jdr.begin(), jdr.end(), [&](const Roteiro& r) { return r.variante == c.variante; });
         ASSERT_NE(t, jdr.end()) << c.variante;
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << c.variante << ": " << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores) << c.variante;
+        Corrida viva;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva)) << c.variante;
         const Resultado aberto = reabre(*t, &viva);
         ASSERT_TRUE(aberto.abriu) << c.variante << ": " << aberto.motivo;
-        const auto passo = passoDaJanela(*t, "frmEspessuras");
-        ASSERT_LT(passo, t->passos.size());
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
-        ASSERT_TRUE(volta.parou.empty()) << c.variante << ": " << volta.parou;
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmEspessuras", c.novos, volta)) << c.variante;
         if (c.rk1) {
             EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), c.rk1) << c.variante;
         }
@@ -5465,10 +5453,8 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
     const auto t = roteiroDe(ccc, "ccc 0 (3 linhas)");
     ASSERT_NE(t, ccc.end());
     for (const Caso& c : casos) {
-        std::mt19937_64 rng(1);
-        Corrida volta = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-        ASSERT_EQ(volta.valores, c.valores) << listaReplay(*t, volta.valores);
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, volta));
         for (std::size_t i = 0; i < c.voltas.size(); ++i) {
             const Volta& v = c.voltas[i];
             if (i > 0) {
@@ -5480,7 +5466,7 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
             const std::size_t fim = passo + 1 < volta.inicios.size() ? volta.inicios[passo + 1] : v.depois.size();
             const Valores novos(v.depois.begin() + static_cast<std::ptrdiff_t>(volta.inicios[passo]),
                                 v.depois.begin() + static_cast<std::ptrdiff_t>(fim));
-            volta = voltaAoPasso(*t, volta, passo, rng, &novos);
+            volta = voltaAoPasso(*t, volta, passo, rng_, &novos);
             ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
             ASSERT_EQ(volta.valores, v.depois) << v.janela << ": " << listaReplay(*t, volta.valores);
         }
@@ -5690,20 +5676,15 @@ TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwar
     for (const Caso& c : casos) {
         const auto t = roteiroDe(roteiros, c.roteiro);
         ASSERT_NE(t, roteiros.end()) << c.roteiro;
-        std::mt19937_64 rng(1);
-        Corrida volta = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-        ASSERT_EQ(volta.valores, c.valores) << listaReplay(*t, volta.valores);
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, volta));
         for (std::size_t i = 0; i < c.voltas.size(); ++i) {
             const Volta& v = c.voltas[i];
             if (i > 0) {
                 const Resultado r = reabre(*t, &volta);
                 ASSERT_TRUE(r.abriu) << listaReplay(*t, volta.valores) << "\n" << r.motivo;
             }
-            const auto passo = passoDaJanela(*t, v.janela);
-            ASSERT_LT(passo, t->passos.size()) << v.janela;
-            volta = voltaAoPasso(*t, volta, passo, rng, &v.novos);
-            ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
+            ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, v.janela, v.novos, volta));
         }
         const std::string caso = std::string(c.roteiro) + " " + listaReplay(*t, volta.valores);
         if (c.sn1Superior != 0) {
@@ -5810,16 +5791,13 @@ TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTip
                                       0.11,   0.1,   0,     1,     73.389, -0.32, 1.693, 0.001, 7,     23.118};
     Corrida viva;
     ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    const auto fatores = passoDaJanela(*t, "frmFatorKa"), cremalheira = passoDaJanela(*t, "frmAltCabCar");
-    ASSERT_LT(cremalheira, t->passos.size());
-    const Valores ka{0.936, -0.3};
-    const Corrida volta = voltaAoPasso(*t, viva, fatores, rng_, &ka);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmFatorKa", Valores{0.936, -0.3}, volta));
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
-    const Valores diametro{9.97};
-    const Corrida volta2 = voltaAoPasso(*t, volta, cremalheira, rng_, &diametro);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    std::size_t cremalheira = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmAltCabCar", Valores{9.97}, volta2, &cremalheira));
     const std::string caso = listaReplay(*t, volta2.valores);
     ASSERT_EQ(volta2.valores[volta2.inicios[cremalheira]], 9.97) << caso;
     EXPECT_LT(gGeo.gEspessuraCabeca2, 0) << caso;  // the pointed rack tooth
@@ -5845,18 +5823,14 @@ TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForwar
                                       0, 1,      3.075, 5.795, 1.571, 1.549, 4,     5};
     Corrida viva;
     ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
-    ASSERT_LT(raizes, t->passos.size());
-    const Valores a{126.425};
-    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng_, &a);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDistC", Valores{126.425}, volta));
     ASSERT_EQ(gDadosProjeto[155], "0.7492582") << listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
     EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
-    const Valores df{123.19, 125.255};
-    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng_, &df);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{123.19, 125.255}, volta2));
     const std::string caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[155], "0.7976862") << caso;
     Corrida adiante;
@@ -5929,21 +5903,16 @@ TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFile
     const std::vector<double> valores{14.75, 0,     36,     1,      19.81976, 1,      4.99987, 0,     2,     99.00003,
                                       2,     3,     0,      2,      2.221,    1.439,  -0.071,  -0.194, 19.035, 2.286,
                                       0,     0,     0,      1,      16.797,   2.405,  5.877,   3.497, 12,    24.97};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
-    const auto helice = passoDaJanela(*t, "frmAngHelice"), raizes = passoDaJanela(*t, "frmDiamPes");
-    ASSERT_LT(raizes, t->passos.size());
-    const Valores a{2, 45.00001, 0};
-    const Corrida volta = voltaAoPasso(*t, viva, helice, rng, &a);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmAngHelice", Valores{2, 45.00001, 0}, volta));
     ASSERT_EQ(gDadosProjeto[155], "1.255") << listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
-    const Valores df{13.487, 2.071};
-    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    std::size_t raizes = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{13.487, 2.071}, volta2, &raizes));
     const std::string caso = listaReplay(*t, volta2.valores);
     ASSERT_EQ(volta2.valores[volta2.inicios[raizes] + 1], 2.071) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
@@ -6112,16 +6081,12 @@ TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRe
                                       0,      0,     6.649, 7.002, 0.287, 0.459, 7.07,  5};
     Corrida viva;
     ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
-    ASSERT_LT(raizes, t->passos.size());
-    const Valores a{8.671};
-    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng_, &a);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDistC", Valores{8.671}, volta));
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
-    const Valores df{8.129, 8.422};
-    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng_, &df);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{8.129, 8.422}, volta2));
     const std::string caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[154], "0") << caso;
     Corrida adiante;
