@@ -4457,6 +4457,15 @@ protected:
         ASSERT_TRUE(volta.parou.empty()) << janela << ": " << volta.parou;
     }
 
+    // The live run of case t typing `valores`, gone back then to the step
+    // that shows `janela` typing `novos` there.
+    void andaEVolta(const Roteiro& t, const std::vector<double>& valores, const std::string& janela,
+                    const Valores& novos, Corrida& viva, Corrida& volta, std::size_t* passo = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(anda(t, valores, viva));
+        ASSERT_NO_FATAL_FAILURE(voltaA(t, viva, janela, novos, volta, passo));
+    }
+
     // The file the run gone back (`volta`) writes, reopened in a clean
     // program, holds what the run holds; `caso` names the moves.
     void confereReaberta(const Roteiro& t, const Corrida& volta, const std::string& caso)
@@ -4488,6 +4497,19 @@ protected:
         EXPECT_EQ(diferencasDaVolta(t, a, volta), std::vector<std::string>{}) << caso;
         if (adiante)
             *adiante = std::move(a);
+    }
+
+    // As confereReabertaEAdiante, and the walk forward's steps show what the
+    // live run's steps showed.
+    void confereReabertaEMostras(const Roteiro& t, const Corrida& volta, const std::string& caso)
+    {
+        Corrida adiante;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(t, volta, caso, &adiante));
+        EXPECT_EQ(diferencasMostradas(mostrasDosPassos(t, adiante.valores, adiante.inicios),
+                                      mostrasDosPassos(t, volta.valores, volta.inicios),
+                                      [&](const std::string& nome) { return mostraAdmitida(t, nome); }),
+                  std::vector<std::string>{})
+            << caso;
     }
 
     // The steps of the case's data box, in the program as the walk left it.
@@ -4892,10 +4914,8 @@ TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
     ASSERT_NE(t, inv.end());
     const std::vector<double> valores{200, 0.2, 1, 20, 2, 0, 0, 0.74, 0.314, 0.137, 0.216, 2, 20.000002830668969,
                                       0.009, 0.082, 0, 15.000007245643603, 0.167, 0.006};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmAltProtub", Valores{0}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAltProtub", Valores{0}, viva, volta));
     Corrida adiante;
     ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
     EXPECT_EQ(volta.folha.substr(0, 200), adiante.folha.substr(0, 200));
@@ -4951,10 +4971,8 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
     for (const Caso& c : casos) {
         const auto t = roteiroDaOpcao(cgc, c.opcao);
         ASSERT_NE(t, cgc.end());
-        Corrida viva;
-        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
-        Corrida volta;
-        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, c.janela, c.novos, volta));
+        Corrida viva, volta;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, c.janela, c.novos, viva, volta));
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
         if (!c.comoAdiante)
@@ -5034,10 +5052,8 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
     for (const Caso& c : casos) {
         const auto t = roteiroDaOpcao(cgc, c.opcao);
         ASSERT_NE(t, cgc.end());
-        Corrida viva;
-        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
-        Corrida volta;
-        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, c.janela, c.novos, volta));
+        Corrida viva, volta;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, c.janela, c.novos, viva, volta));
         const std::string caso = listaReplay(*t, volta.valores);
         EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
         if (c.chanfro1)
@@ -5068,10 +5084,8 @@ TEST_F(StepsGoneBack, TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens)
     const std::vector<double> valores{0, 0,     0,     2,      0,       0,     1,     344, 1291,   0,
                                       45, 0.2,  0,     45,     0,       1,     0.328, 0.053, 97.35, 365.033,
                                       0.181, 0, 0,     1,      97.142,  364.827, -0.081, 0.114, 0.889, 5};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmAngHelice", Valores{0, 41.03656, 0}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAngHelice", Valores{0, 41.03656, 0}, viva, volta));
     EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
     EXPECT_EQ(num::formatMask(2 * gGeo.gRaioRef2, "0.000000"), "342.308289");
     const Resultado aberto = reabre(*t, &volta);
@@ -5186,10 +5200,8 @@ TEST_F(StepsGoneBack, RMaxTickedOpenedAndGoneBackToTheRootsWritesAFileThatOpens)
     for (const Caso& c : casos) {
         const auto t = roteiroDaOpcao(cgc, c.opcao);
         ASSERT_NE(t, cgc.end());
-        Corrida viva;
-        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
-        Corrida volta;
-        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmmodnorm", c.modulo, volta));
+        Corrida viva, volta;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, "frmmodnorm", c.modulo, viva, volta));
         const Resultado aberto = reabre(*t, &volta);
         ASSERT_TRUE(aberto.abriu) << listaReplay(*t, volta.valores) << "\n" << aberto.motivo;
         Corrida volta2;
@@ -5520,10 +5532,8 @@ TEST_F(StepsGoneBack, VariatorPairGoneBackToTheChamferStartRecordsTheTipAngleOfA
                                       2,         9,         1,       1,       0,       0,     0,     0,
                                       0.554,     0.053,     22036.311, 11066.251, 80.269, 0,   1,     0,
                                       21949.248, 10959.108, 105.956, 111.122, 2698.54, 12};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDiamUtilCab", Valores{22037.705, 11060}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDiamUtilCab", Valores{22037.705, 11060}, viva, volta));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gDadosProjeto[9], "67") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5559,11 +5569,9 @@ TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
     for (const Caso& c : casos) {
         const auto t = roteiroDe(agm, c.roteiro);
         ASSERT_NE(t, agm.end()) << c.roteiro;
-        Corrida viva;
-        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
-        Corrida volta;
+        Corrida viva, volta;
         std::size_t passo = 0;
-        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, c.janela, Valores{c.novo}, volta, &passo));
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, c.janela, Valores{c.novo}, viva, volta, &passo));
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_EQ(volta.valores[volta.inicios[passo]], c.novo) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5600,11 +5608,9 @@ TEST_F(StepsGoneBack, RootsGoneBackAfterTheTableOfferWhatAWalkForwardOffers)
     for (const Caso& c : casos) {
         const auto t = roteiroDe(agm, c.roteiro);
         ASSERT_NE(t, agm.end()) << c.roteiro;
-        Corrida viva;
-        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
-        Corrida volta;
+        Corrida viva, volta;
         std::size_t passo = 0;
-        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDimRaizes", c.novos, volta, &passo));
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, "frmDimRaizes", c.novos, viva, volta, &passo));
         const std::string caso = listaReplay(*t, volta.valores);
         for (std::size_t k = viva.inicios[passo]; k < viva.inicios[passo] + c.novos.size(); ++k) {
             EXPECT_EQ(volta.ofertas[k].inferior, viva.ofertas[k].inferior) << caso << "\n" << viva.nomes[k];
@@ -5693,13 +5699,7 @@ TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwar
             EXPECT_DOUBLE_EQ(volta.ofertas[static_cast<std::size_t>(sn1 - volta.nomes.begin())].superior, c.sn1Superior)
                 << caso;
         }
-        Corrida adiante;
-        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso, &adiante));
-        EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
-                                      mostrasDosPassos(*t, volta.valores, volta.inicios),
-                                      [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
-                  std::vector<std::string>{})
-            << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta, caso));
     }
 }
 
@@ -5789,10 +5789,8 @@ TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTip
     const std::vector<double> valores{39.863, 1,     194,   2,     12,    0,   35.00493, 1,     2,     68.316665649414062,
                                       97,     0,     0,     1,     3,     0.681, 0.936,  3.48,  77.857, 2.476,
                                       0.11,   0.1,   0,     1,     73.389, -0.32, 1.693, 0.001, 7,     23.118};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmFatorKa", Valores{0.936, -0.3}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmFatorKa", Valores{0.936, -0.3}, viva, volta));
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
     Corrida volta2;
@@ -5821,10 +5819,8 @@ TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForwar
     const std::vector<double> valores{1, 0.9999, 1,     6,     0,     12,    2,     -2e-05, 1,     1,
                                       3, 1,      2,     0,     -0.064, 1.296, 5.87,  6.781, 0.578, 0.935,
                                       0, 1,      3.075, 5.795, 1.571, 1.549, 4,     5};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDistC", Valores{126.425}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDistC", Valores{126.425}, viva, volta));
     ASSERT_EQ(gDadosProjeto[155], "0.7492582") << listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
@@ -5833,13 +5829,7 @@ TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForwar
     ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{123.19, 125.255}, volta2));
     const std::string caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[155], "0.7976862") << caso;
-    Corrida adiante;
-    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
-    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
-                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
-                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
-              std::vector<std::string>{})
-        << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta2, caso));
 }
 
 // The rack and pinion's geometry proposes the bearing eccentricity fB from
@@ -5880,10 +5870,8 @@ TEST_F(StepsGoneBack, RackRootGoneBackWorksWithTheRacksOwnVirtualTeeth)
     const std::vector<double> valores{5,     0,     14,    0,     45,    2,     45.00001, 0,     0,     87.24707,
                                       2,     0,     3,     0,     0.27,  1.2,   0.453,    0.209, 5.462, 0.775,
                                       0.132, 0.189, 1,     0,     4.93,  0.48,  0.961,    2.194, 3,     9.97};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDiamUtilCab", Valores{5.462, 0.76}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDiamUtilCab", Valores{5.462, 0.76}, viva, volta));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gDadosProjeto[51], "1486.9393") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5903,10 +5891,8 @@ TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFile
     const std::vector<double> valores{14.75, 0,     36,     1,      19.81976, 1,      4.99987, 0,     2,     99.00003,
                                       2,     3,     0,      2,      2.221,    1.439,  -0.071,  -0.194, 19.035, 2.286,
                                       0,     0,     0,      1,      16.797,   2.405,  5.877,   3.497, 12,    24.97};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmAngHelice", Valores{2, 45.00001, 0}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAngHelice", Valores{2, 45.00001, 0}, viva, volta));
     ASSERT_EQ(gDadosProjeto[155], "1.255") << listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
@@ -5969,11 +5955,9 @@ TEST_F(StepsGoneBack, TangentProtuberanceTipRadiusGoneBackIsBoundedByTheHeightTy
     for (const Caso& c : casos) {
         const auto t = roteiroDaOpcao(inv, c.opcao);
         ASSERT_NE(t, inv.end());
-        Corrida viva;
-        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
-        Corrida volta;
+        Corrida viva, volta;
         std::size_t passo = 0;
-        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmRCrista", Valores{c.novo}, volta, &passo));
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, "frmRCrista", Valores{c.novo}, viva, volta, &passo));
         const std::string caso = listaReplay(*t, volta.valores);
         EXPECT_LT(volta.valores[volta.inicios[passo]], c.novo) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -6054,11 +6038,9 @@ TEST_F(StepsGoneBack, RackUsableTipGoneBackWorksWithTheRacksOwnVirtualTeeth)
     const std::vector<double> valores{5,     0,     23,    2,     12,    2,     45.00001, 1,     1,     44.99987,
                                       3,     3,     3,     0,     3,     1.238, -0.085,   3.458, 16.453, 4.912,
                                       1.015, 0.856, 0,     0,     8.734, 1.026, 2.769,    0.202, 12,    12.97};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
+    Corrida viva, volta;
     std::size_t passo = 0;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDiamUtilCab", Valores{16.453, 4.869}, volta, &passo));
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDiamUtilCab", Valores{16.453, 4.869}, viva, volta, &passo));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(volta.valores[volta.inicios[passo] + 1], 4.912) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -6079,21 +6061,13 @@ TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRe
     const std::vector<double> valores{2,      1,     0.2,   7.2,   2,     12,    2,     33.86518, 0,     1,
                                       3,      3,     0,     0,     -0.116, 0.936, 7.331, 7.72,     0,     0.151,
                                       0,      0,     6.649, 7.002, 0.287, 0.459, 7.07,  5};
-    Corrida viva;
-    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
-    Corrida volta;
-    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDistC", Valores{8.671}, volta));
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDistC", Valores{8.671}, viva, volta));
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
     Corrida volta2;
     ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{8.129, 8.422}, volta2));
     const std::string caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[154], "0") << caso;
-    Corrida adiante;
-    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
-    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
-                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
-                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
-              std::vector<std::string>{})
-        << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta2, caso));
 }
