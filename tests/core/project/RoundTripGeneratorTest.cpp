@@ -4419,6 +4419,53 @@ protected:
             t.passos.begin());
     }
 
+    // The case of `roteiros` whose key is `chave`, or of option `opcao`
+    // (their end when none is).
+    static std::vector<Roteiro>::const_iterator roteiroDe(const std::vector<Roteiro>& roteiros,
+                                                          const std::string& chave)
+    {
+        return std::find_if(roteiros.begin(), roteiros.end(), [&](const Roteiro& r) { return chaveDe(r) == chave; });
+    }
+    static std::vector<Roteiro>::const_iterator roteiroDaOpcao(const std::vector<Roteiro>& roteiros, int opcao)
+    {
+        return std::find_if(roteiros.begin(), roteiros.end(), [&](const Roteiro& r) { return r.opcao == opcao; });
+    }
+
+    // The random stream of a focused case: `anda` starts it anew, and the
+    // steps gone back after draw from where the walk left it.
+    std::mt19937_64 rng_{1};
+
+    // The live run of case t typing `valores`: it must take them all.
+    void anda(const Roteiro& t, const std::vector<double>& valores, Corrida& viva)
+    {
+        rng_.seed(1);
+        viva = andaComoOGerador(t, rng_, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, valores) << listaReplay(t, viva.valores);
+    }
+
+    // The live run `viva` gone back to the step that shows `janela` (into
+    // `passo`, where given), typing `novos` there: it must run to the end.
+    void voltaA(const Roteiro& t, const Corrida& viva, const std::string& janela, const Valores& novos,
+                Corrida& volta, std::size_t* passo = nullptr)
+    {
+        const auto p = passoDaJanela(t, janela);
+        ASSERT_LT(p, t.passos.size()) << janela;
+        if (passo)
+            *passo = p;
+        volta = voltaAoPasso(t, viva, p, rng_, &novos);
+        ASSERT_TRUE(volta.parou.empty()) << janela << ": " << volta.parou;
+    }
+
+    // The live run of case t typing `valores`, gone back then to the step
+    // that shows `janela` typing `novos` there.
+    void andaEVolta(const Roteiro& t, const std::vector<double>& valores, const std::string& janela,
+                    const Valores& novos, Corrida& viva, Corrida& volta, std::size_t* passo = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(anda(t, valores, viva));
+        ASSERT_NO_FATAL_FAILURE(voltaA(t, viva, janela, novos, volta, passo));
+    }
+
     // The file the run gone back (`volta`) writes, reopened in a clean
     // program, holds what the run holds; `caso` names the moves.
     void confereReaberta(const Roteiro& t, const Corrida& volta, const std::string& caso)
@@ -4450,6 +4497,19 @@ protected:
         EXPECT_EQ(diferencasDaVolta(t, a, volta), std::vector<std::string>{}) << caso;
         if (adiante)
             *adiante = std::move(a);
+    }
+
+    // As confereReabertaEAdiante, and the walk forward's steps show what the
+    // live run's steps showed.
+    void confereReabertaEMostras(const Roteiro& t, const Corrida& volta, const std::string& caso)
+    {
+        Corrida adiante;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(t, volta, caso, &adiante));
+        EXPECT_EQ(diferencasMostradas(mostrasDosPassos(t, adiante.valores, adiante.inicios),
+                                      mostrasDosPassos(t, volta.valores, volta.inicios),
+                                      [&](const std::string& nome) { return mostraAdmitida(t, nome); }),
+                  std::vector<std::string>{})
+            << caso;
     }
 
     // The steps of the case's data box, in the program as the walk left it.
@@ -4850,23 +4910,14 @@ TEST_F(StepsGoneBack, QualityGoneBackToProposeItsOwnToleranceSeries)
 TEST_F(StepsGoneBack, ParallelProtuberanceGoneBackKeepsNoCaseOfThePassBefore)
 {
     const std::vector<Roteiro> inv = roteirosInv();
-    const auto t = std::find_if(inv.begin(), inv.end(), [](const Roteiro& r) { return r.opcao == 12; });
+    const auto t = roteiroDaOpcao(inv, 12);
     ASSERT_NE(t, inv.end());
     const std::vector<double> valores{200, 0.2, 1, 20, 2, 0, 0, 0.74, 0.314, 0.137, 0.216, 2, 20.000002830668969,
                                       0.009, 0.082, 0, 15.000007245643603, 0.167, 0.006};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
-    const auto passo = passoDaJanela(*t, "frmAltProtub");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{0};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-    std::mt19937_64 outro(1);
-    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-    ASSERT_EQ(adiante.valores, volta.valores);
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAltProtub", Valores{0}, viva, volta));
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
     EXPECT_EQ(volta.folha.substr(0, 200), adiante.folha.substr(0, 200));
     EXPECT_EQ(volta.tela, adiante.tela);
 }
@@ -4918,16 +4969,10 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
     };
     const std::vector<Roteiro> cgc = roteirosCGC();
     for (const Caso& c : casos) {
-        const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        const auto t = roteiroDaOpcao(cgc, c.opcao);
         ASSERT_NE(t, cgc.end());
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores);
-        const auto passo = passoDaJanela(*t, c.janela);
-        ASSERT_LT(passo, t->passos.size());
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida viva, volta;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, c.janela, c.novos, viva, volta));
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
         if (!c.comoAdiante)
@@ -4948,29 +4993,22 @@ TEST_F(StepsGoneBack, TipRadiusOfAPassBeforeGoneBackWritesAFileThatOpens)
 TEST_F(StepsGoneBack, ToolTipRadiusOfZeroCalculatedTwiceGivesTheFiguresOfOnce)
 {
     const std::vector<Roteiro> cgc = roteirosCGC();
-    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 1; });
+    const auto t = roteiroDaOpcao(cgc, 1);
     ASSERT_NE(t, cgc.end());
     const std::vector<double> valores{0,      2,      0,      0,      0, 0, 4, 4,      3,      0,
                                       20,     15.51,  2,      0,      0, 1.53, 0.681, 0.493, 107.047, 83.85,
                                       3.805,  0,      1,      0,      47.723, 26.077, 33.056, 32.933, 471.423, 3};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     const float h2 = gGeo.gAlturaCentroRaio2;
-    const auto passo = passoDaJanela(*t, "frmQualidade");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{12};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmQualidade", Valores{12}, volta));
     EXPECT_EQ(gDadosProjeto[155], "0");
     EXPECT_EQ(gGeo.gAlturaCentroRaio2, h2) << "the quality does not move the radius centre";
     EXPECT_EQ(num::formatMask(h2, "0.0000"), "10.2265");
     const std::string caso = listaReplay(*t, volta.valores);
-    std::mt19937_64 outro(1);
-    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-    ASSERT_EQ(adiante.valores, volta.valores);
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
 }
@@ -5012,24 +5050,16 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
     };
     const std::vector<Roteiro> cgc = roteirosCGC();
     for (const Caso& c : casos) {
-        const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        const auto t = roteiroDaOpcao(cgc, c.opcao);
         ASSERT_NE(t, cgc.end());
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores);
-        const auto passo = passoDaJanela(*t, c.janela);
-        ASSERT_LT(passo, t->passos.size());
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida viva, volta;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, c.janela, c.novos, viva, volta));
         const std::string caso = listaReplay(*t, volta.valores);
         EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
         if (c.chanfro1)
             EXPECT_EQ(num::formatMask(gGeo.gDiamChanfro1, "####0.000"), c.chanfro1) << caso;
-        std::mt19937_64 outro(1);
-        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-        ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+        Corrida adiante;
+        ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
         EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
         EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
@@ -5049,29 +5079,20 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
 TEST_F(StepsGoneBack, TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens)
 {
     const std::vector<Roteiro> cgc = roteirosCGC();
-    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    const auto t = roteiroDaOpcao(cgc, 3);
     ASSERT_NE(t, cgc.end());
-    auto passo = [&](const char* janela) {
-        return passoDaJanela(*t, janela);
-    };
     const std::vector<double> valores{0, 0,     0,     2,      0,       0,     1,     344, 1291,   0,
                                       45, 0.2,  0,     45,     0,       1,     0.328, 0.053, 97.35, 365.033,
                                       0.181, 0, 0,     1,      97.142,  364.827, -0.081, 0.114, 0.889, 5};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
-    const Valores helice{0, 41.03656, 0};
-    const Corrida volta = voltaAoPasso(*t, viva, passo("frmAngHelice"), rng, &helice);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAngHelice", Valores{0, 41.03656, 0}, viva, volta));
     EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
     EXPECT_EQ(num::formatMask(2 * gGeo.gRaioRef2, "0.000000"), "342.308289");
     const Resultado aberto = reabre(*t, &volta);
     ASSERT_TRUE(aberto.abriu) << listaReplay(*t, volta.valores) << "\n" << aberto.motivo;
     EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1) << "the radius of the file is the one the tick gives";
-    const Valores espessuras{0.239, 0.115};
-    const Corrida volta2 = voltaAoPasso(*t, volta, passo("frmEspessuras"), rng, &espessuras);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmEspessuras", Valores{0.239, 0.115}, volta2));
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "0.0000000"), "0.3114806");
     const std::string caso = listaReplay(*t, volta2.valores);
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
@@ -5087,33 +5108,26 @@ TEST_F(StepsGoneBack, TickedRadiusOfAThinToothOfAWideWheelWritesAFileThatOpens)
 TEST_F(StepsGoneBack, AnOpenedFileGoneBackToTheThicknessesWorksItsTickedRadiusAsForward)
 {
     const std::vector<Roteiro> cgc = roteirosCGC();
-    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 2; });
+    const auto t = roteiroDaOpcao(cgc, 2);
     ASSERT_NE(t, cgc.end());
     const std::vector<double> valores{0, 0, 0, 2, 2, 0, 1, 540, 1174, 2, 20, 20, 2, 15.88019, 0, 17937.447,
                                       1.217, 1.606, 11437.209, 24555.889, 0, 0.063, 1, 0, 11319.005, 24437.686,
                                       89.652, 57.321, 4, 3};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     EXPECT_EQ(gPerfilRef.gRaioCristaMax1, -1);
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "4.364");
     const Resultado aberto = reabre(*t, &viva);
     ASSERT_TRUE(aberto.abriu) << aberto.motivo;
     EXPECT_EQ(gPerfilRef.gRaioCristaMax1, -1) << "the radius of the file is the one the tick gives";
-    const auto passo = passoDaJanela(*t, "frmEspessuras");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{86.952, 59.233};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmEspessuras", Valores{86.952, 59.233}, volta));
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "6.292");
     const std::string caso = listaReplay(*t, volta.valores);
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
 
-    std::mt19937_64 outro(1);
-    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
     EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), "6.292");
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
 }
@@ -5184,21 +5198,14 @@ TEST_F(StepsGoneBack, RMaxTickedOpenedAndGoneBackToTheRootsWritesAFileThatOpens)
     };
     const std::vector<Roteiro> cgc = roteirosCGC();
     for (const Caso& c : casos) {
-        const auto t = std::find_if(cgc.begin(), cgc.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        const auto t = roteiroDaOpcao(cgc, c.opcao);
         ASSERT_NE(t, cgc.end());
-        auto passo = [&](const char* janela) {
-            return passoDaJanela(*t, janela);
-        };
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores);
-        const Corrida volta = voltaAoPasso(*t, viva, passo("frmmodnorm"), rng, &c.modulo);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida viva, volta;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, "frmmodnorm", c.modulo, viva, volta));
         const Resultado aberto = reabre(*t, &volta);
         ASSERT_TRUE(aberto.abriu) << listaReplay(*t, volta.valores) << "\n" << aberto.motivo;
-        const Corrida volta2 = voltaAoPasso(*t, volta, passo("frmDiamPes"), rng, &c.raizes);
-        ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+        Corrida volta2;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", c.raizes, volta2));
         const std::string caso = listaReplay(*t, volta2.valores);
         ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
     }
@@ -5246,16 +5253,12 @@ TEST_F(StepsGoneBack, AVariatorOpenedAndGoneBackToTheThicknessesWorksItsRadiiAsF
     for (const Caso& c : casos) {
         const auto t = std::find_if(jdr.begin(), jdr.end(), [&](const Roteiro& r) { return r.variante == c.variante; });
         ASSERT_NE(t, jdr.end()) << c.variante;
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << c.variante << ": " << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores) << c.variante;
+        Corrida viva;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva)) << c.variante;
         const Resultado aberto = reabre(*t, &viva);
         ASSERT_TRUE(aberto.abriu) << c.variante << ": " << aberto.motivo;
-        const auto passo = passoDaJanela(*t, "frmEspessuras");
-        ASSERT_LT(passo, t->passos.size());
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
-        ASSERT_TRUE(volta.parou.empty()) << c.variante << ": " << volta.parou;
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmEspessuras", c.novos, volta)) << c.variante;
         if (c.rk1) {
             EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"), c.rk1) << c.variante;
         }
@@ -5336,7 +5339,7 @@ TEST_F(StepsGoneBack, AKnownRowAdmitsItsRulesValuesInTheCasesItActsOnly)
 TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForward)
 {
     const std::vector<Roteiro> ang = roteirosAngulos();
-    const auto t = std::find_if(ang.begin(), ang.end(), [](const Roteiro& r) { return r.opcao == 6; });
+    const auto t = roteiroDaOpcao(ang, 6);
     ASSERT_NE(t, ang.end());
     const std::vector<double> valores{736, 1, 0, 0, 0, 2, 45.00001, 739};
     std::mt19937_64 rng(1);
@@ -5348,10 +5351,8 @@ TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForwa
     const Valores novos{33};
     const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-    std::mt19937_64 outro(1);
-    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
     EXPECT_TRUE(volta.semResultado) << volta.tela;
     EXPECT_EQ(volta.tela, adiante.tela);
 }
@@ -5365,17 +5366,15 @@ TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForwa
 TEST_F(StepsGoneBack, ShiftOfAngleOption4GoneBackShowsTheLimitsOfAWalkForward)
 {
     const std::vector<Roteiro> ang = roteirosAngulos();
-    const auto t = std::find_if(ang.begin(), ang.end(), [](const Roteiro& r) { return r.opcao == 4; });
+    const auto t = roteiroDaOpcao(ang, 4);
     ASSERT_NE(t, ang.end());
     const std::vector<double> valores{3, 0.2, 2, 31.92102, 1, 0.67};  // x the suggestion's
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     const auto passo = passoDaJanela(*t, "frmX");
     ASSERT_LT(passo, t->passos.size());
     const Valores novos{-0.992};  // the live box's lower limit before the mend
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng_, &novos);
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
     const std::size_t x = volta.inicios[passo];
     EXPECT_DOUBLE_EQ(volta.ofertas[x].inferior, -0.849);
@@ -5402,21 +5401,16 @@ TEST_F(StepsGoneBack, ShiftOfAngleOption4GoneBackShowsTheLimitsOfAWalkForward)
 TEST_F(StepsGoneBack, PointedToothGoneBackToTheThicknessesKeepsTheUsableTipTyped)
 {
     const std::vector<Roteiro> cgc = roteirosCGC();
-    const auto t = std::find_if(cgc.begin(), cgc.end(), [](const Roteiro& r) { return r.opcao == 2; });
+    const auto t = roteiroDaOpcao(cgc, 2);
     ASSERT_NE(t, cgc.end());
     const std::vector<double> valores{0, 0, 3, 2, 2, 1, 1, 1543, 2000, 0, 20, 1, 0, 0, 0, 1777.426, 1.207, 0.599,
                                       1553.344, 2004.989, 0.738, 0.2, 1, 1, 1549.242, 2001.105, 3.283, 3.596, 22.941,
                                       12};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     ASSERT_EQ(gGeo.gDiamUtilCab1, gGeo.gDiamCabeca1);  // the pointed tooth's
-    const auto passo = passoDaJanela(*t, "frmEspessuras");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{4.483, 2.952};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmEspessuras", Valores{4.483, 2.952}, volta));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gGeo.gDiamUtilCab1, 1553.344f) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5468,13 +5462,11 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
          0.008f},
     };
     const std::vector<Roteiro> ccc = roteirosCCC();
-    const auto t = std::find_if(ccc.begin(), ccc.end(), [](const Roteiro& r) { return chaveDe(r) == "ccc 0 (3 linhas)"; });
+    const auto t = roteiroDe(ccc, "ccc 0 (3 linhas)");
     ASSERT_NE(t, ccc.end());
     for (const Caso& c : casos) {
-        std::mt19937_64 rng(1);
-        Corrida volta = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-        ASSERT_EQ(volta.valores, c.valores) << listaReplay(*t, volta.valores);
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, volta));
         for (std::size_t i = 0; i < c.voltas.size(); ++i) {
             const Volta& v = c.voltas[i];
             if (i > 0) {
@@ -5486,7 +5478,7 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
             const std::size_t fim = passo + 1 < volta.inicios.size() ? volta.inicios[passo + 1] : v.depois.size();
             const Valores novos(v.depois.begin() + static_cast<std::ptrdiff_t>(volta.inicios[passo]),
                                 v.depois.begin() + static_cast<std::ptrdiff_t>(fim));
-            volta = voltaAoPasso(*t, volta, passo, rng, &novos);
+            volta = voltaAoPasso(*t, volta, passo, rng_, &novos);
             ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
             ASSERT_EQ(volta.valores, v.depois) << v.janela << ": " << listaReplay(*t, volta.valores);
         }
@@ -5510,23 +5502,17 @@ TEST_F(StepsGoneBack, ATrainsRootsGoneBackTestTheRadiusTheRadiusBoxTook)
     const std::vector<double> valores{2, 0,     10,     2,      0.2,    2,      40.81605, 2,     0,     33.28, 1,
                                       9, 1,     1,      0,      0,      2,      1,        0.574, -0.116, 11.339, 55.404,
                                       0, 0.076, 1,      1,      11.056, 55.121, 0.348,    0.001, 0.5,   12};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     EXPECT_EQ(gDadosProjeto[155], "0.2333791");
-    const auto passo = passoDaJanela(*t, "frmDiamPes");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{11.156, 55.242};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    std::size_t passo = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmDiamPes", Valores{11.156, 55.242}, volta, &passo));
     const std::size_t df2 = volta.inicios[passo] + 1;
     EXPECT_EQ(num::formatMask(volta.ofertas[df2].superior, "0.000"), "55.221");
     EXPECT_EQ(num::formatMask(volta.valores[df2], "0.000"), "55.221");
-    std::mt19937_64 outro(1);
-    const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
-    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
-    ASSERT_EQ(adiante.valores, volta.valores) << listaReplay(*t, adiante.valores);
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
     EXPECT_EQ(adiante.ofertas[df2].superior, volta.ofertas[df2].superior);
     EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{});
 }
@@ -5546,15 +5532,8 @@ TEST_F(StepsGoneBack, VariatorPairGoneBackToTheChamferStartRecordsTheTipAngleOfA
                                       2,         9,         1,       1,       0,       0,     0,     0,
                                       0.554,     0.053,     22036.311, 11066.251, 80.269, 0,   1,     0,
                                       21949.248, 10959.108, 105.956, 111.122, 2698.54, 12};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
-    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{22037.705, 11060};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDiamUtilCab", Valores{22037.705, 11060}, viva, volta));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gDadosProjeto[9], "67") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5588,17 +5567,11 @@ TEST_F(StepsGoneBack, AnalysisGoneBackToTheGradeOrPrecisionEqualsAWalkForward)
     };
     const std::vector<Roteiro> agm = roteirosAGM();
     for (const Caso& c : casos) {
-        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        const auto t = roteiroDe(agm, c.roteiro);
         ASSERT_NE(t, agm.end()) << c.roteiro;
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
-        const auto passo = passoDaJanela(*t, c.janela);
-        ASSERT_LT(passo, t->passos.size()) << c.janela;
-        const Valores novos{c.novo};
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida viva, volta;
+        std::size_t passo = 0;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, c.janela, Valores{c.novo}, viva, volta, &passo));
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_EQ(volta.valores[volta.inicios[passo]], c.novo) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5633,16 +5606,11 @@ TEST_F(StepsGoneBack, RootsGoneBackAfterTheTableOfferWhatAWalkForwardOffers)
     };
     const std::vector<Roteiro> agm = roteirosAGM();
     for (const Caso& c : casos) {
-        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        const auto t = roteiroDe(agm, c.roteiro);
         ASSERT_NE(t, agm.end()) << c.roteiro;
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
-        const auto passo = passoDaJanela(*t, "frmDimRaizes");
-        ASSERT_LT(passo, t->passos.size());
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida viva, volta;
+        std::size_t passo = 0;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, "frmDimRaizes", c.novos, viva, volta, &passo));
         const std::string caso = listaReplay(*t, volta.valores);
         for (std::size_t k = viva.inicios[passo]; k < viva.inicios[passo] + c.novos.size(); ++k) {
             EXPECT_EQ(volta.ofertas[k].inferior, viva.ofertas[k].inferior) << caso << "\n" << viva.nomes[k];
@@ -5660,19 +5628,15 @@ TEST_F(StepsGoneBack, RootsGoneBackAfterTheTableOfferWhatAWalkForwardOffers)
 TEST_F(StepsGoneBack, ToleranceWheelBeyondTheTablesGoneBackKeepsNoResultOfAPassBefore)
 {
     const std::vector<Roteiro> tol = roteirosTol();
-    const auto t = std::find_if(tol.begin(), tol.end(), [](const Roteiro& r) { return chaveDe(r) == "tol 2 (grupo de função N)"; });
+    const auto t = roteiroDe(tol, "tol 2 (grupo de função N)");
     ASSERT_NE(t, tol.end());
     const std::vector<double> valores{2, 1, 254, 0, 20, 0.2, 0, 0, 1, 51.6, 52.109, 376.379, 7};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     ASSERT_NE(gDadosTol.gCaPadrao, 0.0f);
-    const auto passo = passoDaJanela(*t, "frmmodnorm");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{70};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    std::size_t passo = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmmodnorm", Valores{70}, volta, &passo));
     const std::string caso = listaReplay(*t, volta.valores);
     ASSERT_EQ(volta.valores[volta.inicios[passo]], 70) << caso;
     EXPECT_EQ(gDadosTol.gCaPadrao, 0.0f) << caso;
@@ -5716,23 +5680,17 @@ TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwar
     for (Roteiro& t : roteirosDistCen())
         roteiros.push_back(std::move(t));
     for (const Caso& c : casos) {
-        const auto t =
-            std::find_if(roteiros.begin(), roteiros.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        const auto t = roteiroDe(roteiros, c.roteiro);
         ASSERT_NE(t, roteiros.end()) << c.roteiro;
-        std::mt19937_64 rng(1);
-        Corrida volta = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
-        ASSERT_EQ(volta.valores, c.valores) << listaReplay(*t, volta.valores);
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, volta));
         for (std::size_t i = 0; i < c.voltas.size(); ++i) {
             const Volta& v = c.voltas[i];
             if (i > 0) {
                 const Resultado r = reabre(*t, &volta);
                 ASSERT_TRUE(r.abriu) << listaReplay(*t, volta.valores) << "\n" << r.motivo;
             }
-            const auto passo = passoDaJanela(*t, v.janela);
-            ASSERT_LT(passo, t->passos.size()) << v.janela;
-            volta = voltaAoPasso(*t, volta, passo, rng, &v.novos);
-            ASSERT_TRUE(volta.parou.empty()) << v.janela << ": " << volta.parou;
+            ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, v.janela, v.novos, volta));
         }
         const std::string caso = std::string(c.roteiro) + " " + listaReplay(*t, volta.valores);
         if (c.sn1Superior != 0) {
@@ -5741,13 +5699,7 @@ TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwar
             EXPECT_DOUBLE_EQ(volta.ofertas[static_cast<std::size_t>(sn1 - volta.nomes.begin())].superior, c.sn1Superior)
                 << caso;
         }
-        Corrida adiante;
-        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso, &adiante));
-        EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
-                                      mostrasDosPassos(*t, volta.valores, volta.inicios),
-                                      [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
-                  std::vector<std::string>{})
-            << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta, caso));
     }
 }
 
@@ -5758,21 +5710,16 @@ TEST_F(StepsGoneBack, ThicknessesOfTheDeviationListsGoneBackOfferWhatAWalkForwar
 TEST_F(StepsGoneBack, GearTrainPairGoneBackToTheWidthTakesTheBearingDistanceFromIt)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    const auto t = roteiroDe(jdr, "jdr 2");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{0, 37.3329, 0.2, 26.932, 1,      11.99987, 2,     0,     0,    1,
                                       0, 3,       2,   0,      0.276,  0.887,    1.93,  52.555, 0,   0.017,
                                       0, 0,       1.243, 51.816, 0.238, 0.504,   10,    4};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     EXPECT_EQ(gDadosAjuste.gDistMancais, 12.0f);
-    const auto passo = passoDaJanela(*t, "frmLargCont");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{1.782};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmLargCont", Valores{1.782}, volta));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gDadosAjuste.gDistMancais, 2.1f) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5810,17 +5757,13 @@ TEST_F(StepsGoneBack, SpurTeethGoneBackToTheHelixKeepNoDiameterNorWidthOfAPassBe
     };
     const std::vector<Roteiro> agm = roteirosAGM();
     for (const Caso& c : casos) {
-        const auto t = std::find_if(agm.begin(), agm.end(), [&](const Roteiro& r) { return chaveDe(r) == c.roteiro; });
+        const auto t = roteiroDe(agm, c.roteiro);
         ASSERT_NE(t, agm.end()) << c.roteiro;
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores) << listaReplay(*t, viva.valores);
+        Corrida viva;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
         ASSERT_NE(gGeo.gDiamHeliceAGM, 0.0f);
-        const auto passo = passoDaJanela(*t, "frmAngHelice");
-        ASSERT_LT(passo, t->passos.size());
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &c.novos);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida volta;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmAngHelice", c.novos, volta));
         const std::string caso = listaReplay(*t, volta.valores);
         ASSERT_EQ(gGeo.gAnguloHelice, 0.0f) << caso;
         EXPECT_EQ(gGeo.gDiamHeliceAGM, 0.0f) << caso;
@@ -5841,25 +5784,18 @@ TEST_F(StepsGoneBack, SpurTeethGoneBackToTheHelixKeepNoDiameterNorWidthOfAPassBe
 TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTipTyped)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    const auto t = roteiroDe(jdr, "jdr 6");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{39.863, 1,     194,   2,     12,    0,   35.00493, 1,     2,     68.316665649414062,
                                       97,     0,     0,     1,     3,     0.681, 0.936,  3.48,  77.857, 2.476,
                                       0.11,   0.1,   0,     1,     73.389, -0.32, 1.693, 0.001, 7,     23.118};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
-    const auto fatores = passoDaJanela(*t, "frmFatorKa"), cremalheira = passoDaJanela(*t, "frmAltCabCar");
-    ASSERT_LT(cremalheira, t->passos.size());
-    const Valores ka{0.936, -0.3};
-    const Corrida volta = voltaAoPasso(*t, viva, fatores, rng, &ka);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmFatorKa", Valores{0.936, -0.3}, viva, volta));
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
-    const Valores diametro{9.97};
-    const Corrida volta2 = voltaAoPasso(*t, volta, cremalheira, rng, &diametro);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    std::size_t cremalheira = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmAltCabCar", Valores{9.97}, volta2, &cremalheira));
     const std::string caso = listaReplay(*t, volta2.valores);
     ASSERT_EQ(volta2.valores[volta2.inicios[cremalheira]], 9.97) << caso;
     EXPECT_LT(gGeo.gEspessuraCabeca2, 0) << caso;  // the pointed rack tooth
@@ -5878,36 +5814,22 @@ TEST_F(StepsGoneBack, PointedRackToothGoneBackAfterTheUsableTipKeepsTheUsableTip
 TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForward)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    const auto t = roteiroDe(jdr, "jdr 2");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{1, 0.9999, 1,     6,     0,     12,    2,     -2e-05, 1,     1,
                                       3, 1,      2,     0,     -0.064, 1.296, 5.87,  6.781, 0.578, 0.935,
                                       0, 1,      3.075, 5.795, 1.571, 1.549, 4,     5};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
-    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
-    ASSERT_LT(raizes, t->passos.size());
-    const Valores a{126.425};
-    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng, &a);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDistC", Valores{126.425}, viva, volta));
     ASSERT_EQ(gDadosProjeto[155], "0.7492582") << listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
     EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1);
-    const Valores df{123.19, 125.255};
-    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{123.19, 125.255}, volta2));
     const std::string caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[155], "0.7976862") << caso;
-    Corrida adiante;
-    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
-    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
-                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
-                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
-              std::vector<std::string>{})
-        << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta2, caso));
 }
 
 // The rack and pinion's geometry proposes the bearing eccentricity fB from
@@ -5918,21 +5840,16 @@ TEST_F(StepsGoneBack, AnOpenedPairGoneBackToTheRootsWorksItsTickedRadiusAsForwar
 TEST_F(StepsGoneBack, RackAndPinionGoneBackToTheGradeProposesItsBearingEccentricity)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    const auto t = roteiroDe(jdr, "jdr 6");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{100,   1,     572,     2,     20,    0,     8.56976, 0,     1, 68.316665649414062,
                                       346,   0,     0,       0,     3,     1.662, 1.265,   2.107, 183.778, 1.911,
                                       0,     0,     0,       0,     180.124, 0.085, 1.904, 0.209, 3,     27.97};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     EXPECT_FLOAT_EQ(gDadosAjuste.gExcentricidade, 0.009f);
-    const auto passo = passoDaJanela(*t, "frmQualidade");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores grau{10};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &grau);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmQualidade", Valores{10}, volta));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_FLOAT_EQ(gDadosAjuste.gExcentricidade, 0.038f) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5948,20 +5865,13 @@ TEST_F(StepsGoneBack, RackAndPinionGoneBackToTheGradeProposesItsBearingEccentric
 TEST_F(StepsGoneBack, RackRootGoneBackWorksWithTheRacksOwnVirtualTeeth)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    const auto t = roteiroDe(jdr, "jdr 6");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{5,     0,     14,    0,     45,    2,     45.00001, 0,     0,     87.24707,
                                       2,     0,     3,     0,     0.27,  1.2,   0.453,    0.209, 5.462, 0.775,
                                       0.132, 0.189, 1,     0,     4.93,  0.48,  0.961,    2.194, 3,     9.97};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
-    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{5.462, 0.76};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDiamUtilCab", Valores{5.462, 0.76}, viva, volta));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(gDadosProjeto[51], "1486.9393") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -5976,26 +5886,19 @@ TEST_F(StepsGoneBack, RackRootGoneBackWorksWithTheRacksOwnVirtualTeeth)
 TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFileThatOpens)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    const auto t = roteiroDe(jdr, "jdr 6");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{14.75, 0,     36,     1,      19.81976, 1,      4.99987, 0,     2,     99.00003,
                                       2,     3,     0,      2,      2.221,    1.439,  -0.071,  -0.194, 19.035, 2.286,
                                       0,     0,     0,      1,      16.797,   2.405,  5.877,   3.497, 12,    24.97};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
-    const auto helice = passoDaJanela(*t, "frmAngHelice"), raizes = passoDaJanela(*t, "frmDiamPes");
-    ASSERT_LT(raizes, t->passos.size());
-    const Valores a{2, 45.00001, 0};
-    const Corrida volta = voltaAoPasso(*t, viva, helice, rng, &a);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAngHelice", Valores{2, 45.00001, 0}, viva, volta));
     ASSERT_EQ(gDadosProjeto[155], "1.255") << listaReplay(*t, volta.valores);
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
-    const Valores df{13.487, 2.071};
-    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    std::size_t raizes = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{13.487, 2.071}, volta2, &raizes));
     const std::string caso = listaReplay(*t, volta2.valores);
     ASSERT_EQ(volta2.valores[volta2.inicios[raizes] + 1], 2.071) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
@@ -6050,17 +5953,11 @@ TEST_F(StepsGoneBack, TangentProtuberanceTipRadiusGoneBackIsBoundedByTheHeightTy
     };
     const std::vector<Roteiro> inv = roteirosInv();
     for (const Caso& c : casos) {
-        const auto t = std::find_if(inv.begin(), inv.end(), [&](const Roteiro& r) { return r.opcao == c.opcao; });
+        const auto t = roteiroDaOpcao(inv, c.opcao);
         ASSERT_NE(t, inv.end());
-        std::mt19937_64 rng(1);
-        const Corrida viva = andaComoOGerador(*t, rng, &c.valores);
-        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-        ASSERT_EQ(viva.valores, c.valores);
-        const auto passo = passoDaJanela(*t, "frmRCrista");
-        ASSERT_LT(passo, t->passos.size());
-        const Valores novos{c.novo};
-        const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        Corrida viva, volta;
+        std::size_t passo = 0;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, "frmRCrista", Valores{c.novo}, viva, volta, &passo));
         const std::string caso = listaReplay(*t, volta.valores);
         EXPECT_LT(volta.valores[volta.inicios[passo]], c.novo) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -6081,18 +5978,16 @@ namespace {
 TEST_F(StepsGoneBack, ChamferStartGoneBackAfterAHobOfItsOwnAngleWorksFromTheWheelsCircles)
 {
     const std::vector<Roteiro> des = roteirosDes();
-    const auto t = std::find_if(des.begin(), des.end(), [](const Roteiro& r) { return r.opcao == 1; });
+    const auto t = roteiroDaOpcao(des, 1);
     ASSERT_NE(t, des.end());
     const std::vector<double> valores{566, 0.2, 0, 12, 1, 45.00013, 0, 45, 0, 0.314, 161.5, 161.5, 161.3, 0.219};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     const auto passo = passoDaJanela(*t, "frmDiamCab") + 1;
     ASSERT_LT(passo, t->passos.size());
     ASSERT_EQ(t->passos[passo].janela, "frmDiamCab");
     const Valores novos{160.42};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
+    const Corrida volta = voltaAoPasso(*t, viva, passo, rng_, &novos);
     ASSERT_TRUE(volta.parou.empty()) << volta.parou;
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(volta.valores[volta.inicios[passo]], 161.5) << caso;
@@ -6109,22 +6004,18 @@ TEST_F(StepsGoneBack, ChamferStartGoneBackAfterAHobOfItsOwnAngleWorksFromTheWhee
 TEST_F(StepsGoneBack, RackAndPinionBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    const auto t = roteiroDe(jdr, "jdr 6");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{93.592, 1,     14,    0,      23.12712, 2,     4.99995, 0,     2,
                                       68.316665649414062, 4, 3, 3,  2,        3,     -1.174,  -0.3,  1.836,
                                       7.139,  0.354, 0,     0,      0,        0,     5.344,   -1.68, 2.207,
                                       0.036,  12,    186.97};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
     ASSERT_GT(gDadosTol.gFf1, 0.0f);  // within the tables
-    const auto passo = passoDaJanela(*t, "frmLargCont");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores z{532};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &z);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida volta;
+    std::size_t passo = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmLargCont", Valores{532}, volta, &passo));
     const std::string caso = listaReplay(*t, volta.valores);
     ASSERT_EQ(volta.valores[volta.inicios[passo]], 532) << caso;
     EXPECT_EQ(gDadosTol.gFf1, 0.0f) << caso;
@@ -6142,20 +6033,14 @@ TEST_F(StepsGoneBack, RackAndPinionBeyondTheToleranceTablesKeepsNoToleranceOfAPa
 TEST_F(StepsGoneBack, RackUsableTipGoneBackWorksWithTheRacksOwnVirtualTeeth)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 6"; });
+    const auto t = roteiroDe(jdr, "jdr 6");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{5,     0,     23,    2,     12,    2,     45.00001, 1,     1,     44.99987,
                                       3,     3,     3,     0,     3,     1.238, -0.085,   3.458, 16.453, 4.912,
                                       1.015, 0.856, 0,     0,     8.734, 1.026, 2.769,    0.202, 12,    12.97};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
-    const auto passo = passoDaJanela(*t, "frmDiamUtilCab");
-    ASSERT_LT(passo, t->passos.size());
-    const Valores novos{16.453, 4.869};
-    const Corrida volta = voltaAoPasso(*t, viva, passo, rng, &novos);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    std::size_t passo = 0;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDiamUtilCab", Valores{16.453, 4.869}, viva, volta, &passo));
     const std::string caso = listaReplay(*t, volta.valores);
     EXPECT_EQ(volta.valores[volta.inicios[passo] + 1], 4.912) << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
@@ -6171,32 +6056,18 @@ TEST_F(StepsGoneBack, RackUsableTipGoneBackWorksWithTheRacksOwnVirtualTeeth)
 TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRecorded)
 {
     const std::vector<Roteiro> jdr = roteirosJDRPar();
-    const auto t = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return chaveDe(r) == "jdr 2"; });
+    const auto t = roteiroDe(jdr, "jdr 2");
     ASSERT_NE(t, jdr.end());
     const std::vector<double> valores{2,      1,     0.2,   7.2,   2,     12,    2,     33.86518, 0,     1,
                                       3,      3,     0,     0,     -0.116, 0.936, 7.331, 7.72,     0,     0.151,
                                       0,      0,     6.649, 7.002, 0.287, 0.459, 7.07,  5};
-    std::mt19937_64 rng(1);
-    const Corrida viva = andaComoOGerador(*t, rng, &valores);
-    ASSERT_TRUE(viva.parou.empty()) << viva.parou;
-    ASSERT_EQ(viva.valores, valores) << listaReplay(*t, viva.valores);
-    const auto distancia = passoDaJanela(*t, "frmDistC"), raizes = passoDaJanela(*t, "frmDiamPes");
-    ASSERT_LT(raizes, t->passos.size());
-    const Valores a{8.671};
-    const Corrida volta = voltaAoPasso(*t, viva, distancia, rng, &a);
-    ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDistC", Valores{8.671}, viva, volta));
     const Resultado r = reabre(*t, &volta);
     ASSERT_TRUE(r.abriu) << r.motivo;
-    const Valores df{8.129, 8.422};
-    const Corrida volta2 = voltaAoPasso(*t, volta, raizes, rng, &df);
-    ASSERT_TRUE(volta2.parou.empty()) << volta2.parou;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{8.129, 8.422}, volta2));
     const std::string caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[154], "0") << caso;
-    Corrida adiante;
-    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso, &adiante));
-    EXPECT_EQ(diferencasMostradas(mostrasDosPassos(*t, adiante.valores, adiante.inicios),
-                                  mostrasDosPassos(*t, volta2.valores, volta2.inicios),
-                                  [&](const std::string& nome) { return mostraAdmitida(*t, nome); }),
-              std::vector<std::string>{})
-        << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta2, caso));
 }
