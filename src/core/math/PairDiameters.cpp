@@ -42,6 +42,8 @@ double diametroReferencia(double z, double mn, double beta) { return z * mn / st
 
 float raioReferencia(double z, double mn, double beta) { return static_cast<float>(diametroReferencia(z, mn, beta) / 2); }
 
+float dentesVirtuais(double z, double beta) { return static_cast<float>(z / cubo(std::cos(beta))); }
+
 std::optional<double> fDiamUtilPePinhaoCremalheira()
 {
     const auto& g = gGeo;
@@ -113,8 +115,8 @@ void sCalculaDiametros()
 
     const double alfaWt = fInvInversa(fInv(alfaT) + 2 * std::tan(alfaN) * (g.gDesloc1 + g.gDesloc2) / (z1 + z2));
 
-    g.gNumDentesVirtual1 = static_cast<float>(z1 / cubo(std::cos(beta)));
-    g.gNumDentesVirtual2 = static_cast<float>(z2 / cubo(std::cos(beta)));
+    g.gNumDentesVirtual1 = math::dentesVirtuais(z1, beta);
+    g.gNumDentesVirtual2 = math::dentesVirtuais(z2, beta);
     const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
 
     const double alfaWn =
@@ -154,8 +156,8 @@ bool sGrandezasImaginarias()
     auto& d = gDadosDes;
     const double mn = g.gModuloNormal, alfaN = g.gAnguloPressao;
     const double beta = g.gAnguloHelice, beta2 = g.gAnguloHelice2;
-    g.gNumDentesVirtual1 = static_cast<float>(g.gNumDentes1 / cubo(std::cos(beta)));
-    g.gNumDentesVirtual2 = static_cast<float>(g.gNumDentes2 / cubo(std::cos(beta2)));
+    g.gNumDentesVirtual1 = math::dentesVirtuais(g.gNumDentes1, beta);
+    g.gNumDentesVirtual2 = math::dentesVirtuais(g.gNumDentes2, beta2);
     const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
 
     const double alfaWn =

@@ -21,6 +21,10 @@ namespace math {
 double diametroReferencia(double z, double mn, double beta);
 float raioReferencia(double z, double mn, double beta);
 
+// The virtual teeth z / cos^3(beta) of a wheel of helix beta, as the state
+// keeps them (single).
+float dentesVirtuais(double z, double beta);
+
 // The virtual spur pair of pinion and rack meshing without backlash (virtual
 // teeth gNumDentesVirtual1/2, thicknesses gEspessura1/2, normal pressure
 // angle alfaN): virtual reference and base diameters, the rack's reference

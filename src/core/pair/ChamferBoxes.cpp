@@ -409,7 +409,7 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
                 // The rack's own virtual teeth, of its own helix: the value in
                 // force may be the one the pair's diameters of a calculation
                 // before worked out with the pinion's helix.
-                const double zn2 = static_cast<float>(z2 / (cb2 * cb2 * cb2));
+                const double zn2 = math::dentesVirtuais(z2, beta2);
                 g.gRaioRefAtual = static_cast<float>(zn2 * mn / 2);
                 const double rn = g.gRaioRefAtual;
                 const double dan = 2 * rn + da2 - d2;

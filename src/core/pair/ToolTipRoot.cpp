@@ -329,8 +329,7 @@ RackRoot rackRootFromOffset(float offset)
     // The rack's own virtual teeth, of its own helix: the value in force may
     // be the one the pair's diameters work out with the pinion's helix (a
     // calculation before), which moved the root by a unit in its last place.
-    const double c2 = std::cos(helixOfWheel2());
-    const double zn2 = static_cast<float>(g.gNumDentes2 / (c2 * c2 * c2));
+    const double zn2 = math::dentesVirtuais(g.gNumDentes2, helixOfWheel2());
     RackRoot r;
     r.linha = static_cast<float>((mn * zn2 / 2 + offset) * 2);
     r.refAux = static_cast<float>(math::diametroReferencia(g.gNumDentes2, mn, helixOfWheel2()));

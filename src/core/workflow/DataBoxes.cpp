@@ -135,6 +135,22 @@ void raiosDaCaixaAoVoltar(const char* window, int button)
     applyEdits(e);
 }
 
+// A pair's data box goes back to its steps so: the thicknesses the
+// tooth-height step worked out, then the radii the radius box took.
+template <const char* janela>
+void parAoVoltar(int button)
+{
+    espessurasDaAlturaAoVoltar(janela, button);
+    raiosDaCaixaAoVoltar(janela, button);
+}
+constexpr char kFrmCGC[] = "frmCGC";
+constexpr char kFrmJDR2[] = "frmJDR2";
+constexpr char kFrmJDR4[] = "frmJDR4";
+constexpr char kFrmJDR6[] = "frmJDR6";
+constexpr char kFrmJDRVB1[] = "frmJDRVB1";
+constexpr char kFrmJDRVB2[] = "frmJDRVB2";
+constexpr char kFrmJDR[] = "frmJDR";
+
 // Option 4 of the angle module asks no pressure angle: the shift box works
 // its lower limit out of the one in force, which a walk forward leaves as
 // the module started it (none), and the box's suggestion takes 20 degrees
@@ -505,10 +521,7 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     DataBoxDesign jdr2 = grid("frmJDR2", "cmdJDRAltera", "sNavegaJDR2", rows2, 0);
     comTabela(jdr2, 6, "fraComplem5", "frmResJDR2", framePar(false));
     jdr2.enterClicks = false;
-    jdr2.beforeRouter = [](int button) {
-        espessurasDaAlturaAoVoltar("frmJDR2", button);
-        raiosDaCaixaAoVoltar("frmJDR2", button);
-    };
+    jdr2.beforeRouter = parAoVoltar<kFrmJDR2>;
     all.push_back(std::move(jdr2));
 
     std::vector<GridRow> rows4 = {{"Aplicação", 1},
@@ -521,10 +534,7 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
     DataBoxDesign jdr4 = grid("frmJDR4", "cmdJDRAltera", "sNavegaJDR4", rows4, 0);
     comTabela(jdr4, 6, "fraComplemento", "frmResJDR4", frameEpicicloidal());
     jdr4.enterClicks = false;
-    jdr4.beforeRouter = [](int button) {
-        espessurasDaAlturaAoVoltar("frmJDR4", button);
-        raiosDaCaixaAoVoltar("frmJDR4", button);
-    };
+    jdr4.beforeRouter = parAoVoltar<kFrmJDR4>;
     jdr4.tableKeepsRows = true;
     all.push_back(std::move(jdr4));
 
@@ -546,30 +556,15 @@ void caixasJDR(std::vector<DataBoxDesign>& all)
                               0);
     comTabela(jdr6, 6, "fraComplem6", "frmResJDR2", frameCremalheira());
     jdr6.enterClicks = false;
-    jdr6.beforeRouter = [](int button) {
-        espessurasDaAlturaAoVoltar("frmJDR6", button);
-        raiosDaCaixaAoVoltar("frmJDR6", button);
-    };
+    jdr6.beforeRouter = parAoVoltar<kFrmJDR6>;
     all.push_back(std::move(jdr6));
 
     for (auto [window, grupos] : {std::pair{"frmJDRVB1", 1}, std::pair{"frmJDRVB2", 2}, std::pair{"frmJDR", 3}}) {
         DataBoxDesign d = caixaVariador(window, grupos);
         d.enterClicks = grupos == 3;
         // Every variator box goes back to its pair's steps as the other pair boxes do.
-        static constexpr void (*kAoVoltar[])(int) = {
-            [](int button) {
-                espessurasDaAlturaAoVoltar("frmJDRVB1", button);
-                raiosDaCaixaAoVoltar("frmJDRVB1", button);
-            },
-            [](int button) {
-                espessurasDaAlturaAoVoltar("frmJDRVB2", button);
-                raiosDaCaixaAoVoltar("frmJDRVB2", button);
-            },
-            [](int button) {
-                espessurasDaAlturaAoVoltar("frmJDR", button);
-                raiosDaCaixaAoVoltar("frmJDR", button);
-            },
-        };
+        static constexpr void (*kAoVoltar[])(int) = {parAoVoltar<kFrmJDRVB1>, parAoVoltar<kFrmJDRVB2>,
+                                                     parAoVoltar<kFrmJDR>};
         d.beforeRouter = kAoVoltar[grupos - 1];
         all.push_back(std::move(d));
     }
@@ -617,10 +612,7 @@ std::vector<DataBoxDesign> makeDesigns()
 
     // Complete geometry: the design layout of its window.
     DataBoxDesign cgc = named("frmCGC", "cmdCGCAltera", "sNavegaCGC");
-    cgc.beforeRouter = [](int button) {
-        espessurasDaAlturaAoVoltar("frmCGC", button);
-        raiosDaCaixaAoVoltar("frmCGC", button);
-    };
+    cgc.beforeRouter = parAoVoltar<kFrmCGC>;
     cgc.buttons = {
         {"Configurações iniciais", 0},
         {"Número de dentes", 252},
