@@ -6,6 +6,7 @@
 #include "core/math/Eccentricity.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/Qualidade.h"
 #include "core/state/ProgramState.h"
 
 #include <cmath>
@@ -51,7 +52,13 @@ CapacityStatus etapaGeometria()
     RetencaoMensagens retencao;
     const float beta = gGeo.gAnguloHelice, alfaN = gGeo.gAnguloPressao;
     const ResultadoGeometria r = sCalculaGeometria(beta, alfaN);
-    if (r.saida == SaidaGeometria::Completa) return {};
+    if (r.saida == SaidaGeometria::Completa) {
+        // As the quality step of the other pairs: a pair beyond the tolerance
+        // tables keeps no tolerance results nor series of a pass before (a
+        // run gone back to its module or teeth, the results of an opened file).
+        dialogs::sSemToleranciaForaDasTabelas();
+        return {};
+    }
     return {false, retencao.primeira().empty() ? std::string("Não é possível calcular essa geometria.")
                                                : retencao.primeira()};
 }

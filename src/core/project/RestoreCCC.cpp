@@ -272,8 +272,8 @@ void sPassosGeo(bool rack)
     // characters: 4.23273959E-05 kept as 4.23274E-05): that largest radius,
     // worked out again, where the record holds it to its digits.
     std::array<std::optional<float>, 2> raioMaior;
+    const std::array<float, 2> maiores = fCaixasGeo(arquivo).raioMaior;
     {
-        const std::array<float, 2> maiores = fCaixasGeo(arquivo).raioMaior;
         for (std::size_t i = 0; i < 2; ++i) {
             const std::string t = dialogs::slotText(maiores[i]);
             if (t == arquivo[154 + i] && static_cast<float>(num::parseNumber(t)) != maiores[i])
@@ -345,6 +345,15 @@ void sPassosGeo(bool rack)
             if (auto v = convertSlotText(row.kind, arquivo[static_cast<std::size_t>(row.slot)]))
                 storeSlotValue(row.target(), *v);
     raiosMaiores();
+    // The "r. máx" ticks have no record, but a radius that is exactly the
+    // largest the tick gives for the file's thicknesses and roots, with more
+    // than the three decimals a radius is typed with, was taken by it: the
+    // tick is put back, so that a step gone back to after opening moves it
+    // again for another thickness, as before the save.
+    if (dialogs::raioDoMaximo(maiores[0], f.gRaioCrista1))
+        f.gRaioCristaMax1 = -1;
+    if (dialogs::raioDoMaximo(maiores[1], f.gRaioCrista2))
+        f.gRaioCristaMax2 = -1;
 }
 
 // Whether the teeth table the teeth step shows after the ratio u typed

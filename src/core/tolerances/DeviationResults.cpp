@@ -241,10 +241,15 @@ void sSemResultadosTolerancia()
                      &t.gTolDiamCremalheira})
         *v = 0;
     t.gTolEspessura = {};
-    t.gClasseIso = 0;
     auto& aj = gDadosAjuste;
-    for (float* v : {&aj.gAfastDistCentros, &aj.gPadraoLimite1, &aj.gPadraoLimite2, &aj.gPadraoLimite3,
-                     &aj.gPadraoLimite4})
+    // The load capacity's centre-distance step (the rack's quality step)
+    // works out the js grade and its allowance Aa from the grade itself:
+    // they are that step's, not a result of the tolerance windows.
+    if (gModulo != "ccc") {
+        t.gClasseIso = 0;
+        aj.gAfastDistCentros = 0;
+    }
+    for (float* v : {&aj.gPadraoLimite1, &aj.gPadraoLimite2, &aj.gPadraoLimite3, &aj.gPadraoLimite4})
         *v = 0;
     aj.gJogoMin = {};
     aj.gJogoMax = {};

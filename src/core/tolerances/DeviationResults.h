@@ -95,7 +95,8 @@ bool fRecusaForaDasTabelas();
 // left (the deviations, the thickness, span, ball, tip and root tolerances
 // the sheets subtract, the centre-distance allowance, the root clearances
 // and the backlash) go back to none, as a calculation that never computed
-// them has them.
+// them has them. The load capacity keeps its js grade and allowance Aa,
+// which its own centre-distance step works out from the grade.
 void sSemResultadosTolerancia();
 // Nor the series its tolerance windows would have the user choose (Tsn of each
 // wheel, Aa): a choice made there for another pair is not this pair's.

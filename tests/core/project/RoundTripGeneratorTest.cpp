@@ -520,8 +520,10 @@ const Admitida kDiferencasAdmitidas[] = {
     // the calculation take the sum of the distance, the geometry tab x1 + x2.
     {"ccc", "gGeo.gSomaDesloc", "the teeth table's rounded sum of shifts; no box, sheet or result of the module reads it"},
     // The "largest" ticks of the tip radii have no record: the radius the
-    // tick gave is in the file and the calculation takes it.
-    {"ccc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; the radius they gave is kept"},
+    // tick gave is in the file and the calculation takes it; opening puts a
+    // tick back where the file's radius is exactly the one it gives
+    // (AnOpenedLoadCapacityPairGoneBackToTheThicknessesWorksItsTickedRadiusAsForward).
+    {"ccc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; opening puts one back only where the radius is exactly the one it gives"},
     // The theoretical thicknesses the restore works out from the records
     // (the tooth-height OK from the shifts as typed): the last digits of a
     // single, beyond the three decimals sheet 3 prints.
@@ -5486,6 +5488,98 @@ TEST_F(StepsGoneBack, LoadCapacityGoneBackRecomputesTheBearingEccentricity)
         EXPECT_EQ(gDadosAjuste.gExcentricidade, c.fB) << caso;
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
+}
+
+// The load capacity's geometry, as the quality step of the other pairs,
+// leaves a pair beyond the tolerance tables no tolerance results nor series
+// of a pass before. Of a pair of 80/80 teeth at mn 20, grade 11, the first
+// sheet worked the tolerance results out (series 27 of each wheel and "Aa"
+// chosen, Tsn 600, the backlash); gone back to the module at 91 (beyond the
+// tables, whose windows refuse the pair), the live run kept them all and
+// printed W and M with their allowances (10299.127 for 10300.877), where a
+// walk forward and the file reopened have none; opened so (records 286 to
+// 288 "27", "27", "1") and gone back to the shaft diameter, the live run had
+// the series again. The js grade and its allowance Aa stay: the module's
+// centre-distance step works them out from the grade.
+TEST_F(StepsGoneBack, ALoadCapacityPairBeyondTheToleranceTablesKeepsNoToleranceOfAPassBefore)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    const auto t = roteiroDe(ccc, "ccc 0 (3 linhas)");
+    ASSERT_NE(t, ccc.end());
+    const std::vector<double> valores{
+        77,     80,       80,      20,      6,       1,       1,       1,      0,      1,     0,    0,
+        0,      1,        2,       1,       0.1,     35.59,   1,       11415.2, 10088.93, 89,   5676.8, 0.02,
+        10,     8,        12,      1,       2,       0,       2,       568,     0,      0,      462,  2100,
+        390,    1270,     1520,    0,       35.71837, 20,     0,       45,      1,      9939.4, 11,   2,
+        0,      1.78,     0.621,   0.827,   0,       3.737,   0,       0,       9953.411, 9854.981, 81.263, -5.265,
+        276.602, 323.889, 276.602, 1,       1,       3000,    0,       996.74,  1,      4702.475, 9711, 10,
+        50,     32,       2,       25,      240,     320,     52938,   7};
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
+    // Within the tables: the sheet worked the tolerance results out.
+    ASSERT_EQ(gDadosTol.gClasseTolerancia1, 27);
+    ASSERT_EQ(gDadosTol.gSerieAaManual, -1);
+    ASSERT_GT(gDadosTol.gTolEspessura[0], 0);
+    Corrida volta;
+    std::size_t passo = 0;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmmodnorm", Valores{91}, volta, &passo));
+    const std::string caso = listaReplay(*t, volta.valores);
+    ASSERT_EQ(volta.valores[volta.inicios[passo]], 91) << caso;
+    ASSERT_GT(gGeo.gModuloNormal, 70.0f) << caso;  // beyond the tolerance tables
+    EXPECT_EQ(gDadosTol.gClasseTolerancia1, 0) << caso;
+    EXPECT_EQ(gDadosTol.gSerieAaManual, 0) << caso;
+    EXPECT_EQ(gDadosTol.gTolEspessura[0], 0) << caso;
+    EXPECT_EQ(gDadosTol.gTolDimW1, 0.0f) << caso;
+    EXPECT_EQ(gDadosProjeto[286], "") << caso;
+    EXPECT_EQ(gDadosTol.gClasseIso, 9) << caso;  // js 9 of grade 11, +-0.183
+    EXPECT_EQ(num::formatMask(gDadosAjuste.gAfastDistCentros, "#0.000"), "0.183") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+
+    // Opened and gone back to the shaft diameter.
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmmodnorm", Valores{91}, volta));
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamEixo", Valores{1000.02, 0}, volta2));
+    const std::string caso2 = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(gDadosTol.gClasseTolerancia1, 0) << caso2;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso2));
+}
+
+// The "r. máx" ticks have no record. A load-capacity file whose tip radius
+// is exactly the one the tick gives for its thicknesses and roots opens
+// with the tick back, as "cgc" and the gear trains do: of a pair whose rk2
+// was ticked (gone back to the materials, the thickness step moved it to
+// 47.3248329 for sn2 39.705), opened and gone back to the thicknesses (sn2
+// 44.076), the thickness step works the radius out for the thicker tooth,
+// 44.2036171, as a walk forward does, no longer keeping the file's 47.325
+// and the tooth-root figures worked from it.
+TEST_F(StepsGoneBack, AnOpenedLoadCapacityPairGoneBackToTheThicknessesWorksItsTickedRadiusAsForward)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    const auto t = roteiroDe(ccc, "ccc 0 (3 linhas)");
+    ASSERT_NE(t, ccc.end());
+    const std::vector<double> valores{
+        28,     44,     80,    41,      4,       1,      4,     1,      0,      0,       2,       0,
+        0,      0,      0,     38.4849, 50000,   9000.12, 43,   0.1,    26.18,  46,      50000,   0.01,
+        11,     8,      8,     2,       2,       2,      2,     1036,   1,      0,       62,      310,
+        1068,   1400,   1100,  0,       20,      62.4,   0,     0,      0,      4859.79, 12,      6,
+        0,      0.14,   0.474, 1.666,   0.424,   15.468, 0,     1,      0.001,  9393.354, 104.377, 39.705,
+        1872,   1872,   1872,  1,       7,       2003,   2,     261.04, 0,      261.04,  2301.211, -1,
+        50,     18557,  2,     160,     195,     320,    999999, 1};
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmccc3", Valores{0, 0, 1, 0}, viva, volta));
+    ASSERT_EQ(gPerfilRef.gRaioCristaMax2, -1);
+    ASSERT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "#0.0000000"), "47.3248329");
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax2, -1) << "the radius of the file is the one the tick gives";
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmEspessuras", Valores{103.912, 44.076}, volta2));
+    const std::string caso = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(num::formatMask(gPerfilRef.gRaioCrista2, "#0.0000000"), "44.2036171") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
 }
 
 // The root box of a gear train tests the tip radii the radius box took, as
