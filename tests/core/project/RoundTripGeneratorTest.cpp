@@ -4191,6 +4191,47 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // -1.414 .. 1.684, holding 2.071 to 1.684. Both runs end with rk2 1.255
     // (AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFileThatOpens).
     {"jdr 6", "a caminhada adiante segura os valores de outro modo", "o raio da cremalheira em vigor no arquivo aberto, lido pela caixa dos pés"},
+    // The pair of kind 2 (jdr 2) under the radius box's rule above, with
+    // "r. máx" ticked; a row names the only fields it admits (one held value
+    // a line):
+    // - the radius box's upper limit is the larger of the largest radius and
+    //   the radius of its record, where that radius leaves the root box's
+    //   upper limit as the largest does, and the tick takes that limit. Of
+    //   {"jdr", 2, {2, 1, 19.579, 3509.037, 2, 45.00001, 0, 45, 0, 9, 0, 3,
+    //   0, 1, -0.193, -0.114, 3487.604, 3518.368, 18.24, 3.9, 1, 0, ...}}
+    //   (rk1 ticked, moved by the thickness step to 30.535236, record 154)
+    //   back to the module at 0.2, the box offers rk1 0 .. 30.535 and rk2 0
+    //   .. 3.9 (the root box shows 47.122 .. 47.122 with them, the usable
+    //   tip's, as with the largest radii) and keeps the 18.24 and 3.9 typed,
+    //   where a walk forward offers 0 .. 0.35 and 0 .. 0.388; opened and
+    //   gone back to the centre distance at 629.857, {"jdr", 2, {2, 1,
+    //   16.847, 3975.892, 2, 44.76782, 0, 15.65488, ..., 0, 30.312, 1, 1,
+    //   ...}} offers rk2 0 .. 34.602, the file's radius, for the walk
+    //   forward's 0 .. 27.634. The root step lowers an unticked radius to
+    //   the largest its root allows and the thickness step works a ticked
+    //   one out again: both runs end alike (rk1 0.285585, rk2 0.358783; rk2
+    //   37.29);
+    // - the root box reads the radius in force, and an opened file's is the
+    //   file's (the thickness step's for the tick, ticked again on opening),
+    //   where a walk forward's is the one its radius box's tick took. Of
+    //   {"jdr", 2, {2, 1, 0.2, 47.2, 1, 20.523, 0, 45, 1, 1, 0, 1, 1, 1,
+    //   -0.159, -0.081, 46.92, 47.327, 0, 0, 0, 1, 46.154, 47.326, 0.302,
+    //   0.748, 0.889, 3}} back to the centre distance at 20.871 (the tick
+    //   takes rk2 0.22, the thickness step moves it to 0.0895104), opened,
+    //   back to the roots at {20.278, 20.649}: the root box reads rk2
+    //   0.0895104 and offers df2 20.493 .. 21.016, taking 20.649 (the root
+    //   step then lowers rk2 to 0), where a walk forward ticks rk2 at 0.22
+    //   and offers 20.944 .. 21.016, holding 20.649 to 20.944 (rk2 then
+    //   0.0700758). The file written live reopens as the live run
+    //   (APairsTickedRadiusGoneBackIsHeldOnlyByTheRadiusBoxsRule).
+    {"jdr 2", "a caminhada adiante segura os valores de outro modo",
+     "admitido: a caixa de raios alargada ao raio do registro, que \"r. máx\" toma",
+     {"frmRaiosCristas.rk1:", "frmRaiosCristas.rk2:"},
+     raioMaximoMarcado},
+    {"jdr 2", "a caminhada adiante segura os valores de outro modo",
+     "admitido: o raio em vigor no arquivo aberto, lido pela caixa dos pés",
+     {"frmDiamPes.df1:", "frmDiamPes.df2:"},
+     raioMaximoMarcado},
     // Answered by "Pré&vio" from the variator's configuration (ZARV_VOLTA=10
     // to 12, the types 2x2x2 .. 3x2x2 of {"jdr", 5, "variador 2x2x2", {0, 3,
     // 8036, 53993, 70, ...}}), the radius box's rule of "ccc" and "cgc"
@@ -4404,6 +4445,22 @@ protected:
         }
     }
 
+    // The values a walk forward held otherwise than the live run, one a line
+    // ("frmDiamPes.df2: live -> forward"); its whole list where the steps
+    // took other values.
+    static std::string seguradosDeOutroModo(const Roteiro& t, const Corrida& volta, const Corrida& adiante)
+    {
+        if (adiante.valores.size() != volta.valores.size() || adiante.nomes != volta.nomes ||
+            volta.nomes.size() != volta.valores.size())
+            return listaReplay(t, adiante.valores);
+        std::ostringstream s;
+        s.precision(10);
+        for (std::size_t k = 0; k < volta.valores.size(); ++k)
+            if (volta.valores[k] != adiante.valores[k])
+                s << volta.nomes[k] << ": " << volta.valores[k] << " -> " << adiante.valores[k] << "\n";
+        return s.str();
+    }
+
     static std::vector<std::string> diferencasDaVolta(const Roteiro& t, const Corrida& a, const Corrida& b)
     {
         std::vector<std::string> d;
@@ -4557,7 +4614,8 @@ protected:
             if (alargadaAoValorEmVigor(volta, adiante))
                 ++conhecidas_[chaveDe(t) + ": caixa alargada ao valor em vigor"];
             else
-                falha(t, caso, "a caminhada adiante segura os valores de outro modo", listaReplay(t, adiante.valores));
+                falha(t, caso, "a caminhada adiante segura os valores de outro modo",
+                      seguradosDeOutroModo(t, volta, adiante));
             return;
         }
         if (volta.semResultado && adiante.tela != volta.tela)
@@ -6164,4 +6222,82 @@ TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRe
     const std::string caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[154], "0") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta2, caso));
+}
+
+// A pair of kind 2 with "r. máx" ticked gone back holds values a walk
+// forward holds otherwise only by the radius box's rule, and only in the
+// fields that rule gives:
+// - gone back to the module (19.579 to 0.2), the radius box offers up to
+//   the radius of its record (rk1 30.535, the thickness step's for the
+//   tick; rk2 3.9, as typed) and keeps the 18.24 and 3.9 typed, where a
+//   walk forward holds them to 0.35 and 0.388; the tick, the root step and
+//   the thickness step then leave both runs alike;
+// - gone back to the centre distance (47.2 to 20.871), opened (rk2
+//   0.0895104 of the thickness step, ticked again) and gone back to the
+//   roots, the root box reads that radius (df2 20.493 .. 21.016) and takes
+//   the 20.649 a walk forward, whose tick takes rk2 0.22, holds to 20.944.
+TEST_F(StepsGoneBack, APairsTickedRadiusGoneBackIsHeldOnlyByTheRadiusBoxsRule)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar(), sistemas = roteirosJDRSistemas();
+    const auto t = roteiroDe(jdr, "jdr 2");
+    const auto epiciclo = roteiroDaOpcao(sistemas, 4);
+    ASSERT_NE(t, jdr.end());
+    ASSERT_NE(epiciclo, sistemas.end());
+    const std::string oque = "a caminhada adiante segura os valores de outro modo";
+    const std::size_t raios = passoDaJanela(*t, "frmRaiosCristas"), pes = passoDaJanela(*t, "frmDiamPes");
+    ASSERT_LT(pes, t->passos.size());
+    {
+        const std::vector<double> valores{2,        1,     19.579, 3509.037, 2,        45.00001, 0,      45,
+                                          0,        9,     0,      3,        0,        1,        -0.193, -0.114,
+                                          3487.604, 3518.368, 18.24, 3.9,    1,        0,        3487.603, 3505.676,
+                                          35.016,   37.098, 979,   7};
+        Corrida viva, volta;
+        ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmmodnorm", Valores{0.2}, viva, volta));
+        const std::string caso = listaReplay(*t, volta.valores);
+        const std::size_t rk1 = volta.inicios[raios], rk2 = rk1 + 1;
+        EXPECT_EQ(num::formatMask(volta.ofertas[rk1].superior, "0.000"), "30.535") << caso;
+        EXPECT_EQ(num::formatMask(volta.ofertas[rk2].superior, "0.000"), "3.900") << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
+        std::mt19937_64 rng(1);
+        const Corrida adiante = andaComoOGerador(*t, rng, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        EXPECT_EQ(diferencasDaVolta(*t, adiante, volta), std::vector<std::string>{}) << caso;
+        const std::string d = seguradosDeOutroModo(*t, volta, adiante);
+        EXPECT_EQ(d, "frmRaiosCristas.rk1: 18.24 -> 0.35\nfrmRaiosCristas.rk2: 3.9 -> 0.388\n");
+        const VoltaConhecida* k = conhecida(*t, oque, d);
+        ASSERT_NE(k, nullptr);
+        EXPECT_NE(std::string(k->motivo).find("caixa de raios"), std::string::npos) << k->motivo;
+        // Not with a value the rule leaves as a walk forward, nor in another
+        // kind's case, nor without a tick.
+        EXPECT_EQ(conhecida(*t, oque, d + "frmEspessuras.sn1: 0.279 -> 0.278\n"), nullptr);
+        EXPECT_EQ(conhecida(*epiciclo, oque, d), nullptr);
+        gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = 0;
+        EXPECT_EQ(conhecida(*t, oque, d), nullptr);
+    }
+    const std::vector<double> valores{2,     1,      0.2,    47.2,  1,     20.523, 0,      45,     1,      1,
+                                      0,     1,      1,      1,     -0.159, -0.081, 46.92, 47.327, 0,      0,
+                                      0,     1,      46.154, 47.326, 0.302, 0.748,  0.889, 3};
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmDistC", Valores{20.871}, viva, volta));
+    ASSERT_EQ(gDadosProjeto[155], "0.0895104") << listaReplay(*t, volta.valores);
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmDiamPes", Valores{20.278, 20.649}, volta2));
+    const std::string caso = listaReplay(*t, volta2.valores);
+    const std::size_t df2 = volta2.inicios[pes] + 1;
+    EXPECT_EQ(num::formatMask(volta2.ofertas[df2].inferior, "0.000"), "20.493") << caso;
+    ASSERT_EQ(volta2.valores[df2], 20.649) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
+    std::mt19937_64 rng(1);
+    const Corrida adiante = andaComoOGerador(*t, rng, &volta2.valores);
+    ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+    EXPECT_EQ(num::formatMask(adiante.ofertas[df2].inferior, "0.000"), "20.944") << caso;
+    const std::string d = seguradosDeOutroModo(*t, volta2, adiante);
+    EXPECT_EQ(d, "frmDiamPes.df2: 20.649 -> 20.944\n");
+    const VoltaConhecida* k = conhecida(*t, oque, d);
+    ASSERT_NE(k, nullptr);
+    EXPECT_NE(std::string(k->motivo).find("caixa dos pés"), std::string::npos) << k->motivo;
+    EXPECT_EQ(conhecida(*t, oque, d + "frmRaiosCristas.rk2: 0.1 -> 0.22\n"), nullptr);
+    EXPECT_EQ(conhecida(*epiciclo, oque, d), nullptr);
 }
