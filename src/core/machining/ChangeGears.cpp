@@ -410,6 +410,14 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     // The option checked is kept whatever end the search comes to: a file
     // saved after a search the wheels cannot serve opens with it checked.
     gDadosProjeto[410] = std::to_string(j.gOpcaoAvancoAxial);
+    // Only a prime the division wheels cannot cut works with a feed (taken
+    // below, once the wheels pass the sufficiency tests). Any other tooth
+    // number has none, and the division sheet, which prints the feed, says
+    // 0.00 rather than the feed of an earlier run with another tooth number.
+    if (j.gPrimoDisponivel != 0) {
+        t.gFatorCasoJDR = 0;
+        t.gRelacaoAvanco = 0;
+    }
     t.gUIdealDif = fUIdealDifHelice();
     const bool helicoidal = gGeo.gAnguloHelice != 0;
     if (!fDivisaoSuficiente(t.gUIdealDiv, j.gZMinDiv, j.gZMaxDiv)) {

@@ -5330,6 +5330,69 @@ TEST_F(StepsGoneBack, AKnownRowAdmitsItsRulesValuesInTheCasesItActsOnly)
     EXPECT_FALSE(mostraAdmitida(*troca, "frmResultJDR.rigor sugestão"));
 }
 
+namespace {
+
+// The axial feed the change gears' division sheet prints: the text at x 110
+// on the line of "Avanço axial (mm/rot):"; empty when none.
+std::string avancoNaFolha(const std::string& folha)
+{
+    std::istringstream s(folha);
+    std::string linha, y;
+    while (std::getline(s, linha)) {
+        std::istringstream l(linha);
+        std::string op, x, yy;
+        l >> op >> x >> yy;
+        if (op != "text")
+            continue;
+        if (y.empty() && linha.ends_with("\"Avanço axial (mm/rot):\""))
+            y = yy;
+        else if (!y.empty() && yy == y && x == "110.00")
+            return linha.substr(linha.find('"'));
+    }
+    return {};
+}
+
+} // namespace
+
+// The change gears' search works with an axial feed only for a prime tooth
+// number the division wheels cannot cut; a composite one needs none, and the
+// division sheet then prints 0.00, as in a fresh program. A prime of the
+// example machine beyond its division wheels (z 101 of 20 .. 100, spur teeth)
+// prints the feed of its option; gone back to the teeth at a composite 100
+// (the search runs) or 2000 (one start: the run stops at the division's
+// sufficiency test), then to the machine with a rule and the cutting system
+// changed, the sheet once kept the feed of the prime's pass (1.41 where a
+// walk forward and the file reopened print 0.00).
+TEST_F(StepsGoneBack, ChangeGearsOfACompositeToothNumberPrintNoFeedOfAPassBefore)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto troca = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    ASSERT_NE(troca, jdr.end());
+    const std::vector<double> primo{1, 0, 0, 0, 0, 1, 1, 0, 101, 2, 0, 0, 2, 100, 100, 5, 7};
+    for (const double z : {100.0, 2000.0}) {
+        Corrida viva, dentes, volta;
+        ASSERT_NO_FATAL_FAILURE(anda(*troca, primo, viva));
+        ASSERT_EQ(gDadosJogo.gPrimoDisponivel, 0);
+        EXPECT_EQ(avancoNaFolha(viva.folha), "\"1.41\"");
+        ASSERT_NO_FATAL_FAILURE(voltaA(*troca, viva, "frmZ", Valores{z}, dentes)) << z;
+        ASSERT_EQ(gDadosJogo.gPrimoDisponivel, 1) << z;
+        ASSERT_EQ(trocaParouNaSuficiencia(), z == 2000) << z;
+        EXPECT_EQ(avancoNaFolha(dentes.folha), "\"0.00\"") << z;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*troca, dentes, "frmMaquina", Valores{1, 0, 1, 0, 0, 0}, volta)) << z;
+        EXPECT_EQ(avancoNaFolha(volta.folha), "\"0.00\"") << z;
+        const std::string caso = listaReplay(*troca, volta.valores);
+        const Resultado r = reabre(*troca, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(primeiraDiferenca(volta.folha, r.reaberta.folha), "") << caso;
+        Corrida adiante;
+        ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*troca, volta, adiante)) << caso;
+        EXPECT_EQ(primeiraDiferenca(volta.folha, adiante.folha), "") << caso;
+        // The search ran: the whole of the live run as forward and reopened.
+        if (z == 100)
+            ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*troca, volta, caso));
+    }
+}
+
 // The roll angle on a diameter at or inside the base circle has no value:
 // gone back to the module (1 to 33), the diameter held at its new lower
 // limit (17174.045) lies inside the base circle in single precision. The
