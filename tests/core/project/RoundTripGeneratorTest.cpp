@@ -995,6 +995,13 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"jdr", 3, "frmMaquina.regra Div z3+z4", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z1+z2", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z3+z4", "a máquina de exemplo deixa a soma livre"},
+    // The report prints the division table (its "optPrint" as the window
+    // opens); the largest number of differential sets bounds only the
+    // differential table, and whether the differential finds a set at all
+    // (which offers the next feed, printed on the division sheet) does not
+    // depend on it. (It seemed to count while the division sheet printed the
+    // feed an earlier run had left.)
+    {"jdr", 3, "frmResultJDR.máximo diferencial", "só limita a tabela do diferencial, que a folha da divisão não imprime"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of the assistants'
@@ -5391,6 +5398,39 @@ TEST_F(StepsGoneBack, ChangeGearsOfACompositeToothNumberPrintNoFeedOfAPassBefore
         if (z == 100)
             ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*troca, volta, caso));
     }
+}
+
+// A prime the division wheels cannot cut takes the feed of the option checked
+// for the run, which the file keeps (record 410), also when the run stops at
+// the sufficiency tests. z 607 with two starts (u 0.079, of 0.04 the least
+// the wheels 20 .. 100 reach) runs; gone back to one start (u 0.0395) its run
+// stops at the division's test, and gone back to the window with 0.40 checked
+// it stops again: the sheet printed the 1.41 of the first pass where a walk
+// forward and the file reopened take the 0.40 checked.
+TEST_F(StepsGoneBack, ChangeGearsOfAPrimeStoppedByTheSufficiencyTestPrintTheFeedChecked)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto troca = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    ASSERT_NE(troca, jdr.end());
+    Corrida viva, hob, volta;
+    ASSERT_NO_FATAL_FAILURE(anda(*troca, {1, 0, 0, 0, 0, 1, 2, 0, 607, 2, 0, 0, 2, 100, 100, 5, 7}, viva));
+    ASSERT_EQ(gDadosJogo.gPrimoDisponivel, 0);
+    ASSERT_FALSE(trocaParouNaSuficiencia());
+    EXPECT_EQ(avancoNaFolha(viva.folha), "\"1.41\"");
+    ASSERT_NO_FATAL_FAILURE(voltaA(*troca, viva, "frmZ0", Valores{1, 0}, hob));
+    ASSERT_TRUE(trocaParouNaSuficiencia());
+    EXPECT_EQ(avancoNaFolha(hob.folha), "\"1.41\"");
+    ASSERT_NO_FATAL_FAILURE(voltaA(*troca, hob, "frmResultJDR", Valores{100, 100, 5, 1}, volta));
+    ASSERT_TRUE(trocaParouNaSuficiencia());
+    EXPECT_EQ(gDadosProjeto[410], "1");
+    EXPECT_EQ(avancoNaFolha(volta.folha), "\"0.40\"");
+    const std::string caso = listaReplay(*troca, volta.valores);
+    const Resultado r = reabre(*troca, &volta);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(primeiraDiferenca(volta.folha, r.reaberta.folha), "") << caso;
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*troca, volta, adiante)) << caso;
+    EXPECT_EQ(primeiraDiferenca(volta.folha, adiante.folha), "") << caso;
 }
 
 // The roll angle on a diameter at or inside the base circle has no value:
