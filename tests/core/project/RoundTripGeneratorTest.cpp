@@ -34,6 +34,7 @@
 
 #include "core/analysis/AnalysisSetup.h"
 #include "core/analysis/AnalysisTable.h"
+#include "core/machining/ChangeGearState.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
 #include "core/pair/AngleBoxes.h"
@@ -873,6 +874,7 @@ protected:
         if (viva)
             r.mostraViva = mostrasDosPassos(t, viva->valores, viva->inicios);
         resetProgramState();
+        gTrocaRodas = {};
         workflow::mainFrame().reset();  // the status bar of a program just started
         const project::OpenResult o = project::prepareOpen(s.fileName);
         if (o.status != project::OpenStatus::Ok) {
@@ -5405,8 +5407,9 @@ TEST_F(StepsGoneBack, ChangeGearsOfACompositeToothNumberPrintNoFeedOfAPassBefore
 // the sufficiency tests. z 607 with two starts (u 0.079, of 0.04 the least
 // the wheels 20 .. 100 reach) runs; gone back to one start (u 0.0395) its run
 // stops at the division's test, and gone back to the window with 0.40 checked
-// it stops again: the sheet printed the 1.41 of the first pass where a walk
-// forward and the file reopened take the 0.40 checked.
+// it stops again: the sheet printed the 1.41 of the first pass, with 0.40
+// checked and kept in the file, where a walk forward and the file reopened,
+// whose only runs stop, printed 0.00. All three print the 0.40 checked.
 TEST_F(StepsGoneBack, ChangeGearsOfAPrimeStoppedByTheSufficiencyTestPrintTheFeedChecked)
 {
     const std::vector<Roteiro> jdr = roteirosJDRSistemas();
