@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/machining/ChangeGearState.h"
 #include "core/numeric/NumberText.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultGeral.h"
@@ -210,8 +211,10 @@ Corrida andaComoOGerador(const Roteiro& t, std::mt19937_64& rng, const std::vect
                          OpcoesDaAndada opcoes)
 {
     Corrida c;
-    if (!opcoes.semReiniciar)
+    if (!opcoes.semReiniciar) {
         resetProgramState();
+        gTrocaRodas = {};  // the change gears' working values, as a program just started holds them
+    }
     t.inicia();
     const ValorDado dado = [fixos](std::size_t, int, std::size_t k, const Oferta&) -> std::optional<double> {
         if (fixos && k < fixos->size())

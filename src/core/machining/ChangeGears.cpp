@@ -410,6 +410,18 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     // The option checked is kept whatever end the search comes to: a file
     // saved after a search the wheels cannot serve opens with it checked.
     gDadosProjeto[410] = std::to_string(j.gOpcaoAvancoAxial);
+    // Only a prime the division wheels cannot cut works with a feed: the one
+    // of the option checked, taken at the start of the run so that the
+    // division sheet, which prints it, tells the feed of this run also when
+    // the sufficiency tests stop it. Any other tooth number has none, and the
+    // sheet says 0.00 rather than the feed of an earlier run.
+    const bool primoIndisponivel = j.gPrimoDisponivel == 0;
+    if (primoIndisponivel) {
+        sAplicaOpcaoAvanco(j.gOpcaoAvancoAxial);
+    } else {
+        t.gFatorCasoJDR = 0;
+        t.gRelacaoAvanco = 0;
+    }
     t.gUIdealDif = fUIdealDifHelice();
     const bool helicoidal = gGeo.gAnguloHelice != 0;
     if (!fDivisaoSuficiente(t.gUIdealDiv, j.gZMinDiv, j.gZMaxDiv)) {
@@ -429,9 +441,6 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     j.gMaxResultadosDif = static_cast<int16_t>(maxDif);
     t.gErroRelacaoAdm = 1e-9f;
     t.gErroRelacaoAdmDif = static_cast<float>(std::pow(10.0, -rigor));
-    const bool primoIndisponivel = j.gPrimoDisponivel == 0;
-    if (primoIndisponivel)
-        sAplicaOpcaoAvanco(j.gOpcaoAvancoAxial);
     gDadosProjeto[333] = std::to_string(rigor);
     // The precision taken is kept in its own record too, as every search that
     // takes it keeps it: the opening takes it from there, so a file saved

@@ -34,6 +34,7 @@
 
 #include "core/analysis/AnalysisSetup.h"
 #include "core/analysis/AnalysisTable.h"
+#include "core/machining/ChangeGearState.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
 #include "core/pair/AngleBoxes.h"
@@ -875,6 +876,7 @@ protected:
         if (viva)
             r.mostraViva = mostrasDosPassos(t, viva->valores, viva->inicios);
         resetProgramState();
+        gTrocaRodas = {};
         workflow::mainFrame().reset();  // the status bar of a program just started
         const project::OpenResult o = project::prepareOpen(s.fileName);
         if (o.status != project::OpenStatus::Ok) {
@@ -997,6 +999,13 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"jdr", 3, "frmMaquina.regra Div z3+z4", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z1+z2", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z3+z4", "a máquina de exemplo deixa a soma livre"},
+    // The report prints the division table (its "optPrint" as the window
+    // opens); the largest number of differential sets bounds only the
+    // differential table, and whether the differential finds a set at all
+    // (which offers the next feed, printed on the division sheet) does not
+    // depend on it. (It seemed to count while the division sheet printed the
+    // feed an earlier run had left.)
+    {"jdr", 3, "frmResultJDR.máximo diferencial", "só limita a tabela do diferencial, que a folha da divisão não imprime"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of the assistants'
@@ -5388,6 +5397,103 @@ TEST_F(StepsGoneBack, AKnownRowAdmitsItsRulesValuesInTheCasesItActsOnly)
     ASSERT_FALSE(trocaParouNaSuficiencia());
     EXPECT_EQ(conhecida(*troca, oque, junta(d)), nullptr);
     EXPECT_FALSE(mostraAdmitida(*troca, "frmResultJDR.rigor sugestão"));
+}
+
+namespace {
+
+// The axial feed the change gears' division sheet prints: the text at x 110
+// on the line of "Avanço axial (mm/rot):"; empty when none.
+std::string avancoNaFolha(const std::string& folha)
+{
+    std::istringstream s(folha);
+    std::string linha, y;
+    while (std::getline(s, linha)) {
+        std::istringstream l(linha);
+        std::string op, x, yy;
+        l >> op >> x >> yy;
+        if (op != "text")
+            continue;
+        if (y.empty() && linha.ends_with("\"Avanço axial (mm/rot):\""))
+            y = yy;
+        else if (!y.empty() && yy == y && x == "110.00")
+            return linha.substr(linha.find('"'));
+    }
+    return {};
+}
+
+} // namespace
+
+// The change gears' search works with an axial feed only for a prime tooth
+// number the division wheels cannot cut; a composite one needs none, and the
+// division sheet then prints 0.00, as in a fresh program. A prime of the
+// example machine beyond its division wheels (z 101 of 20 .. 100, spur teeth)
+// prints the feed of its option; gone back to the teeth at a composite 100
+// (the search runs) or 2000 (one start: the run stops at the division's
+// sufficiency test), then to the machine with a rule and the cutting system
+// changed, the sheet once kept the feed of the prime's pass (1.41 where a
+// walk forward and the file reopened print 0.00).
+TEST_F(StepsGoneBack, ChangeGearsOfACompositeToothNumberPrintNoFeedOfAPassBefore)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto troca = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    ASSERT_NE(troca, jdr.end());
+    const std::vector<double> primo{1, 0, 0, 0, 0, 1, 1, 0, 101, 2, 0, 0, 2, 100, 100, 5, 7};
+    for (const double z : {100.0, 2000.0}) {
+        Corrida viva, dentes, volta;
+        ASSERT_NO_FATAL_FAILURE(anda(*troca, primo, viva));
+        ASSERT_EQ(gDadosJogo.gPrimoDisponivel, 0);
+        EXPECT_EQ(avancoNaFolha(viva.folha), "\"1.41\"");
+        ASSERT_NO_FATAL_FAILURE(voltaA(*troca, viva, "frmZ", Valores{z}, dentes)) << z;
+        ASSERT_EQ(gDadosJogo.gPrimoDisponivel, 1) << z;
+        ASSERT_EQ(trocaParouNaSuficiencia(), z == 2000) << z;
+        EXPECT_EQ(avancoNaFolha(dentes.folha), "\"0.00\"") << z;
+        ASSERT_NO_FATAL_FAILURE(voltaA(*troca, dentes, "frmMaquina", Valores{1, 0, 1, 0, 0, 0}, volta)) << z;
+        EXPECT_EQ(avancoNaFolha(volta.folha), "\"0.00\"") << z;
+        const std::string caso = listaReplay(*troca, volta.valores);
+        const Resultado r = reabre(*troca, &volta);
+        ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+        EXPECT_EQ(primeiraDiferenca(volta.folha, r.reaberta.folha), "") << caso;
+        Corrida adiante;
+        ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*troca, volta, adiante)) << caso;
+        EXPECT_EQ(primeiraDiferenca(volta.folha, adiante.folha), "") << caso;
+        // The search ran: the whole of the live run as forward and reopened.
+        if (z == 100)
+            ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*troca, volta, caso));
+    }
+}
+
+// A prime the division wheels cannot cut takes the feed of the option checked
+// for the run, which the file keeps (record 410), also when the run stops at
+// the sufficiency tests. z 607 with two starts (u 0.079, of 0.04 the least
+// the wheels 20 .. 100 reach) runs; gone back to one start (u 0.0395) its run
+// stops at the division's test, and gone back to the window with 0.40 checked
+// it stops again: the sheet printed the 1.41 of the first pass, with 0.40
+// checked and kept in the file, where a walk forward and the file reopened,
+// whose only runs stop, printed 0.00. All three print the 0.40 checked.
+TEST_F(StepsGoneBack, ChangeGearsOfAPrimeStoppedByTheSufficiencyTestPrintTheFeedChecked)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    const auto troca = std::find_if(jdr.begin(), jdr.end(), [](const Roteiro& r) { return r.opcao == 3; });
+    ASSERT_NE(troca, jdr.end());
+    Corrida viva, hob, volta;
+    ASSERT_NO_FATAL_FAILURE(anda(*troca, {1, 0, 0, 0, 0, 1, 2, 0, 607, 2, 0, 0, 2, 100, 100, 5, 7}, viva));
+    ASSERT_EQ(gDadosJogo.gPrimoDisponivel, 0);
+    ASSERT_FALSE(trocaParouNaSuficiencia());
+    EXPECT_EQ(avancoNaFolha(viva.folha), "\"1.41\"");
+    ASSERT_NO_FATAL_FAILURE(voltaA(*troca, viva, "frmZ0", Valores{1, 0}, hob));
+    ASSERT_TRUE(trocaParouNaSuficiencia());
+    EXPECT_EQ(avancoNaFolha(hob.folha), "\"1.41\"");
+    ASSERT_NO_FATAL_FAILURE(voltaA(*troca, hob, "frmResultJDR", Valores{100, 100, 5, 1}, volta));
+    ASSERT_TRUE(trocaParouNaSuficiencia());
+    EXPECT_EQ(gDadosProjeto[410], "1");
+    EXPECT_EQ(avancoNaFolha(volta.folha), "\"0.40\"");
+    const std::string caso = listaReplay(*troca, volta.valores);
+    const Resultado r = reabre(*troca, &volta);
+    ASSERT_TRUE(r.abriu) << caso << "\n" << r.motivo;
+    EXPECT_EQ(primeiraDiferenca(volta.folha, r.reaberta.folha), "") << caso;
+    Corrida adiante;
+    ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*troca, volta, adiante)) << caso;
+    EXPECT_EQ(primeiraDiferenca(volta.folha, adiante.folha), "") << caso;
 }
 
 // The roll angle on a diameter at or inside the base circle has no value:
