@@ -5904,6 +5904,38 @@ TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFile
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
 }
 
+// A rack tool tip radius of 0 (rk2, record 155 "0"): the junction of the
+// fillet and the flank in the rack and pinion's geometry works it as 1e-8
+// and leaves it so. Gone back to the thicknesses (0.96 to 0.933, 1.993 to
+// 1.75), after the run or after going back to the chamfer (68.31667 to
+// 44.99997 degrees) and opening the file, the thickness step's OK once
+// recorded the 1e-8 in force ("1E-08" in record 155) where a walk forward,
+// which reaches that step before any calculation, records the 0 typed.
+TEST_F(StepsGoneBack, RackRadiusOfZeroGoneBackToTheThicknessesRecordsTheZeroTyped)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = roteiroDe(jdr, "jdr 6");
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{14.75, 0,     14,    2,     12,    2,     30,    0,     1,     68.316665649414062,
+                                      3,     1,     1,     2,     0.637, 3,     1.058, 1,     7.22,  2.52,
+                                      0.201, 0,     0,     0,     4.445, -0.442, 0.96, 1.993, 3,     33.97};
+    const Valores espessuras{0.933, 1.75};
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmEspessuras", espessuras, viva, volta));
+    std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gDadosProjeto[155], "0") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAngChanfro", Valores{2, 44.99997}, viva, volta));
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmEspessuras", espessuras, volta2));
+    caso = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(gDadosProjeto[155], "0") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
+}
+
 // A rack root diameter of five integer digits keeps in its record the
 // single's text of seven digits ("42300.33" for 42300.328): the file opens,
 // the root line of record 353 giving that single.
@@ -6071,3 +6103,4 @@ TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRe
     EXPECT_EQ(gDadosProjeto[154], "0") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta2, caso));
 }
+
