@@ -4239,6 +4239,29 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"jdr 2", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou",
      {"frmDiamPes.df1:", "frmDiamPes.df2:"},
      raioMaximoMarcado},
+    // The rack and pinion (jdr 6) under the same rule, answered by "Pré&vio"
+    // from the centre distance (ZARV_VOLTA=60, jdr-par): the radius box of
+    // the first walk offers 0 .. 0 for the ticked wheel (no radius fits the
+    // default root), the tick takes 0, and the root typed lies below the
+    // lower limit a larger radius gives; the thickness step moves the ticked
+    // radius to the largest its thickness and that root allow (the rack's no
+    // more than its radius box offers) and keeps it in its record. Answered,
+    // the box's upper limit is that record, the tick takes it, and the root
+    // box's lower limit rises above the root the button offers:
+    // - {"jdr", 6, {14.75, 0, 36, 0, 26.83573, 0, 5, 1, 0, 75.61111, 2, 3,
+    //   3, 1, 0.595, -0.595, -0.3, 1, 12.369, 0.744, 0, 0, 1, 1, 8.822,
+    //   -0.556, 3.824, 0.001, 8, 57.359}}: df1 7.74 .. 9.821 typed 8.822, sn1
+    //   3.824 moves rk1 to 0.664653 (record 154); answered, rk1 0 .. 0.665
+    //   ticked at 0.665, df1 8.879 .. 9.821, the 8.822 held to 8.879;
+    // - {"jdr", 6, {100, 1, 619, 0, 20, 2, 14.52657, 1, 2, 99.00003, 93, 0,
+    //   0, 2, 0, 0, -0.3, -0.3, 185.392, -0.559, 0, 0, 0, 1, 185.391, -2.757,
+    //   2.925, 1.521, 3, 49.544}}: the rack's root line -4.382 .. 0.559 typed
+    //   -2.757, sn2 1.521 moves rk2 to 1.6577069 (record 155); answered, rk2
+    //   0 .. 1.658 ticked at 1.658, the root line -0.753 .. 0.559, the -2.757
+    //   held to -0.753 (AnsweredRackRootOfATickedRadiusIsHeldToItsBox).
+    {"jdr 6", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou",
+     {"frmDiamPes.df1:", "frmDiamPes.df2:"},
+     raioMaximoMarcado},
     // The machining time's helix box serves two members, the workpiece and
     // the tool; each keeps its angle (13, 14), the tool its format (207), and
     // every OK writes the format of the member it took into record 7, which
@@ -5934,6 +5957,65 @@ TEST_F(StepsGoneBack, RackRadiusOfZeroGoneBackToTheThicknessesRecordsTheZeroType
     caso = listaReplay(*t, volta2.valores);
     EXPECT_EQ(gDadosProjeto[155], "0") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
+}
+
+// The rack and pinion answered by "Pré&vio" from its first step with a
+// radius "r. máx" ticked: the thickness step of the first walk moved the
+// ticked radius above the radius box's largest (0) and kept it in its
+// record; the box's upper limit is that record, the tick takes it, and its
+// deeper cut lifts the root box's lower limit above the root typed, which
+// the answer is held to. The known row counts that root alone, and only
+// with a radius ticked.
+TEST_F(StepsGoneBack, AnsweredRackRootOfATickedRadiusIsHeldToItsBox)
+{
+    struct Caso {
+        std::vector<double> valores;
+        const char* campo;
+        double digitado, respondido;
+    };
+    const Caso casos[] = {
+        {{14.75, 0, 36, 0, 26.83573, 0, 5, 1, 0, 75.61111, 2, 3, 3, 1, 0.595, -0.595, -0.3, 1, 12.369, 0.744, 0, 0, 1,
+          1, 8.822, -0.556, 3.824, 0.001, 8, 57.359},
+         "frmDiamPes.df1",
+         8.822,
+         8.879},
+        {{100, 1, 619, 0, 20, 2, 14.52657, 1, 2, 99.00003, 93, 0, 0, 2, 0, 0, -0.3, -0.3, 185.392, -0.559, 0, 0, 0, 1,
+          185.391, -2.757, 2.925, 1.521, 3, 49.544},
+         "frmDiamPes.df2",
+         -2.757,
+         -0.753},
+    };
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = roteiroDe(jdr, "jdr 6");
+    ASSERT_NE(t, jdr.end());
+    const std::size_t primeiro = passosDaCaixa(*t).front();
+    const std::string oque = "Prévio dá outros valores que os digitados";
+    for (const Caso& c : casos) {
+        Corrida viva;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
+        const std::string caso = listaReplay(*t, viva.valores);
+        const Corrida p = respondePorPrevio(*t, viva, primeiro);
+        ASSERT_TRUE(p.parou.empty()) << caso << "\n" << p.parou;
+        ASSERT_EQ(p.nomes, viva.nomes) << caso;
+        std::string detalhe;
+        for (std::size_t k = 0; k < p.valores.size(); ++k)
+            if (p.valores[k] != viva.valores[k]) {
+                EXPECT_EQ(p.nomes[k], c.campo) << caso;
+                EXPECT_EQ(viva.valores[k], c.digitado) << caso;
+                EXPECT_EQ(p.valores[k], c.respondido) << caso;
+                EXPECT_EQ(p.ofertas[k].inferior, c.respondido) << caso << ": held to the box's lower limit";
+                detalhe += p.nomes[k] + ": typed -> answered\n";
+            }
+        ASSERT_FALSE(detalhe.empty()) << caso;
+        ASSERT_TRUE(raioMaximoMarcado()) << caso;
+        const VoltaConhecida* k = conhecida(*t, oque, detalhe);
+        ASSERT_NE(k, nullptr) << caso;
+        EXPECT_EQ(std::string(k->chave), "jdr 6");
+        // Not with another value answered otherwise, nor with no radius ticked.
+        EXPECT_EQ(conhecida(*t, oque, detalhe + "frmEspessuras.sn2: typed -> answered\n"), nullptr) << caso;
+        gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = 0;
+        EXPECT_EQ(conhecida(*t, oque, detalhe), nullptr) << caso;
+    }
 }
 
 // A rack root diameter of five integer digits keeps in its record the
