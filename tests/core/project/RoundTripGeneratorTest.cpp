@@ -5959,6 +5959,31 @@ TEST_F(StepsGoneBack, RackRadiusOfZeroGoneBackToTheThicknessesRecordsTheZeroType
     ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
 }
 
+// A rack tooth pointed at its tip (sn2 1.281): the geometry takes its tip
+// angle as 0.01 and leaves it so. Gone back to the thicknesses (2.682 to
+// 2.691, 1.281 to 3.472), the tooth is no longer pointed, and the
+// calculation worked its chamfer from that 0.01 (tip chamfer thickness
+// 0.992, the sheet's tip angle "00°00'36"") where a walk forward works it
+// from the 51 degrees the usable-tip step took (-0.132, "51°00'00"").
+TEST_F(StepsGoneBack, RackTipAngleOfAPointedToothGoneBackStartsFromTheUsableTipStep)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = roteiroDe(jdr, "jdr 6");
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{5,      0,     23,    0,     12,    0,     45,    1,     0,     45,
+                                      2,      3,     3,     0,     1.493, 3,     0.806, 2.072, 15.962, 5.733,
+                                      0,      0.566, 0,     0,     8.349, 2.234, 2.682, 1.281, 3,      15.97};
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
+    ASSERT_EQ(gGeo.gAngCabeca2, 0.01f) << "the rack's tip is pointed";
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmEspessuras", Valores{2.691, 3.472}, volta));
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(num::generalText(gGeo.gAngCabeca2), gDadosProjeto[10]) << caso;
+    EXPECT_NE(volta.folha.find("\"51°00'00\"\""), std::string::npos) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
 // The rack and pinion answered by "Pré&vio" from its first step with a
 // radius "r. máx" ticked: the thickness step of the first walk moved the
 // ticked radius above the radius box's largest (0) and kept it in its
@@ -6185,4 +6210,5 @@ TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRe
     EXPECT_EQ(gDadosProjeto[154], "0") << caso;
     ASSERT_NO_FATAL_FAILURE(confereReabertaEMostras(*t, volta2, caso));
 }
+
 
