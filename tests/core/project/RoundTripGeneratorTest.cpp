@@ -4244,8 +4244,9 @@ const VoltaConhecida kVoltasConhecidas[] = {
     // the first walk offers 0 .. 0 for the ticked wheel (no radius fits the
     // default root), the tick takes 0, and the root typed lies below the
     // lower limit a larger radius gives; the thickness step moves the ticked
-    // radius to the largest its thickness and that root allow (the rack's no
-    // more than its radius box offers) and keeps it in its record. Answered,
+    // radius to the largest its thickness and that root allow (at most the
+    // full radius the rack and pinion's boxes cap it to) and keeps it in its
+    // record. Answered,
     // the box's upper limit is that record, the tick takes it, and the root
     // box's lower limit rises above the root the button offers:
     // - {"jdr", 6, {14.75, 0, 36, 0, 26.83573, 0, 5, 1, 0, 75.61111, 2, 3,
