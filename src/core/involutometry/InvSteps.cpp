@@ -9,6 +9,7 @@
 #include "core/math/PairGeometry.h"
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/pair/Qualidade.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -78,8 +79,11 @@ void depoisCremalheira()
     // usable tip set to its tip diameter (which moved the pinion's usable
     // root of a run gone back to a step after the box), the bearing
     // eccentricity proposed for the grade before stayed, and a pair beyond
-    // the tolerance tables kept the tolerances of a pair before.
+    // the tolerance tables kept the tolerances of a pair before; a pointed
+    // tooth had its tip angle set to 0.01, which a thicker tooth typed after
+    // going back would have kept for its chamfer.
     dialogs::sDadosDoPasso();
+    dialogs::sRetomaAngulosCabeca();
     const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
     if (r.saida != SaidaGeometria::Completa) {
         // The geometry showed its message: the pair is taken back to its

@@ -21,6 +21,10 @@ JuncaoPerfil iteraPontoPerfil(double sn, double sa, double r, double hC, double 
 // Passes allowed to the search: far above what a converging search needs.
 inline constexpr int64_t kPassosJuncao = 1000000;
 
+// The tip radius the junction works in place of a radius of 0, and stores
+// back into the caller's variable.
+inline constexpr double kRaioJuncaoNulo = 1e-8;
+
 } // namespace math
 
 // Walks the distance rc between the gear centre and the centre of the tool's
@@ -39,7 +43,7 @@ math::JuncaoPerfil sIteraPontoPerfil(Rc& rc, DJ& dJ, double sn, double sa, doubl
                                      Rho& rho, double ra, double pt, double alfa)
 {
     if (static_cast<double>(rho) == 0)
-        rho = static_cast<Rho>(1e-8);
+        rho = static_cast<Rho>(math::kRaioJuncaoNulo);
     const auto j = math::iteraPontoPerfil(sn, sa, r, hC, z, rf, static_cast<double>(rho), ra, pt, alfa);
     rc = static_cast<Rc>(j.rc);
     dJ = static_cast<DJ>(j.dJ);

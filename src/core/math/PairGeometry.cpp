@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/math/FilletJunction.h"
 #include "core/math/Involute.h"
 #include "core/math/MeasuringRanges.h"
 #include "core/math/Measurements.h"
@@ -310,7 +311,8 @@ void sRaiosCristaDoPasso()
     for (std::size_t w = 0; w < 2; ++w) {
         float& rk = w == 0 ? f.gRaioCrista1 : f.gRaioCrista2;
         const std::string& registro = gDadosProjeto[154 + w];
-        if (rk == 0.001f && !registro.empty() && num::parseNumber(registro) == 0)
+        const bool doZero = rk == 0.001f || rk == static_cast<float>(math::kRaioJuncaoNulo);
+        if (doZero && !registro.empty() && num::parseNumber(registro) == 0)
             rk = 0;
     }
 }

@@ -36,10 +36,12 @@ struct ResultadoGeometria {
 };
 
 // The geometry works a tool tip radius of 0 as 0.001 from the first point of
-// the fillet on and leaves it so. A calculation of a step gone back to, or
-// run again, starts from the radius its step entered (records 154 and 155,
-// "0"), not from the 0.001 a calculation before left: it then works what the
-// first run worked, as a walk forward and the file reopened do. So do the
+// the fillet on and leaves it so; the junction of the fillet and the flank
+// (the rack and pinion's geometry, the virtual plane) leaves it as 1e-8. A
+// calculation of a step gone back to, or run again, starts from the radius
+// its step entered (records 154 and 155, "0"), not from the 0.001 or 1e-8 a
+// calculation before left: it then works what the first run worked, as a
+// walk forward and the file reopened do. So do the
 // steps a data box goes back to (the click): the thickness step's OK records
 // the radius in force. A radius the records keep as 0.001 (a step that
 // evaluated the fillet before its OK) stays.

@@ -584,4 +584,16 @@ void sRetomaDiamUtilCab()
     }
 }
 
+void sRetomaAngulosCabeca()
+{
+    auto& g = gGeo;
+    for (auto [slot, angulo] : {std::pair{9, &g.gAngCabeca1}, std::pair{10, &g.gAngCabeca2}}) {
+        const std::string& tomado = gDadosProjeto[static_cast<std::size_t>(slot)];
+        if (tomado.empty())
+            continue;
+        if (const auto v = num::floatInRange(num::parseNumber(tomado)))
+            *angulo = *v;
+    }
+}
+
 } // namespace zarv::dialogs

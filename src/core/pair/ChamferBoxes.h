@@ -171,5 +171,11 @@ void concluiDiamUtilCab();
 // pointed set them to the tip diameters, and a step gone back to after the
 // box must not start from that.
 void sRetomaDiamUtilCab();
+// The tip angles as the usable-tip box took them (slots 9 and 10, when it
+// ran), for the rack and pinion's calculation: the geometry of a tooth that
+// was pointed set them to 0.01, and no step after the box works them out
+// again for that pair (its limits of the radii take no tip values), so a
+// step gone back to after a calculation must not start from that.
+void sRetomaAngulosCabeca();
 
 } // namespace zarv::dialogs

@@ -4291,6 +4291,30 @@ const VoltaConhecida kVoltasConhecidas[] = {
     {"jdr 2", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou",
      {"frmDiamPes.df1:", "frmDiamPes.df2:"},
      raioMaximoMarcado},
+    // The rack and pinion (jdr 6) under the same rule, answered by "Pré&vio"
+    // from the centre distance (ZARV_VOLTA=60, jdr-par): the radius box of
+    // the first walk offers 0 .. 0 for the ticked wheel (no radius fits the
+    // default root), the tick takes 0, and the root typed lies below the
+    // lower limit a larger radius gives; the thickness step moves the ticked
+    // radius to the largest its thickness and that root allow (at most the
+    // full radius the rack and pinion's boxes cap it to) and keeps it in its
+    // record. Answered,
+    // the box's upper limit is that record, the tick takes it, and the root
+    // box's lower limit rises above the root the button offers:
+    // - {"jdr", 6, {14.75, 0, 36, 0, 26.83573, 0, 5, 1, 0, 75.61111, 2, 3,
+    //   3, 1, 0.595, -0.595, -0.3, 1, 12.369, 0.744, 0, 0, 1, 1, 8.822,
+    //   -0.556, 3.824, 0.001, 8, 57.359}}: df1 7.74 .. 9.821 typed 8.822, sn1
+    //   3.824 moves rk1 to 0.664653 (record 154); answered, rk1 0 .. 0.665
+    //   ticked at 0.665, df1 8.879 .. 9.821, the 8.822 held to 8.879;
+    // - {"jdr", 6, {100, 1, 619, 0, 20, 2, 14.52657, 1, 2, 99.00003, 93, 0,
+    //   0, 2, 0, 0, -0.3, -0.3, 185.392, -0.559, 0, 0, 0, 1, 185.391, -2.757,
+    //   2.925, 1.521, 3, 49.544}}: the rack's root line -4.382 .. 0.559 typed
+    //   -2.757, sn2 1.521 moves rk2 to 1.6577069 (record 155); answered, rk2
+    //   0 .. 1.658 ticked at 1.658, the root line -0.753 .. 0.559, the -2.757
+    //   held to -0.753 (AnsweredRackRootOfATickedRadiusIsHeldToItsBox).
+    {"jdr 6", "Prévio dá outros valores", "admitido: o raio máximo alargado ao registro que o passo das espessuras gravou",
+     {"frmDiamPes.df1:", "frmDiamPes.df2:"},
+     raioMaximoMarcado},
     // The machining time's helix box serves two members, the workpiece and
     // the tool; each keeps its angle (13, 14), the tool its format (207), and
     // every OK writes the format of the member it took into record 7, which
@@ -6162,6 +6186,122 @@ TEST_F(StepsGoneBack, AnOpenedRackRadiusAboveItsBoxGoneBackToTheRootsWritesAFile
     ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta2, caso));
 }
 
+// A rack tool tip radius of 0 (rk2, record 155 "0"): the junction of the
+// fillet and the flank in the rack and pinion's geometry works it as 1e-8
+// and leaves it so. Gone back to the thicknesses (0.96 to 0.933, 1.993 to
+// 1.75), after the run or after going back to the chamfer (68.31667 to
+// 44.99997 degrees) and opening the file, the thickness step's OK once
+// recorded the 1e-8 in force ("1E-08" in record 155) where a walk forward,
+// which reaches that step before any calculation, records the 0 typed.
+TEST_F(StepsGoneBack, RackRadiusOfZeroGoneBackToTheThicknessesRecordsTheZeroTyped)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = roteiroDe(jdr, "jdr 6");
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{14.75, 0,     14,    2,     12,    2,     30,    0,     1,     68.316665649414062,
+                                      3,     1,     1,     2,     0.637, 3,     1.058, 1,     7.22,  2.52,
+                                      0.201, 0,     0,     0,     4.445, -0.442, 0.96, 1.993, 3,     33.97};
+    const Valores espessuras{0.933, 1.75};
+    Corrida viva, volta;
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmEspessuras", espessuras, viva, volta));
+    std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(gDadosProjeto[155], "0") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+
+    ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, valores, "frmAngChanfro", Valores{2, 44.99997}, viva, volta));
+    const Resultado r = reabre(*t, &volta);
+    ASSERT_TRUE(r.abriu) << r.motivo;
+    Corrida volta2;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, volta, "frmEspessuras", espessuras, volta2));
+    caso = listaReplay(*t, volta2.valores);
+    EXPECT_EQ(gDadosProjeto[155], "0") << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta2, caso));
+}
+
+// A rack tooth pointed at its tip (sn2 1.281): the geometry takes its tip
+// angle as 0.01 and leaves it so. Gone back to the thicknesses (2.682 to
+// 2.691, 1.281 to 3.472), the tooth is no longer pointed, and the
+// calculation worked its chamfer from that 0.01 (tip chamfer thickness
+// 0.992, the sheet's tip angle "00°00'36"") where a walk forward works it
+// from the 51 degrees the usable-tip step took (-0.132, "51°00'00"").
+TEST_F(StepsGoneBack, RackTipAngleOfAPointedToothGoneBackStartsFromTheUsableTipStep)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = roteiroDe(jdr, "jdr 6");
+    ASSERT_NE(t, jdr.end());
+    const std::vector<double> valores{5,      0,     23,    0,     12,    0,     45,    1,     0,     45,
+                                      2,      3,     3,     0,     1.493, 3,     0.806, 2.072, 15.962, 5.733,
+                                      0,      0.566, 0,     0,     8.349, 2.234, 2.682, 1.281, 3,      15.97};
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
+    ASSERT_EQ(gGeo.gAngCabeca2, 0.01f) << "the rack's tip is pointed";
+    Corrida volta;
+    ASSERT_NO_FATAL_FAILURE(voltaA(*t, viva, "frmEspessuras", Valores{2.691, 3.472}, volta));
+    const std::string caso = listaReplay(*t, volta.valores);
+    EXPECT_EQ(num::generalText(gGeo.gAngCabeca2), gDadosProjeto[10]) << caso;
+    EXPECT_NE(volta.folha.find("\"51°00'00\"\""), std::string::npos) << caso;
+    ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+}
+
+// The rack and pinion answered by "Pré&vio" from its first step with a
+// radius "r. máx" ticked: the thickness step of the first walk moved the
+// ticked radius above the radius box's largest (0) and kept it in its
+// record; the box's upper limit is that record, the tick takes it, and its
+// deeper cut lifts the root box's lower limit above the root typed, which
+// the answer is held to. The known row counts that root alone, and only
+// with a radius ticked.
+TEST_F(StepsGoneBack, AnsweredRackRootOfATickedRadiusIsHeldToItsBox)
+{
+    struct Caso {
+        std::vector<double> valores;
+        const char* campo;
+        double digitado, respondido;
+    };
+    const Caso casos[] = {
+        {{14.75, 0, 36, 0, 26.83573, 0, 5, 1, 0, 75.61111, 2, 3, 3, 1, 0.595, -0.595, -0.3, 1, 12.369, 0.744, 0, 0, 1,
+          1, 8.822, -0.556, 3.824, 0.001, 8, 57.359},
+         "frmDiamPes.df1",
+         8.822,
+         8.879},
+        {{100, 1, 619, 0, 20, 2, 14.52657, 1, 2, 99.00003, 93, 0, 0, 2, 0, 0, -0.3, -0.3, 185.392, -0.559, 0, 0, 0, 1,
+          185.391, -2.757, 2.925, 1.521, 3, 49.544},
+         "frmDiamPes.df2",
+         -2.757,
+         -0.753},
+    };
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    const auto t = roteiroDe(jdr, "jdr 6");
+    ASSERT_NE(t, jdr.end());
+    const std::size_t primeiro = passosDaCaixa(*t).front();
+    const std::string oque = "Prévio dá outros valores que os digitados";
+    for (const Caso& c : casos) {
+        Corrida viva;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.valores, viva));
+        const std::string caso = listaReplay(*t, viva.valores);
+        const Corrida p = respondePorPrevio(*t, viva, primeiro);
+        ASSERT_TRUE(p.parou.empty()) << caso << "\n" << p.parou;
+        ASSERT_EQ(p.nomes, viva.nomes) << caso;
+        std::string detalhe;
+        for (std::size_t k = 0; k < p.valores.size(); ++k)
+            if (p.valores[k] != viva.valores[k]) {
+                EXPECT_EQ(p.nomes[k], c.campo) << caso;
+                EXPECT_EQ(viva.valores[k], c.digitado) << caso;
+                EXPECT_EQ(p.valores[k], c.respondido) << caso;
+                EXPECT_EQ(p.ofertas[k].inferior, c.respondido) << caso << ": held to the box's lower limit";
+                detalhe += p.nomes[k] + ": typed -> answered\n";
+            }
+        ASSERT_FALSE(detalhe.empty()) << caso;
+        ASSERT_TRUE(raioMaximoMarcado()) << caso;
+        const VoltaConhecida* k = conhecida(*t, oque, detalhe);
+        ASSERT_NE(k, nullptr) << caso;
+        EXPECT_EQ(std::string(k->chave), "jdr 6");
+        // Not with another value answered otherwise, nor with no radius ticked.
+        EXPECT_EQ(conhecida(*t, oque, detalhe + "frmEspessuras.sn2: typed -> answered\n"), nullptr) << caso;
+        gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = 0;
+        EXPECT_EQ(conhecida(*t, oque, detalhe), nullptr) << caso;
+    }
+}
+
 // A rack root diameter of five integer digits keeps in its record the
 // single's text of seven digits ("42300.33" for 42300.328): the file opens,
 // the root line of record 353 giving that single.
@@ -6407,3 +6547,4 @@ TEST_F(StepsGoneBack, APairsTickedRadiusGoneBackIsHeldOnlyByTheRadiusBoxsRule)
     EXPECT_EQ(conhecida(*t, oque, d + "frmRaiosCristas.rk2: 0.1 -> 0.22\n"), nullptr);
     EXPECT_EQ(conhecida(*epiciclo, oque, d), nullptr);
 }
+
