@@ -304,15 +304,18 @@ Fim passoVerificaResultados(Contexto& c)
 
 } // namespace geo
 
+float fRaioCristaDoPasso(int roda)
+{
+    const float rk = roda == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
+    const std::string& registro = gDadosProjeto[roda == 0 ? 154 : 155];
+    return rk == 0.001f && !registro.empty() && num::parseNumber(registro) == 0 ? 0.0f : rk;
+}
+
 void sRaiosCristaDoPasso()
 {
     auto& f = gPerfilRef;
-    for (std::size_t w = 0; w < 2; ++w) {
-        float& rk = w == 0 ? f.gRaioCrista1 : f.gRaioCrista2;
-        const std::string& registro = gDadosProjeto[154 + w];
-        if (rk == 0.001f && !registro.empty() && num::parseNumber(registro) == 0)
-            rk = 0;
-    }
+    f.gRaioCrista1 = fRaioCristaDoPasso(0);
+    f.gRaioCrista2 = fRaioCristaDoPasso(1);
 }
 
 ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAngPressao)
