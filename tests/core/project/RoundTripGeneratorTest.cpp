@@ -6105,18 +6105,24 @@ TEST_F(StepsGoneBack, AnOpenedPairOfRadiusZeroGoneBackToTheRootsTestsTheRadiusRe
 TEST_F(StepsGoneBack, AnOpenedVariatorWithRadiusZeroKeepsTheRadiusItsFilletTook)
 {
     const std::vector<Roteiro> jdr = roteirosJDRSistemas();
-    for (const char* chave : {"jdr 5 (variador 2x2)", "jdr 5 (variador 2x3)"}) {
-        const auto t = roteiroDe(jdr, chave);
-        ASSERT_NE(t, jdr.end()) << chave;
-        const std::vector<double> valores{
-            4,     0,     1750,  7000,   70,     1,     2,     45.00001, 0,     12,     1,     -0.00013, 2,
-            45.00001, 3563.818, 50.912, 1,   4,     std::string(chave).ends_with("2x2)") ? 5.0 : 1.0,
-            3,     3,     0,     0,      1,      2.082, 1.664, 84.64,    24.541, 0.492, 0,      0,        0,
-            76.783, 16.717, 1.211, 1.81,  4.443,  9};
+    // The two types' cases differ in one value.
+    struct Caso {
+        const char* chave;
+        double valor18;
+    };
+    for (const Caso c : {Caso{"jdr 5 (variador 2x2)", 5}, Caso{"jdr 5 (variador 2x3)", 1}}) {
+        const auto t = roteiroDe(jdr, c.chave);
+        ASSERT_NE(t, jdr.end()) << c.chave;
+        std::vector<double> valores{4,      0,     1750,  7000,   70,    1,     2,     45.00001, 0,     12,
+                                    1,      -0.00013, 2,  45.00001, 3563.818, 50.912, 1, 4,     0,     3,
+                                    3,      0,     0,     1,      2.082, 1.664, 84.64, 24.541,   0.492, 0,
+                                    0,      0,     76.783, 16.717, 1.211, 1.81, 4.443, 9};
+        valores[18] = c.valor18;
         Corrida viva;
         ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
         // The second of the groups' pressure-angle steps.
-        const auto primeira = passoDaJanela(*t, "frmAngPressao");
+        const std::size_t primeira = passoDaJanela(*t, "frmAngPressao");
+        ASSERT_LT(primeira + 1, t->passos.size());
         ASSERT_EQ(t->passos[primeira + 1].janela, "frmAngPressao");
         const Valores novos{0, 20};
         const Corrida volta = voltaAoPasso(*t, viva, primeira + 1, rng_, &novos);
