@@ -4361,13 +4361,20 @@ protected:
     // radius typed (of {"cgc", 0, {0, 0, 3, 0, 1, 1, 4, 1192, 2000, ...}}
     // gone back to the module at 8.278, the root box lowers rk2 0.2 to
     // 0.19898249; opened and gone back to the roots at df2 16540.037, which
-    // takes 0.2, rk2 stays 0.19898249 where a walk forward keeps 0.2). Where
-    // the runs (values alike; `d` the walk forward to the live run) differ
-    // only in the radius of a wheel and what the calculation works out of
-    // it, the sheet printing it, and the live radius lies above what the
-    // walk forward's box offered, or is such a radius of an opened file
-    // (`aberto`), of more decimals than the box takes, no walk forward gives
-    // the live run.
+    // takes 0.2, rk2 stays 0.19898249 where a walk forward keeps 0.2). And
+    // the opening puts a tick back only where the file's radius has more
+    // decimals than the box takes: a ticked radius whose largest was 0 (or
+    // one of three decimals) opens unticked, and a thickness changed after
+    // leaves it where a walk forward, ticked, moves it (of {"cgc", 2, {0, 1,
+    // 0, 2, 2, 0, 4, 495, 2, ...}} gone back to the helix at 21.0577, rk1
+    // ticked at 0 and kept 0 by the thickness step; opened and gone back to
+    // the thicknesses, rk1 stays 0 where a walk forward moves it to 0.5511).
+    // Where the runs (values alike; `d` the walk forward to the live run)
+    // differ only in the radius of a wheel and what the calculation works
+    // out of it, the sheet printing it, and the live radius lies above what
+    // the walk forward's box offered, or is such a radius of an opened file
+    // (`aberto`), of more decimals than the box takes or ticked, no walk
+    // forward gives the live run.
     static bool raioQueNenhumaCaminhadaDigita(const Corrida& volta, const Corrida& adiante, bool aberto,
                                               const std::vector<std::string>& d)
     {
@@ -4400,8 +4407,8 @@ protected:
             if (!std::isfinite(antes) || !std::isfinite(viva))
                 return false;
             const bool alemDaCaixa = num::roundDecimals(viva, 3) > adiante.ofertas[*rk].superior;
-            const bool doArquivo =
-                aberto && static_cast<float>(num::roundDecimals(viva, 3)) != static_cast<float>(viva);
+            const bool doArquivo = aberto && (volta.valores[*tique] == 1 ||
+                                              static_cast<float>(num::roundDecimals(viva, 3)) != static_cast<float>(viva));
             if (!alemDaCaixa && !doArquivo)
                 return false;
             raios.emplace_back(num::formatMask(antes, "#0.000"), num::formatMask(viva, "#0.000"));
