@@ -305,16 +305,19 @@ Fim passoVerificaResultados(Contexto& c)
 
 } // namespace geo
 
+float fRaioCristaDoPasso(int roda)
+{
+    const float rk = roda == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
+    const std::string& registro = gDadosProjeto[roda == 0 ? 154 : 155];
+    const bool doZero = rk == 0.001f || rk == static_cast<float>(math::kRaioJuncaoNulo);
+    return doZero && !registro.empty() && num::parseNumber(registro) == 0 ? 0.0f : rk;
+}
+
 void sRaiosCristaDoPasso()
 {
     auto& f = gPerfilRef;
-    for (std::size_t w = 0; w < 2; ++w) {
-        float& rk = w == 0 ? f.gRaioCrista1 : f.gRaioCrista2;
-        const std::string& registro = gDadosProjeto[154 + w];
-        const bool doZero = rk == 0.001f || rk == static_cast<float>(math::kRaioJuncaoNulo);
-        if (doZero && !registro.empty() && num::parseNumber(registro) == 0)
-            rk = 0;
-    }
+    f.gRaioCrista1 = fRaioCristaDoPasso(0);
+    f.gRaioCrista2 = fRaioCristaDoPasso(1);
 }
 
 ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAngPressao)

@@ -46,6 +46,9 @@ struct ResultadoGeometria {
 // the radius in force. A radius the records keep as 0.001 (a step that
 // evaluated the fillet before its OK) stays.
 void sRaiosCristaDoPasso();
+// The radius of wheel `roda` (0, 1) that its step entered, as
+// sRaiosCristaDoPasso puts it back; the radius in force stays.
+float fRaioCristaDoPasso(int roda);
 
 // Runs the complete geometry with the helix angle vpAngHelice and the normal
 // pressure angle vpAngPressao (rad; only read).

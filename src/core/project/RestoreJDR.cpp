@@ -120,7 +120,9 @@ bool geometria(char janela, bool salvarPelaFolha = true)
 // thicknesses and roots, where it writes as the file's text, is the one the
 // calculation took, and its tick is put back, so that a step gone back to
 // after opening goes on as it did before the save (a thickness changed moves
-// the radius again). Any other radius and tick stay as they were.
+// the radius again). Any other radius and tick stay as they were: the
+// 0.001 the fillet of the opening's calculation made of a radius of 0 is
+// that radius, when the largest is 0 too.
 void raiosDoMaximoComoCalculados()
 {
     const std::array<float, 2> maiores = dialogs::provisional([] {
@@ -136,7 +138,8 @@ void raiosDoMaximoComoCalculados()
     float* raios[2] = {&gPerfilRef.gRaioCrista1, &gPerfilRef.gRaioCrista2};
     int16_t* marcas[2] = {&gPerfilRef.gRaioCristaMax1, &gPerfilRef.gRaioCristaMax2};
     for (std::size_t w = 0; w < 2; ++w) {
-        if (*raios[w] != maiores[w] && gDadosProjeto[154 + w] == dialogs::slotText(maiores[w]))
+        if (fRaioCristaDoPasso(static_cast<int>(w)) != maiores[w] &&
+            gDadosProjeto[154 + w] == dialogs::slotText(maiores[w]))
             *raios[w] = maiores[w];
         if (dialogs::raioDoMaximo(maiores[w], *raios[w]))
             *marcas[w] = -1;

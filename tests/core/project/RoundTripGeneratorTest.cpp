@@ -3791,6 +3791,9 @@ bool sistemaDePar(const std::vector<double>& valores) { return !valores.empty() 
 // compared are of one script and its final values: the program in hand is
 // either of them).
 bool variadorSemPar(const std::vector<double>&) { return gDadosJogo.gTipoTrem == 5 && gDadosJogo.gParVariador == 0; }
+// The load capacity's walk in the gear-pair system (setup line 20 not "1";
+// the runs compared are of one script: the program in hand is either).
+bool cccSistemaDePar(const std::vector<double>&) { return gPastas.gSetup[19] != "1"; }
 
 const Admitida kVoltasAdmitidas[] = {
     // The tooth-height step's OK copies the usable tip of wheel 2 in force
@@ -3871,6 +3874,17 @@ const Admitida kVoltasAdmitidas[] = {
     {"cgc", "gGeo.gDentesCremalheiraRetos", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gGeo.gRackInclinado", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
     {"cgc", "gDadosProjeto[340]", "the rack's teeth the helix box hides in the gear pair; read by none there", sistemaDePar},
+    // The same in the load capacity's gear-pair system (the frame shows for
+    // the pinion and rack alone, setup line 20 "1"): {"ccc", 0, "1 linha",
+    // {28, 15, 69, 31, 5, 6, 4, 1, 1, ...}} at 0 degrees, gone back to the
+    // helix at 45.00001, keeps them straight (record 340 "-1") where a walk
+    // forward has them inclined ("0"); the file opened keeps the record.
+    // There nothing reads them either: the sheets print the helix row by
+    // them and the rack's travel for the rack only, the speed window the
+    // travel for the rack only.
+    {"ccc", "gGeo.gDentesCremalheiraRetos", "the rack's teeth the helix box hides in the gear pair; read by none there", cccSistemaDePar},
+    {"ccc", "gGeo.gRackInclinado", "the rack's teeth the helix box hides in the gear pair; read by none there", cccSistemaDePar},
+    {"ccc", "gDadosProjeto[340]", "the rack's teeth the helix box hides in the gear pair; read by none there", cccSistemaDePar},
     // The radii the tip radius box took, which only a click back to the
     // roots reads (it puts them back, as the root box tests the radius
     // chosen in the step before). The box's upper limit is never below the
@@ -4415,12 +4429,28 @@ protected:
     // none, and its thickness step keeps the radius the file holds (one a
     // ticked thickness step of a pass before worked out, of more than the
     // three decimals a box takes) where a walk forward with the ticks typed
-    // before the file was opened works it out again. Where the runs (values
-    // alike; `d` the walk forward to the live run) differ only in the radius
-    // of a wheel and what the calculation works out of it, the sheet printing
-    // it, and the live radius lies above what the walk forward's box offered,
-    // or is such a radius of an opened file (`aberto`) whose tick the walk
-    // typed, no walk forward gives the live run.
+    // before the file was opened works it out again. So does the radius the
+    // root box's OK lowered to the largest its root allows, which it records
+    // (154, 155) over the radius the radius box took: the file keeps only
+    // the radius in force, its radius box takes that one, and gone back to
+    // the roots the opened program tests it where a walk forward tests the
+    // radius typed (of {"cgc", 0, {0, 0, 3, 0, 1, 1, 4, 1192, 2000, ...}}
+    // gone back to the module at 8.278, the root box lowers rk2 0.2 to
+    // 0.19898249; opened and gone back to the roots at df2 16540.037, which
+    // takes 0.2, rk2 stays 0.19898249 where a walk forward keeps 0.2). And
+    // the opening puts a tick back only where the file's radius has more
+    // decimals than the box takes: a ticked radius whose largest was 0 (or
+    // one of three decimals) opens unticked, and a thickness changed after
+    // leaves it where a walk forward, ticked, moves it (of {"cgc", 2, {0, 1,
+    // 0, 2, 2, 0, 4, 495, 2, ...}} gone back to the helix at 21.0577, rk1
+    // ticked at 0 and kept 0 by the thickness step; opened and gone back to
+    // the thicknesses, rk1 stays 0 where a walk forward moves it to 0.5511).
+    // Where the runs (values alike; `d` the walk forward to the live run)
+    // differ only in the radius of a wheel and what the calculation works
+    // out of it, the sheet printing it, and the live radius lies above what
+    // the walk forward's box offered, or is such a radius of an opened file
+    // (`aberto`), of more decimals than the box takes or ticked, no walk
+    // forward gives the live run.
     static bool raioQueNenhumaCaminhadaDigita(const Corrida& volta, const Corrida& adiante, bool aberto,
                                               const std::vector<std::string>& d)
     {
@@ -4453,8 +4483,8 @@ protected:
             if (!std::isfinite(antes) || !std::isfinite(viva))
                 return false;
             const bool alemDaCaixa = num::roundDecimals(viva, 3) > adiante.ofertas[*rk].superior;
-            const bool doArquivo = aberto && volta.valores[*tique] == 1 &&
-                                   static_cast<float>(num::roundDecimals(viva, 3)) != static_cast<float>(viva);
+            const bool doArquivo = aberto && (volta.valores[*tique] == 1 ||
+                                              static_cast<float>(num::roundDecimals(viva, 3)) != static_cast<float>(viva));
             if (!alemDaCaixa && !doArquivo)
                 return false;
             raios.emplace_back(num::formatMask(antes, "#0.000"), num::formatMask(viva, "#0.000"));
@@ -6548,3 +6578,41 @@ TEST_F(StepsGoneBack, APairsTickedRadiusGoneBackIsHeldOnlyByTheRadiusBoxsRule)
     EXPECT_EQ(conhecida(*epiciclo, oque, d), nullptr);
 }
 
+// A variator's pair whose tool tip radius rk2 is 0 (record 155 "0", wheel 2
+// of 15 teeth), the fillet of its calculation followed, so 0.001 in force,
+// gone back to the second group's pressure angle (12 to 20 degrees): the
+// largest rk2 its roots allow is then 0 as well, and the opening, which puts
+// back the largest radius where the record holds its text, put the 0 back
+// over the 0.001 its calculation had left. The file printed rk2 "0.000"
+// where the live run and a walk forward print "0.001".
+TEST_F(StepsGoneBack, AnOpenedVariatorWithRadiusZeroKeepsTheRadiusItsFilletTook)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRSistemas();
+    // The two types' cases differ in one value.
+    struct Caso {
+        const char* chave;
+        double valor18;
+    };
+    for (const Caso c : {Caso{"jdr 5 (variador 2x2)", 5}, Caso{"jdr 5 (variador 2x3)", 1}}) {
+        const auto t = roteiroDe(jdr, c.chave);
+        ASSERT_NE(t, jdr.end()) << c.chave;
+        std::vector<double> valores{4,      0,     1750,  7000,   70,    1,     2,     45.00001, 0,     12,
+                                    1,      -0.00013, 2,  45.00001, 3563.818, 50.912, 1, 4,     0,     3,
+                                    3,      0,     0,     1,      2.082, 1.664, 84.64, 24.541,   0.492, 0,
+                                    0,      0,     76.783, 16.717, 1.211, 1.81, 4.443, 9};
+        valores[18] = c.valor18;
+        Corrida viva;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
+        // The second of the groups' pressure-angle steps.
+        const std::size_t primeira = passoDaJanela(*t, "frmAngPressao");
+        ASSERT_LT(primeira + 1, t->passos.size());
+        ASSERT_EQ(t->passos[primeira + 1].janela, "frmAngPressao");
+        const Valores novos{0, 20};
+        const Corrida volta = voltaAoPasso(*t, viva, primeira + 1, rng_, &novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = chaveDe(*t) + " " + listaReplay(*t, volta.valores);
+        ASSERT_EQ(gDadosProjeto[155], "0") << caso;
+        EXPECT_EQ(gPerfilRef.gRaioCrista2, 0.001f) << caso;
+        ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+    }
+}
