@@ -37,11 +37,12 @@ std::string semBrancos(const std::string& s)
 // (um), or the upper allowance of its series with the series in brackets.
 // The series index carries over from the wheel before when a text is not
 // known. The allowance is looked up for the sheet alone.
-// The deviation Asne in mm from a thinning in um: the tooth is thinner than
-// the theoretical one, so the deviation is negative, as the fit screen shows it.
+// The row prints Asne in mm as the amount by which the tooth is thinner than
+// the theoretical one (0.060 for 60 um off), the sign the allowance tables
+// carry; a tooth thicker than the theoretical one prints a negative amount.
 std::string textoAsne(float afinamento)
 {
-    const double asne = -static_cast<double>(afinamento) / 1000.0;
+    const double asne = static_cast<double>(afinamento) / 1000.0;
     return num::formatMask(asne == 0 ? 0.0 : asne, kTres);
 }
 

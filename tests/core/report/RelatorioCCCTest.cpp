@@ -360,16 +360,13 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
     EXPECT_EQ(linhaRelatorioCCC(pr, "Espessura circular normal sup"),
               (std::vector<std::string>{"Espessura circular normal sup", "Sn s", "mm", num::formatMask(g.gEspessura1, "##0.000"),
                                         "-", num::formatMask(g.gEspessura2, "##0.000")}));
-    // Wheel 1 without a series: its thinning; wheel 2 the allowance of "e";
-    // both negative, as the fit screen shows them ("- 60 µm").
+    // Wheel 1 without a series: its thinning; wheel 2 the allowance of "e"
+    // (56 um at d2 = 216.7 mm); both as the amount the tooth is thinner.
     const auto asne = linhaRelatorioCCC(pr, "Afastam na espes circular normal");
     ASSERT_EQ(asne.size(), 6u);
-    EXPECT_EQ(asne[3], num::formatMask(g.gEspessura1 - g.gEspessuraTeorica1, "#0.000"));
-    EXPECT_EQ(asne[3], "-0.060");
-    sAfastamentoSuperior(7, 53 * 4 / std::cos(12 * test::kGrau));
-    EXPECT_GT(t.gAfastamentoSup, 1);
-    EXPECT_EQ(asne[5], num::formatMask(-t.gAfastamentoSup / 1000, "#0.000") + " (e)");
-    EXPECT_EQ(asne[5].front(), '-');
+    EXPECT_EQ(asne[3], "0.060");
+    EXPECT_EQ(asne[4], "-");
+    EXPECT_EQ(asne[5], "0.056 (e)");
     EXPECT_GT(t.gTolEspessura[0], 0);
     EXPECT_EQ(linhaRelatorioCCC(pr, "Espessura circular normal inf")[3],
               num::formatMask(g.gEspessura1 - t.gTolEspessura[0] / 1000.0, "##0.000"));
@@ -392,6 +389,51 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
               (std::vector<std::string>{"jn1 = Jogo teórico", " Σ", "Aste,", " Σ", "Asti",
                                         num::formatMask(aj.gJogoMin[0], "#0.000"), num::formatMask(aj.gJogoMax[0], "#0.000")}));
     EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 3 de 7");
+}
+
+// The complete geometry's sheet 2 with a thickness typed beside a chosen
+// series (z1 19, z2 53, mn 4, beta 12 deg, x1 0.2, x2 -0.2): the row gives
+// the amount each tooth is thinner than the theoretical one, in mm. With a
+// series it is the series' allowance at the wheel's reference diameter,
+// whatever thickness was typed; without one the thinning of the thickness.
+TEST_F(RelatorioCCC, CompleteGeometryAllowanceRowIsTheThinning)
+{
+    gModulo = "cgc";
+    gPastas.gSetupCGC[7] = "0";
+    auto& g = gGeo;
+    auto& t = gDadosTol;
+    // snT1 = (2 * 0.2 * tan 20 deg + pi / 2) * 4 = 6.866; snT2 = 5.701.
+    g.gEspessuraTeorica1 = 6.8655f;
+    g.gEspessuraTeorica2 = 5.7008f;
+    struct Caso {
+        const char* serie1;
+        const char* serie2;
+        float afinamento1, afinamento2;  // mm
+        const char* roda1;
+        const char* roda2;
+    } casos[] = {
+        // d1 = 77.7 mm: series "d" 60 um, though 68 um were typed off;
+        // d2 = 216.7 mm: series "d" 80 um.
+        {"d ", "d ", 0.068f, 0.080f, "0.060 (d)", "0.080 (d)"},
+        {"d ", "  ", 0.068f, 0.061f, "0.060 (d)", "0.061"},
+        {"  ", "h ", 0.025f, 0.0f, "0.025", "0.000 (h)"},
+        // A tooth typed thicker than the theoretical one.
+        {"  ", "  ", -0.010f, 0.0f, "-0.010", "0.000"},
+    };
+    for (const Caso& c : casos) {
+        pr.log.clear();
+        t.gSerieAfast1 = c.serie1;
+        t.gSerieAfast2 = c.serie2;
+        g.gEspessura1 = g.gEspessuraTeorica1 - c.afinamento1;
+        g.gEspessura2 = g.gEspessuraTeorica2 - c.afinamento2;
+        PrintCursor cursor(pr);
+        Relatorio rel{cursor};
+        sImprimeCaracAjuste(rel);
+        EXPECT_EQ(linhaRelatorioCCC(pr, "Afastam na espes circular normal"),
+                  (std::vector<std::string>{"Afastam na espes circular normal", "Asne", "mm", c.roda1, "-", c.roda2}))
+            << c.serie1 << "/" << c.serie2;
+        EXPECT_EQ(yTexto(pr, "2. Características de ajuste"), "35.00");
+    }
 }
 
 TEST_F(RelatorioCCC, Sheet3BacklashChartsWithoutAPositiveMaximum)
