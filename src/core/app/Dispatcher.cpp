@@ -112,6 +112,64 @@ void deixaModulo()
     gModuloAnterior = gModulo;
 }
 
+// The save prompt's answer, before what it means for the work in hand is done.
+enum class RespostaSalvar {
+    SemPergunta,  // no result unsaved: nothing asked
+    Salvo,        // "Sim" and the file written
+    Nao,          // "Não"
+    Fica,         // "Cancelar", or a save that did not happen: the work stays
+};
+
+// The save prompt "Salvar arquivo: <name>": asks, and saves on "Sim". On a
+// cancel the key goes back to gModuloAnterior and its button is pressed; the
+// leave itself is concluiSaida's.
+RespostaSalvar perguntaSalvar()
+{
+    if (!fResultadoNaoSalvo())
+        return RespostaSalvar::SemPergunta;
+    const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
+                                      Buttons::YesNoCancel);
+    if (a == Answer::Yes && salvaProjeto(true))
+        return RespostaSalvar::Salvo;
+    if (a == Answer::No)
+        return RespostaSalvar::Nao;
+    // Cancel, or the save did not happen (dialog cancelled, name refused, no
+    // overwrite, failed write): the module in hand stays as it was.
+    gModulo = gModuloAnterior;
+    sMarcaBotaoModulo();
+    return RespostaSalvar::Fica;
+}
+
+// The work in hand is left for good after the save prompt said `r`: the
+// accepted tolerance families end with it (saved or "Não"), and after "Não"
+// the result not saved is no longer offered (Save, Save as and Print off).
+void concluiSaida(RespostaSalvar r)
+{
+    if (r != RespostaSalvar::Salvo && r != RespostaSalvar::Nao)
+        return;
+    gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0;
+    if (r == RespostaSalvar::Nao)
+        workflow::sDesabilitaSalvar();
+}
+
+// fDeixaTrabalho without the leave: false when the user keeps the work;
+// `r` is the save prompt's answer, for concluiSaida once the leave happens.
+bool deixaTrabalho(bool (*pergunta)(), RespostaSalvar& r)
+{
+    r = RespostaSalvar::SemPergunta;
+    if (!fTrabalhoNaoSalvo())
+        return true;  // nothing done since the start, Open or Save: nothing to ask
+    if (pergunta && !pergunta()) {
+        gModulo = gModuloAnterior;
+        sMarcaBotaoModulo();
+        return false;
+    }
+    // The save concerns the module in hand (its type, its name, its slots),
+    // and only a result it shows: a cancel or a save that did not happen keeps it.
+    r = perguntaSalvar();
+    return r != RespostaSalvar::Fica;
+}
+
 void comandoNovo()
 {
     if (gEstado.gCalculoAberto != -1) {
@@ -140,9 +198,13 @@ void comandoNovo()
 
 void comandoAbre()
 {
-    // The work in hand is asked about first, as for "Novo".
+    // The work in hand is asked about first, as for "Novo"; what leaving it
+    // does (a result not saved no longer offered, the accepted families
+    // cleared) waits for a file actually opened: a cancelled dialog or a
+    // refused file keeps the work in hand as it was, still unsaved.
     gModuloAnterior = gModulo;
-    if (!fDeixaTrabalho(fResultadoNaoSalvo() ? nullptr : fConfirmaNovoCalculo))
+    RespostaSalvar resposta = RespostaSalvar::SemPergunta;
+    if (!deixaTrabalho(fResultadoNaoSalvo() ? nullptr : fConfirmaNovoCalculo, resposta))
         return;
     platform::FileDialogRequest r{"Abrir", project::openFilter(), platform::joinPath(platform::projectFolder(), "")};
     auto nome = platform::fileDialogs().openFile(r);
@@ -154,6 +216,7 @@ void comandoAbre()
         informaFalha(s, *nome);
         return;
     }
+    concluiSaida(resposta);
     workflow::sDescarregaJanelas();
     workflow::sFechaJanelas();
     gEstado.gPedidoDesenho = 0;
@@ -237,18 +300,11 @@ bool fDeixaCalculoAberto() { return fDeixaTrabalho(fConfirmaNovoCalculo); }
 
 bool fDeixaTrabalho(bool (*pergunta)())
 {
-    if (!fTrabalhoNaoSalvo())
-        return true;  // nothing done since the start, Open or Save: nothing to ask
-    if (pergunta && !pergunta()) {
-        gModulo = gModuloAnterior;
-        sMarcaBotaoModulo();
+    RespostaSalvar r = RespostaSalvar::SemPergunta;
+    if (!deixaTrabalho(pergunta, r))
         return false;
-    }
-    // The save concerns the module in hand (its type, its name, its slots),
-    // and only a result it shows: a cancel or a save that did not happen keeps it.
-    int16_t resultado = 0;
-    sPerguntaSalvar(resultado);
-    return resultado != 1;
+    concluiSaida(r);
+    return true;
 }
 
 bool fNomeProvisorio(const std::string& nome)
@@ -314,29 +370,15 @@ bool fTrabalhoNaoSalvo()
 
 void sPerguntaSalvar(int16_t& resultado)
 {
-    if (!fResultadoNaoSalvo())
-        return;
     // The accepted tolerance families end with the calculation left: cleared
     // once the leave goes through (saved, or "Não"), never before, so that a
     // cancelled leave keeps the module, its windows and its sheets as they were.
-    auto soltaFamilias = [] { gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0; };
-    const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
-                                      Buttons::YesNoCancel);
-    if (a == Answer::Yes && salvaProjeto(true)) {
-        soltaFamilias();
-        return;
-    }
-    if (a == Answer::No) {
-        soltaFamilias();
+    const RespostaSalvar r = perguntaSalvar();
+    if (r == RespostaSalvar::Fica)
+        resultado = 1;
+    else if (r == RespostaSalvar::Nao)
         resultado = 0;
-        workflow::sDesabilitaSalvar();
-        return;
-    }
-    // Cancel, or the save did not happen (dialog cancelled, name refused, no
-    // overwrite, failed write): the module in hand stays as it was.
-    resultado = 1;
-    gModulo = gModuloAnterior;
-    sMarcaBotaoModulo();
+    concluiSaida(r);
 }
 
 void tbrToolbarButtonClick(int posicao)

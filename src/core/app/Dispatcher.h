@@ -68,7 +68,9 @@ bool fConfirmaNovoCalculo();
 // fTrabalhoNaoSalvo() is false. Otherwise the question `pergunta` (Yes/No;
 // none when it is null) and then, for a shown result not saved only, the save
 // prompt, before anything of the module changes. False when the user keeps
-// the work (the module's key and button are restored).
+// the work (the module's key and button are restored). "Abre" asks the same
+// but leaves the work only once a file was accepted: a cancelled dialog or a
+// refused file keeps it as it was, unsaved result and accepted families too.
 bool fDeixaTrabalho(bool (*pergunta)());
 // "Novo" and the module switch: fDeixaTrabalho with "Deseja realmente
 // iniciar um novo cálculo?".

@@ -1,7 +1,8 @@
 // Work in hand as a user leaves it, through the main window's toolbar: a
 // module switch asks about the module left and saves that module's file; a
 // cancel or a save that fails keeps everything as it was and a failed write
-// says so in Portuguese; "Novo", a module switch and closing ask the same
+// says so in Portuguese; an Open that opens no file after the save question
+// keeps the work in hand as it was; "Novo", a module switch and closing ask the same
 // question for entries typed since Open; printing leaves nothing to save; a
 // PDF that cannot be written whole keeps the old file and the report window.
 #include <QLabel>
@@ -34,6 +35,8 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/ModuleWalks.h"
+#include "windows/app/SeenTexts.h"
 #include "windows/app/ToolbarWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/report/ReportPdf.h"
@@ -395,6 +398,119 @@ private slots:
                  QString(digitado ? "cgc" : saida == 0 ? "Novo" : saida == 1 ? "Diametros" : "cgc"));
         if (digitado)
             QVERIFY(gDadosProjeto == projeto);
+    }
+
+    // A pair file opened and its result changed (the quality gone back to
+    // through the data box, 5 chosen), then "Abre" answered "Não" at "Salvar
+    // arquivo" and no file opened after all: the Open dialog cancelled, a
+    // file cut inside a record, a file with a value out of limits. The work
+    // stays as it was and still unsaved: the sheet, Save and Print on, and
+    // "Novo" offers the file again ("Cancelar" there keeps it).
+    void openNotDoneKeepsTheChangedWork_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("Open dialog cancelled") << 0 << QString();
+        QTest::newRow("file cut inside a record") << 1 << QString::fromUtf8("Atenção! Arquivo não é do tipo Zarvell\n");
+        QTest::newRow("value out of limits") << 2 << QString::fromUtf8("O arquivo contém valores fora dos limites");
+    }
+    void openNotDoneKeepsTheChangedWork()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, recusa);
+        ui::MainWindow mw;
+        mostraCom(mw, &WorkKeptTest::parAberto);
+        if (QTest::currentTestFailed())
+            return;
+        const std::string par = workflow::mainFrame().fileName();
+        // The file the Open is given: the pair's own bytes, cut or with record
+        // 24 (a thickness) made 2147483648.
+        std::string dados = bytes(par);
+        std::string outro;
+        if (caso == 1) {
+            dados.resize(dados.size() - 5);
+        } else if (caso == 2) {
+            const std::string texto = "2147483648";
+            const std::size_t at = 23 * 14;
+            dados[at] = static_cast<char>(texto.size());
+            dados.replace(at + 2, 12, texto + std::string(12 - texto.size(), '\0'));
+        }
+        if (caso != 0) {
+            outro = caminho("outro.cgc");
+            std::ofstream(outro, std::ios::binary) << dados;
+        }
+
+        ui::Window* caixa = test::janela("frmCGC");
+        QVERIFY(caixa);
+        QPushButton* qualidade = caixa->button("cmdCGCAltera", 12);
+        QCOMPARE(qualidade->text(), QString("Qualidade do dentado"));
+        const QStringList vistoAntes = test::textosDasJanelasMostradas();
+        clica(qualidade);
+        test::ativa("frmQualidade");
+        clica(test::janela("frmQualidade")->button("cmdQualidade", 5 - 3));
+        test::esvazia();
+        semMensagens();
+        QCOMPARE(gDadosTol.gQualidade, int16_t(5));
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoSalva));
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoPrint));
+        const QStringList visto = test::textosDasJanelasMostradas();
+        QVERIFY(visto != vistoAntes);  // the quality shown is 5
+        const Moldura antes = moldura();
+
+        env_->messages->answers = {platform::Answer::No};
+        env_->files->answers = {caso == 0 ? std::nullopt : std::optional<std::string>(outro)};
+        test::clicaBarra(mw, kBotaoAbre);
+        test::esvazia();
+        const auto t = textos(*env_->messages);
+        QCOMPARE(t.size(), std::size_t(caso == 0 ? 1 : 2));
+        QCOMPARE(t[0], "Salvar arquivo: " + par);
+        if (caso != 0)
+            QVERIFY2(QString::fromStdString(t[1]).startsWith(recusa), t[1].c_str());
+        QVERIFY(moldura() == antes);  // Save and Print on, the caption, the module, the record
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QCOMPARE(gEstado.gResultadoDesatualizado, int16_t(0));
+        QCOMPARE(test::textosDasJanelasMostradas(), visto);
+
+        env_->messages->shown.clear();
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::Cancel};
+        test::clicaBarra(mw, kBotaoNovo);
+        QCOMPARE(textos(*env_->messages),
+                 (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?", "Salvar arquivo: " + par}));
+        QCOMPARE(QString::fromStdString(gModulo), QString("cgc"));
+        QCOMPARE(test::textosDasJanelasMostradas(), visto);
+    }
+
+    // A pair file opened, family G accepted on its deviation tab (G8B), then
+    // "Abre" answered "Sim" at "Salvar arquivo" (the file written) and the
+    // Open dialog cancelled: the work stays in hand as saved, its accepted
+    // family with it; the deviation tab shown again still reads G8B.
+    void savedThenOpenCancelledKeepsTheAcceptedFamily()
+    {
+        ui::MainWindow mw;
+        mostraCom(mw, &WorkKeptTest::parAberto);
+        if (QTest::currentTestFailed())
+            return;
+        const std::string par = workflow::mainFrame().fileName();
+        test::modulos::aba("optResDes");
+        test::modulos::aceitaFamiliaG("frmResultDes");
+        if (QTest::currentTestFailed())
+            return;
+        semMensagens();
+        const QStringList visto = test::textosDasJanelasMostradas();
+
+        env_->messages->answers = {platform::Answer::Yes};
+        env_->files->answers = {caminho("salvo"), std::nullopt};
+        test::clicaBarra(mw, kBotaoAbre);
+        QCOMPARE(textos(*env_->messages), std::vector<std::string>{"Salvar arquivo: " + par});
+        QVERIFY(fs::exists(caminho("salvo.cgc")));
+        QVERIFY(!workflow::mainFrame().buttonEnabled(kBotaoSalva));  // saved
+        QCOMPARE(QString::fromStdString(gModulo), QString("cgc"));
+        test::modulos::aba("optResGeo");
+        test::modulos::aba("optResDes");
+        QCOMPARE(test::janela("frmResultDes")->label("lblFamilia", 0)->text(), QString("G8B"));
+        QCOMPARE(test::textosDasJanelasMostradas(), visto);
     }
 
     // Save, then Print to a PDF: quitting asks nothing, for printing changed
