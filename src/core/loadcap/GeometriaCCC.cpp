@@ -236,6 +236,9 @@ void sMoveQualidadeDistCent(int16_t qualidade) { gDadosTol.gQualidade = qualidad
 
 std::string sAplicaDistCent(float a, int qualidade, const PreProjetoDistCent& pre)
 {
+    // The grade the tolerances used so far (the slider moves gQualidade
+    // before the OK): their proposals follow the grade typed now.
+    sSerieSegueQualidade(gDadosTol.gQualidadeTolerancia, qualidade);
     gGeo.gDistCentros = a;
     gDadosTol.gQualidade = static_cast<int16_t>(qualidade);
     sDefineClasseIso(qualidade);

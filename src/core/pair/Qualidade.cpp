@@ -101,6 +101,15 @@ void sSerieSegueQualidade(int antes, int grau)
         t.gClasseTolerancia2 = 0;
         gDadosProjeto[287] = std::string();
     }
+    // So does the js grade of the centre distance where it is the second
+    // entry of the "Aa" list of the grade before, the one the tolerance
+    // results select unless another was picked: the grade typed anew gives
+    // its own js grade, as on a first pass.
+    if (t.gSerieAaManual != 0 && t.gClasseIso == fGrausListaAa(antes)[1]) {
+        t.gSerieAaManual = 0;
+        t.gSerieAa = 0;
+        gDadosProjeto[288] = std::string();
+    }
 }
 
 void sDefineGrupoEnsaio()

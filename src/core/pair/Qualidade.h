@@ -40,7 +40,8 @@ void sDefineGrupoEnsaio();
 // The thickness tolerance series of each wheel follows the grade where it is
 // the one the grade before (`antes`) proposed (the tolerance results take the
 // proposed series as chosen): a grade typed anew proposes its own, as on a
-// first pass. A series chosen otherwise stays.
+// first pass. A series chosen otherwise stays. Likewise the js grade of the
+// centre distance the "Aa" list selected by default for the grade before.
 void sSerieSegueQualidade(int antes, int grau);
 
 // What the pair's geometry after the steps starts from, on every pass: the

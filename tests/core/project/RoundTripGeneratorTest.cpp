@@ -6616,3 +6616,85 @@ TEST_F(StepsGoneBack, AnOpenedVariatorWithRadiusZeroKeepsTheRadiusItsFilletTook)
         ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
     }
 }
+
+// The load capacity's centre-distance step gives the grade typed there the
+// tolerance proposals of its own, as a first pass does: the thickness series
+// and the js grade of the centre distance the tolerance results of the pass
+// before selected by default for the grade before follow the grade typed
+// anew. A pair of 24/80 teeth worked at grade 3 (series 24, js 6 of the "Aa"
+// list) gone back to the centre distance at grade 12:
+// - (3 linhas) a 254.544: the live run kept series 24 of each wheel (Tsn 25
+//   and 40, W 91.179 for 91.126), where a walk forward and the file reopened
+//   propose 27;
+// - (1 linha) a 8397.26, mn 70, beyond the tolerance tables: the live run
+//   kept js 6 (+-0.046) of the "Aa" entry of the pass before, where a walk
+//   forward and the file reopened give js 9 of grade 12 (+-0.183).
+TEST_F(StepsGoneBack, CentreDistanceGoneBackToAnotherGradeProposesItsOwnTolerances)
+{
+    struct Caso {
+        const char* chave;
+        std::vector<double> antes, depois;
+        int serie;              // the thickness series after (0: none, beyond the tables)
+        const char* aa;         // the allowance Aa of js 9 at the distance after
+        bool adianteDigitaIgual;  // the walk forward takes the values of the run gone back
+    };
+    const Caso casos[] = {
+        {"ccc 0 (3 linhas)",
+         {28, 80, 36, 24, 1, 1, 4, 0, 0, 3, 3, 2, 0, 0, 0, 4.7343, 0.1, 26.18, 86, 6988.6, 2053.09, 13, 33586.3,
+          1550.44, 1, 0, 7, 2, 1, 0, 0, 140, 1, 0, 58, 37, 194, 260, 481, 1, 45.00013, 24, 0, 0, 1, 5135.759, 3, 6, 0,
+          -0.091, 0.765, 0.6, 0, 0, 1, 1, 1758.804, 8427.166, 31.691, 15.254, 5.8, 701.144, 720, 1, 1, 770, 0,
+          1832.3, 1, 1832.3, 8267, 3, 50, 25443, -1, 4, 1, 30, 342587, 1},
+         {28, 80, 36, 24, 1, 1, 4, 0, 0, 3, 3, 2, 0, 0, 0, 4.7343, 0.1, 26.18, 86, 6988.6, 2053.09, 13, 33586.3,
+          1550.44, 1, 0, 7, 2, 1, 0, 0, 140, 1, 0, 58, 37, 194, 260, 481, 1, 45.00013, 24, 0, 0, 1, 254.544, 12, 3, 0,
+          -0.091, 0.713, 0.6, 0, 0, 1, 1, 60.968, 383.232, 32.971, 1.379, 5.8, 701.144, 720, 1, 1, 770, 0, 125.8, 1,
+          125.8, 211, 3, 50, 25443, -1, 40, 1, 30, 342587, 1},
+         27, "0.064", true},
+        {"ccc 0 (1 linha)",
+         {28, 80, 36, 24, 1, 1, 4, 0, 0, 3, 3, 2, 0, 0, 0, 4.7343, 0.1, 26.18, 100, 8, 0, 0, 1, 1, 0, 60, 0, 0, 140,
+          1376, 177, 1100, 1050, 2, 12, 70, 0, 45, 0, 1042.86, 3, 0, 1, 149.8, -0.3, 2.259, 18.62, 0, 1, 0, 318.604,
+          1432.14, 173.308, 74.066, 2100, 2100, 2100, 1, 7, 7735, 185, 33.26, 0, 33.26, 907.299, 10, 50, 32, -1, 1,
+          320, 286, 500, 7},
+         {28, 80, 36, 24, 1, 1, 4, 0, 0, 3, 3, 2, 0, 0, 0, 4.7343, 0.1, 26.18, 100, 8, 0, 0, 1, 1, 0, 60, 0, 0, 140,
+          1376, 177, 1100, 1050, 2, 12, 70, 0, 45, 0, 8397.26, 12, 0, 1, 149.8, -0.3, 2.259, 18.62, 0, 1, 0, 3193.652,
+          12722.897, 173.308, 102.945, 2100, 2100, 2100, 1, 7, 7735, 185, 320.76, 0, 320.76, 907.299, 10, 50, 32, -1,
+          40, 320, 286, 500, 7},
+         0, "0.183", false},
+    };
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    for (const Caso& c : casos) {
+        const auto t = roteiroDe(ccc, c.chave);
+        ASSERT_NE(t, ccc.end()) << c.chave;
+        Corrida viva;
+        ASSERT_NO_FATAL_FAILURE(anda(*t, c.antes, viva));
+        // The sheet of grade 3 selected the tolerance results of its grade.
+        ASSERT_EQ(gDadosTol.gSerieAaManual, -1) << c.chave;
+        ASSERT_EQ(gDadosTol.gClasseIso, 6) << c.chave;
+        ASSERT_EQ(gDadosTol.gClasseTolerancia1, 24) << c.chave;
+        const auto passo = passoDaJanela(*t, "frmDistCent");
+        ASSERT_LT(passo, t->passos.size());
+        const std::size_t fim = passo + 1 < viva.inicios.size() ? viva.inicios[passo + 1] : c.depois.size();
+        const Valores novos(c.depois.begin() + static_cast<std::ptrdiff_t>(viva.inicios[passo]),
+                            c.depois.begin() + static_cast<std::ptrdiff_t>(fim));
+        const Corrida volta = voltaAoPasso(*t, viva, passo, rng_, &novos);
+        ASSERT_TRUE(volta.parou.empty()) << volta.parou;
+        const std::string caso = listaReplay(*t, volta.valores);
+        ASSERT_EQ(volta.valores, c.depois) << caso;
+        EXPECT_EQ(gDadosTol.gClasseIso, 9) << caso;
+        EXPECT_EQ(num::formatMask(gDadosAjuste.gAfastDistCentros, "#0.000"), c.aa) << caso;
+        EXPECT_EQ(gDadosTol.gClasseTolerancia1, c.serie) << caso;
+        EXPECT_EQ(gDadosTol.gClasseTolerancia2, c.serie) << caso;
+        if (c.adianteDigitaIgual) {
+            ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*t, volta, caso));
+            continue;
+        }
+        // The teeth step of a walk forward holds its ratio otherwise (the
+        // ratio of the pass before stays in the live run): the grade and
+        // allowance of the distance are still those of the walk forward.
+        ASSERT_NO_FATAL_FAILURE(confereReaberta(*t, volta, caso));
+        std::mt19937_64 outro(1);
+        const Corrida adiante = andaComoOGerador(*t, outro, &volta.valores);
+        ASSERT_TRUE(adiante.parou.empty()) << adiante.parou;
+        EXPECT_EQ(gDadosTol.gClasseIso, 9) << caso;
+        EXPECT_EQ(num::formatMask(gDadosAjuste.gAfastDistCentros, "#0.000"), c.aa) << caso;
+    }
+}
