@@ -39,10 +39,10 @@ enum class KeptAs : uint8_t { Single, Double };
 // the limit labels (so the limits as displayed count), the value from the
 // field's text; both limits are included. An empty text reads as 0.
 // The three are compared as the field keeps its value: kept as a single,
-// texts that read as the same single are one value. 116478.437 typed at
-// its upper limit is kept as 116478.4375, whose record text "116478.44"
-// comes back in the box as 116478.440: the same single, on the limit, and
-// taken again.
+// texts that read as the same single are one value. A centre distance of
+// 20117.449 typed at its upper limit is kept as 20117.44921875, whose record
+// text "20117.45" comes back in the box as 20117.450: the same single, on
+// the limit, and taken again.
 bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText,
                            KeptAs kept = KeptAs::Single);
 
