@@ -11,6 +11,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultGeral.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
 #include "core/workflow/ModuleSetup.h"
@@ -302,8 +303,9 @@ namespace {
 
 // A previous value kept in single precision shows the single to the decimals
 // of its field (17192.243 typed is 17192.2421875 held, shown "17192.242"),
-// or the single's own text where its record keeps that (46489.122 typed,
-// "46489.12" kept, shown "46489.120").
+// or the text its record keeps of the single, the shortest that reads back
+// as it (46489.122 typed, "46489.12" kept, shown "46489.120"; 116478.437
+// typed, 116478.4375 held, "116478.44" kept, shown "116478.440").
 bool mostraOSingle(const std::string& texto, double digitado)
 {
     const std::size_t ponto = texto.find('.');
@@ -312,7 +314,7 @@ bool mostraOSingle(const std::string& texto, double digitado)
     const auto f = static_cast<float>(digitado);
     const double meiaUnidade = 0.5 * std::pow(10.0, -decimais) * (1 + 1e-9);
     return std::isfinite(v) && (std::abs(v - f) <= meiaUnidade ||
-                                std::abs(v - num::parseNumber(num::generalText(f))) <= meiaUnidade);
+                                std::abs(v - num::parseNumber(dialogs::slotText(f))) <= meiaUnidade);
 }
 
 } // namespace
@@ -328,6 +330,7 @@ Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t pa
     Previos previos;
     std::size_t digitados = 0;
     std::string desencontro;  // the first previous value that is not the one typed
+    std::string recusado;     // the first previous value the dialog's check refuses
     const ValorDado dado = [&](std::size_t j, int i, std::size_t, const Oferta& o) -> std::optional<double> {
         if (i == 0) {
             previos = t.passos[j].previo ? t.passos[j].previo() : Previos{};
@@ -343,6 +346,18 @@ Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t pa
                 const std::string& texto = *previos[n];
                 const Valores vs(c.valores.begin() + static_cast<std::ptrdiff_t>(c.inicios.back()), c.valores.end());
                 const double v = num::parseNumber(texto);
+                // The box puts the text in its field and checks it against
+                // the limits it shows: refused, the walk stops there. (An
+                // angle's text is in the format its box shows it in, checked
+                // by the angle box's own rule.)
+                if (recusado.empty() && !p.ePrevio &&
+                    !dialogs::withinDisplayedLimits(num::generalText(o.inferior), num::generalText(o.superior), texto)) {
+                    std::ostringstream m;
+                    m.precision(10);
+                    m << p.janela << "." << p.nomes[static_cast<std::size_t>(i)] << ": Prévio mostra \"" << texto
+                      << "\", recusado entre " << o.inferior << " e " << o.superior;
+                    recusado = m.str();
+                }
                 if (antes && (p.ePrevio ? p.ePrevio(texto, *antes, vs)
                                         : v == num::parseNumber(num::generalText(*antes)) ||
                                               mostraOSingle(texto, *antes)))
@@ -363,7 +378,10 @@ Corrida respondePorPrevio(const Roteiro& t, const Corrida& feita, std::size_t pa
     std::mt19937_64 rng(1);
     if (andaPassos(t, passo, c, rng, dado, {}))
         termina(t, c, {});
-    if (c.parou.empty() && !desencontro.empty())
+    // A refusal stops the walk before anything the walk met after it.
+    if (!recusado.empty())
+        c.parou = recusado;
+    else if (c.parou.empty() && !desencontro.empty())
         c.parou = desencontro;
     return c;
 }

@@ -18,11 +18,24 @@ std::string comRoda(const char* titulo, std::string_view roda)
 std::string fTituloLimites(std::string_view roda) { return comRoda("Limites para cálculo", roda); }
 std::string fTituloRecomendados(std::string_view roda) { return comRoda("Limites recomendados", roda); }
 
-bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText)
+namespace {
+// A number as the field keeps it (a number beyond the range of a single is
+// compared as it reads).
+double comoGuardado(double v, KeptAs kept)
 {
-    const double lower = num::parseNumber(lowerText);
-    const double upper = num::parseNumber(upperText);
-    const double v = num::parseNumber(valueText);
+    if (kept == KeptAs::Single)
+        if (const auto f = num::floatInRange(v))
+            return static_cast<double>(*f);
+    return v;
+}
+} // namespace
+
+bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText,
+                           KeptAs kept)
+{
+    const double lower = comoGuardado(num::parseNumber(lowerText), kept);
+    const double upper = comoGuardado(num::parseNumber(upperText), kept);
+    const double v = comoGuardado(num::parseNumber(valueText), kept);
     return lower <= v && v <= upper;
 }
 

@@ -31,10 +31,20 @@ bool limitesCruzados(std::string_view lowerText, std::string_view upperText);
 std::string fTituloLimites(std::string_view roda);
 std::string fTituloRecomendados(std::string_view roda);
 
+// How a dialog keeps the value of a field: most values as a single, a few
+// as a double (the nine decimals of a gear train's ratio).
+enum class KeptAs : uint8_t { Single, Double };
+
 // Range check of a field: lower and upper are read back from the texts of
 // the limit labels (so the limits as displayed count), the value from the
 // field's text; both limits are included. An empty text reads as 0.
-bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText);
+// The three are compared as the field keeps its value: kept as a single,
+// texts that read as the same single are one value. A centre distance of
+// 20117.449 typed at its upper limit is kept as 20117.44921875, whose record
+// text "20117.45" comes back in the box as 20117.450: the same single, on
+// the limit, and taken again.
+bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText,
+                           KeptAs kept = KeptAs::Single);
 
 // The limits of a field, as numbers and as the texts shown with a mask.
 struct ShownLimits {

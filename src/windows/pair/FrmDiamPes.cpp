@@ -213,7 +213,7 @@ private:
         if (semRaiz(i))
             return true;
         return !dialogs::withinDisplayedLimits(limitText(0).toStdString(), limitText(1).toStdString(),
-                                              fieldText(i).toStdString());
+                                              fieldText(i).toStdString(), fieldKeptAs(i));
     }
 };
 

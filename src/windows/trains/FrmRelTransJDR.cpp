@@ -26,6 +26,7 @@ public:
         });
         setTitle(label("lblRelTransJDRTitulo"));
         addField(textBox("txtRelTransJDR"));
+        setFieldKeptAs(0, dialogs::KeptAs::Double);
         setButtons(button("cmdRelTransJDROk"), nullptr, button("cmdRelTransJDRLimpar"));
         unitLabel()->setText("Adimens");
     }

@@ -136,6 +136,7 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
     fields_.push_back(w);
     shown_.emplace_back();
     frames_.emplace_back();
+    keptAs_.push_back(dialogs::KeptAs::Single);
     if (QLineEdit* e = editOf(w)) {
         setKeyPressFilter(e, [](int code) { return links::filterKey(code); });
         connect(e, &QLineEdit::textChanged, this, [this, e, i](const QString& t) {
@@ -478,7 +479,7 @@ bool InputDialog::rangeCheck(int i)
     const auto lim = fieldLimits(i);
     if (!lim)
         return true;  // they depend on a field still empty: OK checks again
-    if (dialogs::withinDisplayedLimits(lim->lower, lim->upper, fieldText(i).toStdString()))
+    if (dialogs::withinDisplayedLimits(lim->lower, lim->upper, fieldText(i).toStdString(), fieldKeptAs(i)))
         return true;
     if (dialogs::limitesCruzados(lim->lower, lim->upper))
         return refuse(i, dialogs::mensagemLimitesCruzados(crossedLimitsAdvice(i)).c_str());
@@ -524,7 +525,7 @@ bool InputDialog::refuse(int i, const char* message, bool empty)
 const char* InputDialog::emptyFieldMessage(int i)
 {
     const auto lim = fieldLimits(i);
-    if (lim && dialogs::withinDisplayedLimits(lim->lower, lim->upper, "0"))
+    if (lim && dialogs::withinDisplayedLimits(lim->lower, lim->upper, "0", fieldKeptAs(i)))
         return dialogs::kMsgCampoVazio;
     return rangeMessage(i);
 }

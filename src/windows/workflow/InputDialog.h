@@ -142,6 +142,10 @@ protected:
     // The suggestion gives the focus back to its field instead of to OK
     // (Enter there then accepts the suggested value).
     void setSuggestionFocusesField(bool on) { suggestionFocusesField_ = on; }
+    // How field i keeps its value (a single unless said): the range check
+    // compares its text and its limits as that.
+    void setFieldKeptAs(int i, dialogs::KeptAs kept) { keptAs_[static_cast<std::size_t>(i)] = kept; }
+    dialogs::KeptAs fieldKeptAs(int i) const { return keptAs_[static_cast<std::size_t>(i)]; }
 
     // Helpers for the variation points ----------------------------------------
     // Writes the limits of a field with its mask; the range check of that
@@ -272,6 +276,7 @@ private:
         QString caption, lower, upper, symbol, unit;
     };
     std::vector<std::optional<Frames>> frames_;
+    std::vector<dialogs::KeptAs> keptAs_;
     QPushButton* ok_ = nullptr;
     QPushButton* suggestion_ = nullptr;
     QPushButton* clear_ = nullptr;

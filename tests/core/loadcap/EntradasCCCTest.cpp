@@ -258,7 +258,15 @@ TEST(DiamAro, TheBoxTakesTheShaftDiameterItSuggests)
                 << c.dsh << " " << campo;
             EXPECT_FALSE(withinDisplayedLimits(inferior, superior, num::formatMask(l.inferior - 0.001, "0.000")))
                 << c.dsh << " " << campo;
-            EXPECT_FALSE(withinDisplayedLimits(inferior, superior, num::formatMask(l.superior + 0.001, "0.000")))
+            // The diameters are kept as singles: where a single no longer
+            // holds the third decimal (22083.689 steps by 0.002, 48724 by
+            // 0.004) the text 0.001 above is the limit's own single, taken;
+            // the next single's text is refused.
+            const bool alemDoSingle = l.superior > 8192;
+            EXPECT_EQ(withinDisplayedLimits(inferior, superior, num::formatMask(l.superior + 0.001, "0.000")),
+                      alemDoSingle)
+                << c.dsh << " " << campo;
+            EXPECT_FALSE(withinDisplayedLimits(inferior, superior, num::formatMask(l.superior + 0.004, "0.000")))
                 << c.dsh << " " << campo;
         }
     }

@@ -5577,6 +5577,34 @@ TEST_F(StepsGoneBack, RollAngleInsideTheBaseCircleGoneBackShowsTheFailureAsForwa
     EXPECT_EQ(volta.tela, adiante.tela);
 }
 
+// A centre distance typed at its upper limit (20117.449 for the spur teeth
+// 1000/1000 of the profile shift's option 4, mn 20, 20 degrees) is kept as
+// the single 20117.44921875, whose record keeps the shortest text that reads
+// back as it, "20117.45". Answered again by "Prévio", the box showed
+// 20117.450 and refused it as above the limit shown: the walk by "Prévio"
+// stopped there. A value kept as a single is checked as that single, so the
+// value typed and the value "Prévio" brings back are one, and taken again.
+TEST_F(StepsGoneBack, CentreDistanceTypedAtItsUpperLimitIsTakenAgainByPrevio)
+{
+    const std::vector<Roteiro> dp = roteirosDeslPerfil();
+    const auto t = roteiroDaOpcao(dp, 4);
+    ASSERT_NE(t, dp.end());
+    const std::vector<double> valores{0, 1000, 1000, 20, 0, 0, 0, 0, 20, 20117.449};
+    Corrida viva;
+    ASSERT_NO_FATAL_FAILURE(anda(*t, valores, viva));
+    const auto a = passoDaJanela(*t, "frmDistC");
+    ASSERT_LT(a, t->passos.size());
+    EXPECT_EQ(viva.ofertas[viva.inicios[a]].superior, 20117.449);  // typed on the limit shown
+    const auto z = passoDaJanela(*t, "frmZ");
+    ASSERT_LT(z, t->passos.size());
+    const Corrida previo = respondePorPrevio(*t, viva, z);
+    EXPECT_TRUE(previo.parou.empty()) << previo.parou;
+    const std::vector<std::string>& mostrados = previo.previos;
+    EXPECT_NE(std::find(mostrados.begin(), mostrados.end(), "frmDistC.0 prévio: 20117.450"), mostrados.end())
+        << junta(mostrados);
+    EXPECT_TRUE(confereOPrevio(*t, viva, z));
+}
+
 // Option 4 of the angle module asks no pressure angle; the shift box's
 // suggestion takes 20 degrees, which its OK keeps. Gone back to the shift,
 // the box worked its lower limit out of that angle (-0.992 for z 3, mn 0.2,

@@ -25,6 +25,16 @@ TEST_P(DisplayedLimits, BothLimitsIncludedAndReadBackFromTheirTexts)
     EXPECT_EQ(withinDisplayedLimits(c.lower, c.upper, c.value), c.passes);
 }
 
+// A value kept as a double (a gear train's ratio of nine decimals) is
+// checked to every decimal it keeps.
+TEST(DisplayedLimitsOfADouble, CheckedToEveryDecimalItKeeps)
+{
+    EXPECT_FALSE(withinDisplayedLimits("0.000", "116478.437", "116478.440", KeptAs::Double));
+    EXPECT_FALSE(withinDisplayedLimits("0.125000000", "8.000000000", "8.0000001", KeptAs::Double));
+    EXPECT_TRUE(withinDisplayedLimits("0.125000000", "8.000000000", "8.0000001", KeptAs::Single));
+    EXPECT_TRUE(withinDisplayedLimits("0.125000000", "8.000000000", "8.000000000", KeptAs::Double));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Frame, DisplayedLimits,
     ::testing::Values(LimitCase{"lower", "-3.000", "6.000", "-3", true}, LimitCase{"upper", "-3.000", "6.000", "6", true},
@@ -33,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"emptyIsZeroOutside", "3.000", "2000.000", "", false},
                       LimitCase{"loneMinusIsZero", "0.200", "12.000", "-", false},
                       LimitCase{"readsTheLongestNumber", "0.200", "12.000", "1.2.3", true},
-                      LimitCase{"lowerAboveUpperRefusesAll", "3", "2", "2.5", false}),
+                      LimitCase{"lowerAboveUpperRefusesAll", "3", "2", "2.5", false},
+                      // Kept as a single: 116478.440 and 116478.437 are both
+                      // 116478.4375, on the limit; 116478.442 is the next single.
+                      LimitCase{"sameSingleAsTheUpper", "0.000", "116478.437", "116478.440", true},
+                      LimitCase{"nextSingleAboveTheUpper", "0.000", "116478.437", "116478.442", false},
+                      LimitCase{"sameSingleAsTheLower", "116478.440", "200000.000", "116478.437", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogFrame, LimitsAreFormattedWithTheDialogsMask)

@@ -77,8 +77,10 @@ private slots:
         InputDialog* d = test::showDialog("frmEvoluta");
         QCOMPARE(d->limitText(1), QString("5.000"));
         QCOMPARE(d->unitLabel()->text(), QString("Adimens"));
+        // The involute is kept as a single: 5.0000001 is 5 kept, on the
+        // limit; 5.000001 is the next single above it.
         d->field(0)->setFocus();
-        d->setFieldText(0, "5.0000001");
+        d->setFieldText(0, "5.000001");
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 1);
         d->suggestionButton()->click();

@@ -294,6 +294,31 @@ private slots:
         QCOMPARE(gDadosProjeto[39], std::string("7.5"));
     }
 
+    // A value typed on its upper limit is kept as the single above it
+    // (116478.437 is held as 116478.4375, recorded "116478.44"). On a fresh
+    // pass F9 brings back 116478.440, the same single: the dialog takes it
+    // again, as the value typed.
+    void aValueTypedOnItsUpperLimitIsTakenAgainByF9()
+    {
+        ProbeDialog* d = open(false, 116478.437);
+        QCOMPARE(d->limitText(1), QString("116478.437"));
+        d->field(0)->setFocus();
+        d->setFieldText(0, "116478.437");
+        d->okButton()->click();
+        QCOMPARE(d->commits, 1);
+        QCOMPARE(gDadosProjeto[39], std::string("116478.44"));
+        QVERIFY(WindowRegistry::instance().unload("frmProbeDlg"));
+        gProbeValue1 = -99;
+        d = open(false, 116478.437);
+        QCOMPARE(d->commits, 0);
+        QCOMPARE(d->previousText(), QString("116478.440"));
+        QTest::keyClick(d->field(0), Qt::Key_F9);
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(d->commits, 1);
+        QCOMPARE(gProbeValue1, 116478.437f);
+        QCOMPARE(gDadosProjeto[39], std::string("116478.44"));
+    }
+
     // Two values: the first press takes value 1 and shows value 2, the
     // second takes value 2 and shows "OK", the third confirms.
     void threePressesTakeBothValuesAndConfirm()
