@@ -297,11 +297,12 @@ TEST(DamagedRecords, FilesTheGeneratorWroteAreRefusedOrOpenWithinTheirDialogsLim
         EXPECT_GT(casos, 5000 / static_cast<int>(amostra));
         // A stale entry shows only where every case of the half is damaged
         // (the build without the sanitizers).
-        if (amostra == 1)
+        if (amostra == 1) {
             for (const auto* lista : {&kSemReplayGerado, &kPendentesGerados, &kRecusasGeradas})
                 for (const PendenteGerado& p : *lista)
                     EXPECT_TRUE(p.grande || vistos.count(&p))
                         << "stale entry of the list: " << p.roteiro << " " << p.campo;
+        }
     }
 }
 

@@ -5179,8 +5179,9 @@ TEST_F(StepsGoneBack, ToolTipRadiusOfZeroGoneBackStartsFromTheRadiusRecorded)
         ASSERT_NO_FATAL_FAILURE(andaEVolta(*t, c.valores, c.janela, c.novos, viva, volta));
         const std::string caso = listaReplay(*t, volta.valores);
         EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
-        if (c.chanfro1)
+        if (c.chanfro1) {
             EXPECT_EQ(num::formatMask(gGeo.gDiamChanfro1, "####0.000"), c.chanfro1) << caso;
+        }
         Corrida adiante;
         ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*t, volta, adiante));
         EXPECT_EQ(gDadosProjeto[c.registro], "0") << caso;
@@ -5437,7 +5438,7 @@ TEST_F(StepsGoneBack, AKnownRowAdmitsItsRulesValuesInTheCasesItActsOnly)
     const VoltaConhecida* k = conhecida(*troca, oque, junta(d));
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(std::string(k->chave), "jdr 3");
-    for (const std::string& nome :
+    for (const char* nome :
          {"frmResultJDR.máximo divisão sugestão", "frmResultJDR.máximo diferencial sugestão", "frmResultJDR.rigor sugestão"})
         EXPECT_TRUE(mostraAdmitida(*troca, nome)) << nome;
     // Not with a value the rule leaves as a walk forward, nor in another
@@ -5511,8 +5512,9 @@ TEST_F(StepsGoneBack, ChangeGearsOfACompositeToothNumberPrintNoFeedOfAPassBefore
         ASSERT_NO_FATAL_FAILURE(andaAdianteComo(*troca, volta, adiante)) << caso;
         EXPECT_EQ(primeiraDiferenca(volta.folha, adiante.folha), "") << caso;
         // The search ran: the whole of the live run as forward and reopened.
-        if (z == 100)
+        if (z == 100) {
             ASSERT_NO_FATAL_FAILURE(confereReabertaEAdiante(*troca, volta, caso));
+        }
     }
 }
 
