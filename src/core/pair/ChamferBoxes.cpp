@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "core/math/ChamferBall.h"
@@ -572,28 +573,31 @@ void concluiDiamUtilCab()
     gDadosProjeto[54] = slotText(g.gDiamUtilCab2);
 }
 
-void sRetomaDiamUtilCab()
+namespace {
+
+// Each value a step took, read back from its record; an empty record leaves
+// the value in force.
+void retomaDosRegistros(std::initializer_list<std::pair<std::size_t, float*>> tomados)
 {
-    auto& g = gGeo;
-    for (auto [slot, dNa] : {std::pair{53, &g.gDiamUtilCab1}, std::pair{54, &g.gDiamUtilCab2}}) {
-        const std::string& tomado = gDadosProjeto[static_cast<std::size_t>(slot)];
+    for (auto [slot, valor] : tomados) {
+        const std::string& tomado = gDadosProjeto[slot];
         if (tomado.empty())
             continue;
         if (const auto v = num::floatInRange(num::parseNumber(tomado)))
-            *dNa = *v;
+            *valor = *v;
     }
+}
+
+} // namespace
+
+void sRetomaDiamUtilCab()
+{
+    retomaDosRegistros({{53, &gGeo.gDiamUtilCab1}, {54, &gGeo.gDiamUtilCab2}});
 }
 
 void sRetomaAngulosCabeca()
 {
-    auto& g = gGeo;
-    for (auto [slot, angulo] : {std::pair{9, &g.gAngCabeca1}, std::pair{10, &g.gAngCabeca2}}) {
-        const std::string& tomado = gDadosProjeto[static_cast<std::size_t>(slot)];
-        if (tomado.empty())
-            continue;
-        if (const auto v = num::floatInRange(num::parseNumber(tomado)))
-            *angulo = *v;
-    }
+    retomaDosRegistros({{9, &gGeo.gAngCabeca1}, {10, &gGeo.gAngCabeca2}});
 }
 
 } // namespace zarv::dialogs
