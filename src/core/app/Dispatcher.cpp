@@ -120,6 +120,14 @@ enum class RespostaSalvar {
     Fica,         // "Cancelar", or a save that did not happen: the work stays
 };
 
+// A leave the user cancelled: the key goes back to the module in hand and
+// its button is pressed again.
+void ficaNoModulo()
+{
+    gModulo = gModuloAnterior;
+    sMarcaBotaoModulo();
+}
+
 // The save prompt "Salvar arquivo: <name>": asks, and saves on "Sim". On a
 // cancel the key goes back to gModuloAnterior and its button is pressed; the
 // leave itself is concluiSaida's.
@@ -135,8 +143,7 @@ RespostaSalvar perguntaSalvar()
         return RespostaSalvar::Nao;
     // Cancel, or the save did not happen (dialog cancelled, name refused, no
     // overwrite, failed write): the module in hand stays as it was.
-    gModulo = gModuloAnterior;
-    sMarcaBotaoModulo();
+    ficaNoModulo();
     return RespostaSalvar::Fica;
 }
 
@@ -160,8 +167,7 @@ bool deixaTrabalho(bool (*pergunta)(), RespostaSalvar& r)
     if (!fTrabalhoNaoSalvo())
         return true;  // nothing done since the start, Open or Save: nothing to ask
     if (pergunta && !pergunta()) {
-        gModulo = gModuloAnterior;
-        sMarcaBotaoModulo();
+        ficaNoModulo();
         return false;
     }
     // The save concerns the module in hand (its type, its name, its slots),

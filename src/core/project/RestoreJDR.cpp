@@ -813,13 +813,8 @@ project::RestoreView sRestauraJDR()
     // (gone back to the roots the data box puts them back): a radius of 0
     // its record keeps, not the 0.001 the opening's fillet left in force.
     auto raiosDaCaixa = [] {
-        auto& f = gPerfilRef;
-        const float rk1 = f.gRaioCrista1, rk2 = f.gRaioCrista2;
-        sRaiosCristaDoPasso();
-        f.gRaioCristaCaixa1 = f.gRaioCrista1;
-        f.gRaioCristaCaixa2 = f.gRaioCrista2;
-        f.gRaioCrista1 = rk1;
-        f.gRaioCrista2 = rk2;
+        gPerfilRef.gRaioCristaCaixa1 = fRaioCristaDoPasso(0);
+        gPerfilRef.gRaioCristaCaixa2 = fRaioCristaDoPasso(1);
     };
     switch (tipo) {
     case 2: restauraPar(); raiosDaCaixa(); return fimComum();
