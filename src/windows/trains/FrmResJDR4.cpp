@@ -260,7 +260,6 @@ protected:
         const int inner = widthTwips();
         setControlTwips(button("cmdEsquemaOk"), inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(picture_, (lay.gLarguraJanelas - 6000) / 2 - 100, 450, 6000, 6000);
-        centreOnMainWindow();
     }
 
     void onActivate() override
@@ -294,6 +293,7 @@ private:
 } // namespace
 
 ZARV_REGISTER_WINDOW("frmResJDR4", FrmResJDR4);
-ZARV_REGISTER_WINDOW_KIND("frmEsquema", FrmEsquema, ::zarv::ui::WindowKind::Modal);
+// Laid out, it stands in the middle of the screen.
+ZARV_REGISTER_WINDOW_CENTRED("frmEsquema", FrmEsquema, ::zarv::ui::WindowKind::Modal);
 
 } // namespace zarv::ui
