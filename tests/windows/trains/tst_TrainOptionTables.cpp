@@ -3,12 +3,14 @@
 // each reached through the kind menu and its dialogs. The picture of each
 // row stands whole in the middle of its cell, as the view shows it; a row
 // chosen in one kind's table is not the current row of another kind's.
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
