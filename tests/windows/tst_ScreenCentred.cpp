@@ -21,8 +21,8 @@ using namespace zarv::ui;
 namespace {
 
 // Every window that centres itself on the screen.
-const QStringList kNoCentroDaTela{"frmSplash",  "frmImaginarios", "frmPermutaDiam",
-                                  "frmSnWk",    "frmSnMd",        "frmEsqVraEsc"};
+const QStringList kNoCentroDaTela{"frmSplash", "frmImaginarios", "frmPermutaDiam", "frmSnWk",
+                                  "frmSnMd",   "frmEsqVraEsc",   "frmEsquema"};
 
 // Where the window stands against where centring puts it: "" when centred,
 // else what differs.

@@ -73,6 +73,9 @@ void sOkJDRFuncao(int tipo)
 {
     if (tipo < 0 || tipo >= kTiposTrem)
         return;
+    // The row chosen last belongs to the table of the kind stored before: the
+    // epicyclic train forgets it always, any kind when it is not that kind.
+    const bool outroTipo = fTipoTremGuardado() != tipo;
     gDadosJogo.gTipoTrem = static_cast<uint8_t>(tipo);
     gDadosProjeto[kSlotTipo] = std::to_string(tipo);
     workflow::sPreencheStatusJDR();
@@ -85,7 +88,7 @@ void sOkJDRFuncao(int tipo)
     e.caption(caixa, kRotulos, 0, "Barra de Status");
     e.enabled(caixa, kBotoes, 0, true);
     workflow::applyEdits(e);
-    if (tipo == 4)
+    if (tipo == 4 || outroTipo)
         gDadosProjeto[kSlotLinhaTabela].clear();
     w.unload("frmJDRFuncao");
     workflow::callRouter(roteadorDoTipo(tipo), 1);

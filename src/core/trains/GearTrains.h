@@ -19,8 +19,9 @@ std::optional<int> fTipoTremGuardado();
 
 // The OK of the kind menu with a kind 0 to 6 (any other kind does nothing):
 // the kind into gTipoTrem and slot 329, the status bar, the kind boxes unloaded
-// and the kind's box shown afresh with its first row, slot 343 emptied for the
-// epicyclic train, then the kind's router with step 1.
+// and the kind's box shown afresh with its first row, slot 343 (the row chosen
+// in an options table) emptied for the epicyclic train and for a kind other
+// than the one stored before, then the kind's router with step 1.
 void sOkJDRFuncao(int tipo);
 // The click on a kind's picture: slot 343 emptied (the option is selected by the window).
 void sCliqueImagemTrem();

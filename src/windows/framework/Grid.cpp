@@ -1,9 +1,13 @@
 #include "windows/framework/Grid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -56,7 +60,75 @@ int cellWidth(const QTableWidget* grid, const QString& text)
     return width + (grid->showGrid() ? 1 : 0);
 }
 
+// The room a cell's picture asks beside its text, as the cell's delegate
+// measures it (the grid line the view adds included); 0 without a picture.
+int pictureWidth(const QTableWidget* grid, int row, int column)
+{
+    const QModelIndex i = grid->model()->index(row, column);
+    if (!i.data(Qt::DecorationRole).isValid())
+        return 0;
+    QStyleOptionViewItem o;
+    o.initFrom(grid);
+    o.widget = grid;
+    o.font = grid->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    const int icone = grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid);
+    o.decorationSize = grid->iconSize().isValid() ? grid->iconSize() : QSize(icone, icone);
+    return grid->itemDelegateForIndex(i)->sizeHint(o, i).width() + (grid->showGrid() ? 1 : 0);
+}
+
+// A cell's picture at its own size (the largest the picture has) in the
+// middle of the cell, as the platform's grid shows a centred cell picture.
+class CentredPictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QIcon figura = o.icon;
+        const QSize tamanho = ownSize(o);
+        o.icon = QIcon();
+        o.features &= ~QStyleOptionViewItem::HasDecoration;
+        QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        if (figura.isNull())
+            return;
+        const QIcon::Mode modo = !(o.state & QStyle::State_Enabled) ? QIcon::Disabled
+                                 : (o.state & QStyle::State_Selected) ? QIcon::Selected
+                                                                      : QIcon::Normal;
+        figura.paint(painter, QStyle::alignedRect(o.direction, Qt::AlignCenter, tamanho, o.rect), Qt::AlignCenter,
+                     modo);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.decorationSize = ownSize(o);
+        QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+        return estilo->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), o.widget);
+    }
+
+private:
+    static QSize ownSize(const QStyleOptionViewItem& o)
+    {
+        QSize maior;
+        for (const QSize& s : o.icon.availableSizes())
+            if (s.width() * s.height() > maior.width() * maior.height())
+                maior = s;
+        return maior.isValid() ? maior : o.decorationSize;
+    }
+};
+
 } // namespace
+
+void centreCellPictures(QTableWidget* grid, int column)
+{
+    if (grid)
+        grid->setItemDelegateForColumn(column, new CentredPictureDelegate(grid));
+}
 
 void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList& shares)
 {
@@ -69,7 +141,9 @@ void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList
     for (int c = 0; c < colunas; ++c) {
         const QTableWidgetItem* h = grid->horizontalHeaderItem(c);
         const int cabeca = h && !h->text().isEmpty() ? grid->horizontalHeader()->sectionSizeHint(c) : 0;
-        const int valor = c < widest.size() ? cellWidth(grid, widest[c]) : 0;
+        int valor = c < widest.size() ? cellWidth(grid, widest[c]) : 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            valor = std::max(valor, pictureWidth(grid, r, c));
         larguras[static_cast<size_t>(c)] = std::max(cabeca, valor);
         if (c < shares.size())
             proporcao[static_cast<size_t>(c)] = titulo.horizontalAdvance(shares[c]);

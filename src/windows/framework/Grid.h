@@ -23,13 +23,19 @@ QTableWidget* newGrid(QWidget* parent, int rows = 0, int columns = 0);
 // without the keyboard or without a current cell.
 std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Qt::KeyboardModifiers mods);
 
+// The cells of `column` show their picture at its own size in the middle of
+// the cell (background, selection and focus as any cell), and ask the room
+// the style gives that picture with its margins.
+void centreCellPictures(QTableWidget* grid, int column);
+
 // Each column as wide as its heading and the widest text it can ever hold
 // (`widest`, one text per column, given by the window from its module's
 // limits and formats) need, both measured as Qt's item view measures them
 // on the platform in hand (a cell's size from the style, its text margins
 // and the grid line included; the heading's section size hint). So
 // a column holds every value its module gives, however many rows the grid
-// has. With `shares` (one text per column, measured with the heading's font),
+// has. A column whose cells hold pictures is as wide as their delegate asks
+// besides. With `shares` (one text per column, measured with the heading's font),
 // the columns that have one take the grid's visible width the others leave
 // in those proportions (the blanks around a title give its room), none below
 // its need: those whose share falls short stand at their need and the rest

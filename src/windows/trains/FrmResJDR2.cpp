@@ -63,6 +63,7 @@ public:
         marcaOpcoesJDR(*this, trains::OpcoesJDR{});
 
         auto* g = newGrid(this);
+        centreCellPictures(g, 0);  // each row's status picture in the middle of its cell
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         addControl("fxgResJDR2", -1, g);

@@ -74,6 +74,7 @@ public:
         marcaOpcoesJDR(*this, trains::OpcoesJDR{});
 
         auto* g = newGrid(this);
+        centreCellPictures(g, 0);  // each row's status picture in the middle of its cell
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         addControl("fxgResJDR4", -1, g);
@@ -260,7 +261,6 @@ protected:
         const int inner = widthTwips();
         setControlTwips(button("cmdEsquemaOk"), inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(picture_, (lay.gLarguraJanelas - 6000) / 2 - 100, 450, 6000, 6000);
-        centreOnMainWindow();
     }
 
     void onActivate() override
@@ -294,6 +294,7 @@ private:
 } // namespace
 
 ZARV_REGISTER_WINDOW("frmResJDR4", FrmResJDR4);
-ZARV_REGISTER_WINDOW_KIND("frmEsquema", FrmEsquema, ::zarv::ui::WindowKind::Modal);
+// Laid out, it stands in the middle of the screen.
+ZARV_REGISTER_WINDOW_CENTRED("frmEsquema", FrmEsquema, ::zarv::ui::WindowKind::Modal);
 
 } // namespace zarv::ui

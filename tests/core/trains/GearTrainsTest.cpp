@@ -33,18 +33,25 @@ TEST(GearTrains, KindMenuOkPreparesTheKindsBoxAndFirstStep)
     test::TestEnvironment env;
     test::NavigationScope nav;
     workflow::registerStepRouters();
-    struct Caso { int tipo; const char* caixa; const char* janela; bool limpaLinha; };
-    for (const Caso& c : {Caso{0, "frmJDR0", "frmRelTransJDR", false}, Caso{1, "frmJDR0", "frmRelTransJDR", false},
-                          Caso{2, "frmJDR2", "frmccc2", false}, Caso{4, "frmJDR4", "frmEpicicloidal", true},
-                          Caso{5, "frmJDRVB1", "frmMenuVarEsc", false}, Caso{6, "frmJDR6", "frmDistC", false}}) {
+    // `antes`: the kind stored when OK is pressed; the row chosen in a table
+    // stays only for that kind's table, never for the epicyclic train's.
+    struct Caso { int tipo; const char* caixa; const char* janela; const char* antes; bool limpaLinha; };
+    for (const Caso& c :
+         {Caso{0, "frmJDR0", "frmRelTransJDR", "0", false}, Caso{1, "frmJDR0", "frmRelTransJDR", "1", false},
+          Caso{2, "frmJDR2", "frmccc2", "2", false}, Caso{4, "frmJDR4", "frmEpicicloidal", "4", true},
+          Caso{5, "frmJDRVB1", "frmMenuVarEsc", "5", false}, Caso{6, "frmJDR6", "frmDistC", "6", false},
+          Caso{2, "frmJDR2", "frmccc2", "4", true}, Caso{6, "frmJDR6", "frmDistC", "2", true},
+          Caso{2, "frmJDR2", "frmccc2", "6", true}, Caso{5, "frmJDRVB1", "frmMenuVarEsc", "2", true},
+          Caso{2, "frmJDR2", "frmccc2", "", true}}) {
         gModulo = "jdr";
+        gDadosProjeto[329] = c.antes;
         gDadosProjeto[343] = "3";
         nav.windows().log.clear();
         nav.windows().loaded.insert("frmJDRFuncao");
         sOkJDRFuncao(c.tipo);
         EXPECT_EQ(gDadosJogo.gTipoTrem, c.tipo);
         EXPECT_EQ(gDadosProjeto[329], std::to_string(c.tipo));
-        EXPECT_EQ(gDadosProjeto[343].empty(), c.limpaLinha) << c.tipo;
+        EXPECT_EQ(gDadosProjeto[343].empty(), c.limpaLinha) << c.tipo << " after kind \"" << c.antes << '"';
         EXPECT_EQ(nav.host().ctl(c.caixa, "lblCxDados", 0).caption, "Barra de Status");
         EXPECT_TRUE(nav.host().ctl(c.caixa, "cmdJDRAltera", 0).enabled);
         const auto& log = nav.log();
