@@ -5,6 +5,7 @@
 #include "core/drawing/InvolutePoint.h"
 #include "core/drawing/ProfileExchangeFiles.h"
 #include "core/math/Involute.h"
+#include "core/math/PairDiameters.h"
 #include "core/math/ToothThickness.h"
 #include "core/platform/Files.h"
 #include "core/platform/ReportPrinter.h"
@@ -47,7 +48,12 @@ bool sImprimeSecaoDente(ReportPrinter& imp)
     const double z = g.gNumDentes1, r = g.gRaioRef1, sn = g.gEspessura1, da = g.gDiamCabeca1, df = g.gDiamPe1,
                  dNk = g.gDiamUtilCab1, rk = gPerfilRef.gRaioCrista1, hc = g.gAlturaCentroRaio1,
                  Re = d.gAnguloTrocoide1, q = gPerfilRef.gAuxKa1, gama = d.gAnguloCabeca1Rad, beta = g.gAnguloHelice,
-                 alfaT = g.gAnguloPressaoT, alfaN = g.gAnguloPressao, dRef = 2 * r;
+                 alfaT = g.gAnguloPressaoT, alfaN = g.gAnguloPressao;
+    // The reference arc is the wheel's own reference circle, z mn / cos beta,
+    // worked from the drawn wheel: r above is the generating pitch radius,
+    // which a hob with a flank angle of its own moves off it, and the
+    // auxiliary diameter may be another module's.
+    const double dRef = math::diametroReferencia(g.gNumDentes1, g.gModuloNormal, beta);
     const int N = gEstado.gAmpliacaoDes;
 
     // The exchange file of the first wheel is left as it is: an open CAD

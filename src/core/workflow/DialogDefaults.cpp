@@ -41,7 +41,8 @@ constexpr DialogDefault kDefaults[] = {
     {"frmQualidade", Default::Ok},  // its activation makes "&OK" the default
     {"frmccc2", Default::Ok},
     {"frmccc3", Default::Own, "cmdccc3Padrao"},  // "&Padrão", a button of its own
-    {"frmccc4", Default::Suggestion},
+    // The assistant stays the default after its question, "Sim" or "Não".
+    {"frmccc4", Default::Suggestion, nullptr, Default::Suggestion},
     {"frmccc6", Default::Suggestion},
     {"frmccc7", Default::Suggestion},
     {"frmccc8", Default::Suggestion},

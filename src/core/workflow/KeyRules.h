@@ -143,13 +143,19 @@ const Row& keyRule(Key key, State state, const Shape& shape);
 // the suggestion ("&Assistente", or "&Padrão" that fills the field), "&OK", a
 // button of the dialog's own, or none (Enter beeps in a field). The input-dialog
 // base sets it from here; the dialogs move it afterwards as their steps say
-// (the suggestion makes "&OK" the default, "&Limpar" gives it back).
+// ("&Limpar" gives it back to the suggestion).
 enum class Default : uint8_t { Suggestion, Ok, Own, None };
 
 struct DialogDefault {
     const char* dialog;                // the window's name
     Default atOpening;
     const char* ownButton = nullptr;   // the button's name, for Default::Own
+    // The default once the suggestion is pressed, whatever it wrote and
+    // however its question was answered: as a rule "&OK" (Enter then accepts
+    // the suggested value); Default::Suggestion where the dialog's rules keep
+    // the suggestion the default throughout (the load spectrum's assistant,
+    // which asks before it writes: Enter in any box of the table presses it).
+    Default afterSuggestion = Default::Ok;
 };
 
 // Every input dialog of the program, one row each.

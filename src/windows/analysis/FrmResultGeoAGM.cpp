@@ -8,6 +8,7 @@
 #include "core/analysis/AnalysisTable.h"
 #include "core/state/ProgramState.h"
 #include "windows/analysis/FitText.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -22,28 +23,29 @@ struct Linha {
     const char* textoTitulo;
     int notacao;
     const char* textoNotacao;
+    bool grego;          // notation in the Symbol font
     int motora, movida;  // value labels (-1 none)
 };
 
 constexpr Linha kLinhas[] = {
-    {555, 2, "Diâmetro de referência", 0, "d", 0, 12},
-    {871, 3, "Diâmetro de base", 1, "db", 1, 13},
-    {1189, 6, "Diâmetro de cabeça", 2, "da", 2, 14},
-    {1507, 9, "Diâmetro de pé", 4, "df", 5, 17},
-    {1830, 10, "Diâmetro de início do chanfro", 5, "dNk", 6, 18},
-    {2143, 11, "Diâmetro útil de pé", 6, "dNf", 7, 19},
-    {2461, 12, "Dimensão W sobre k dentes consecutivos", 7, "Wk", 8, 20},
-    {2779, 13, "Número k  consecutivos de dentes", 8, "k", 9, 21},
-    {3097, 4, "Dimensão M sobre esferas ou rolos", 9, "Md", 10, 22},
-    {3415, 5, "Diâmetro das esferas ou rolos", 10, "DM", 11, 23},
-    {3733, 8, "Espes circ normal de cabeça sem chanfro", 18, "Sna", 4, 16},
-    {4051, 30, "Espes circ normal de cabeça com chanfro", 17, "Snk", 15, 29},
-    {4369, 31, "Abaulamento ou alívios de hélice", 11, "c", 24, 3},
-    {4680, 15, "Ângulo do chanfro de cabeça normal", 16, "Ch", 30, 31},
-    {5010, 7, "Protuber \\ Raio na cabeça da ferramenta", 12, "Spr", 28, 33},
-    {5323, 18, "Grau de recobrimento de perfil", 15, "ea", 25, -1},
-    {5641, 19, "Grau de recobrimento de hélice", 14, "eb", 26, -1},
-    {5959, 20, "Grau de recobrimento total", 13, "et", 27, -1},
+    {555, 2, "Diâmetro de referência", 0, "d", false, 0, 12},
+    {871, 3, "Diâmetro de base", 1, "db", false, 1, 13},
+    {1189, 6, "Diâmetro de cabeça", 2, "da", false, 2, 14},
+    {1507, 9, "Diâmetro de pé", 4, "df", false, 5, 17},
+    {1830, 10, "Diâmetro de início do chanfro", 5, "dNk", false, 6, 18},
+    {2143, 11, "Diâmetro útil de pé", 6, "dNf", false, 7, 19},
+    {2461, 12, "Dimensão W sobre k dentes consecutivos", 7, "Wk", false, 8, 20},
+    {2779, 13, "Número k  consecutivos de dentes", 8, "k", false, 9, 21},
+    {3097, 4, "Dimensão M sobre esferas ou rolos", 9, "Md", false, 10, 22},
+    {3415, 5, "Diâmetro das esferas ou rolos", 10, "DM", false, 11, 23},
+    {3733, 8, "Espes circ normal de cabeça sem chanfro", 18, "Sna", false, 4, 16},
+    {4051, 30, "Espes circ normal de cabeça com chanfro", 17, "Snk", false, 15, 29},
+    {4369, 31, "Abaulamento ou alívios de hélice", 11, "c", false, 24, 3},
+    {4680, 15, "Ângulo do chanfro de cabeça normal", 16, "Ch", false, 30, 31},
+    {5010, 7, "Protuber \\ Raio na cabeça da ferramenta", 12, "Spr", false, 28, 33},
+    {5323, 18, "Grau de recobrimento de perfil", 15, "ea", true, 25, -1},
+    {5641, 19, "Grau de recobrimento de hélice", 14, "eb", true, 26, -1},
+    {5959, 20, "Grau de recobrimento total", 13, "et", true, 27, -1},
 };
 
 class FrmResultGeoAGM : public Window {
@@ -76,8 +78,11 @@ public:
                              255, "Frame2"});
         }
         buildControls(s);
-        for (const Linha& l : kLinhas)
+        for (const Linha& l : kLinhas) {
             fitTextToLabel(label("lblGeomTit", l.titulo));
+            if (l.grego)
+                setSymbolFont(label("Label10", l.notacao), true);
+        }
         for (int i = 0; i <= 34; ++i)
             if (QLabel* v = label("lblGeometria", i))
                 v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -188,12 +188,12 @@ void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButt
         onClick(ok_, [this] { okAction(); });
     if (suggestion_) {
         setCausesValidation(suggestion_, false);
-        // The suggestion makes OK the default button first: after it, Enter
-        // accepts, never runs the assistant again ("&Limpar" gives the
-        // default back to the assistant).
+        // The suggestion makes the default button the one its row names
+        // before it acts: as a rule OK (Enter then accepts, never runs the
+        // assistant again; "&Limpar" gives the default back to the assistant),
+        // whatever its question was answered.
         onClick(suggestion_, [this] {
-            if (ok_)
-                setDefaultButton(ok_);
+            applySuggestionDefault();
             suggestionAction();
         });
     }
@@ -223,6 +223,17 @@ void InputDialog::applyOpeningDefault()
     case k::Default::Own: setDefaultButton(row && row->ownButton ? button(row->ownButton) : nullptr); break;
     case k::Default::None: setDefaultButton(nullptr); break;
     }
+}
+
+void InputDialog::applySuggestionDefault()
+{
+    namespace k = dialogs::keys;
+    const k::DialogDefault* row = k::dialogDefault(windowName().toStdString());
+    const k::Default d = row ? row->afterSuggestion : k::Default::Ok;
+    if (d == k::Default::Suggestion)
+        setDefaultButton(suggestion_);
+    else if (ok_)
+        setDefaultButton(ok_);
 }
 
 void InputDialog::applyTabOrder()

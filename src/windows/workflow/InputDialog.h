@@ -17,8 +17,9 @@
 //   - the window keys: F9 takes the previous value when cmdPrevio is enabled,
 //     F4 brings the module's data box forward, Enter presses the default
 //     button (or the focused button), Esc the clear button;
-//   - the suggestion makes OK the default button, the clear button gives
-//     the default back to the suggestion;
+//   - the suggestion makes OK the default button (unless the table of the
+//     key rules keeps the suggestion the default for the dialog), the clear
+//     button gives the default back to the suggestion;
 //   - clear, suggestion, previous value (one-value, and the three presses of
 //     the two-value dialogs: first value, second value, OK); a stored
 //     previous value is always offered, and the range check of its field
@@ -193,6 +194,9 @@ protected:
     void applyTabOrder();
     // The default button the dialog opens with, from the table of the key rules.
     void applyOpeningDefault();
+    // The default button a press of the suggestion leaves, from the same table
+    // (as a rule "&OK"; the suggestion itself where the dialog keeps it).
+    void applySuggestionDefault();
 
     // Works out the limits of field i (fieldLimits) and shows them; a limit
     // that cannot be worked out yet shows as blank boxes.

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/drawing/PrintedToothSection.h"
 #include "core/drawing/ProfileGeneration.h"
@@ -18,6 +22,7 @@
 #include "EstadoSnapshot.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
+#include "support/StepScripts.h"
 
 using namespace zarv;
 using namespace zarv::report;
@@ -327,4 +332,79 @@ TEST(AmpliacaoMaxima, LargestWholeScaleWithinSixteenBits)
     EXPECT_EQ(fAmpliacaoMaxima(20, 1e-30f, 2e-30f, 140), 32767);
     EXPECT_EQ(fAmpliacaoMaxima(20, 0.001f, 0.002f, 140), 32767);
     EXPECT_EQ(fAmpliacaoMaxima(0, 70, 88, 140), 0);
+}
+
+// The tooth drawing walked step by step with a hob whose flank angle is not
+// the wheel's pressure angle (z 24, mn 3, 20 degrees, hob flank 22.5 degrees,
+// helix 15 degrees, sn = 3 pi / 2), then printed at scale 10: the reference
+// arc of the section lies on the wheel's reference circle, d = z mn / cos beta
+// = 72 / cos 15 = 74.540 mm (r 37.270), and reaches 1.1 times the half
+// angular thickness there, 1.1 sn / (d cos beta) = 0.071991 rad = 4.125
+// degrees, to each side; not on the hob's generating pitch circle (75.910 mm,
+// +-4.050 degrees).
+TEST(RelatorioDesenhoFerramenta, TheReferenceArcIsOnTheWheelsReferenceCircle)
+{
+    namespace rt = test::roteiros;
+    test::TestEnvironment env;
+    const std::vector<rt::Roteiro> roteiros = rt::roteirosDes();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const rt::Roteiro& r) { return r.opcao == 1 && r.variante == "Perfil I"; });
+    ASSERT_NE(t, roteiros.end());
+    // Each step's values in the order typed; nullopt: the dialog's suggestion.
+    const std::vector<std::vector<std::optional<double>>> valores = {
+        {24},           {3},           {0, 20},       {0, 22.5},     {0, 15, 1},
+        {4.712},        {std::nullopt}, {std::nullopt}, {std::nullopt}, {std::nullopt},
+    };
+    t->inicia();
+    ASSERT_EQ(t->passos.size(), valores.size());
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const rt::Passo& p = t->passos[i];
+        if (p.seleciona)
+            p.seleciona();
+        rt::Valores v;
+        std::vector<bool> sugeridos;
+        ASSERT_EQ(p.quantos(), static_cast<int>(valores[i].size())) << p.janela;
+        for (std::size_t j = 0; j < valores[i].size(); ++j) {
+            const std::optional<rt::Oferta> o = p.oferta(static_cast<int>(j), v);
+            ASSERT_TRUE(o) << p.janela;
+            const double x = valores[i][j] ? *valores[i][j] : o->sugestao.value_or(o->inferior);
+            ASSERT_TRUE(x >= o->inferior && x <= o->superior) << p.janela << " " << x;
+            v.push_back(x);
+            sugeridos.push_back(!valores[i][j].has_value());
+        }
+        p.ok(v, sugeridos);
+    }
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+
+    test::RecordingPrinter pr;
+    PedidoImpressao pedido;
+    pedido.id = {"Pinhão", "", "", "", "", ""};
+    pedido.ultimaPagina = "10";
+    ASSERT_TRUE(test::semMudarEstado(gModulo, [&] { return sImprimeRelatorio(pr, pedido); }).ok);
+    ASSERT_TRUE(contemRelatorioJogoDesenho(pr.texts(), "Escala 10:1     Seção transversal"));
+
+    // The centre of the drawn wheel: the middle between root chord and tip at 200 mm.
+    const auto& g = gGeo;
+    const double n = 10;
+    const double yc = 200 + n * (g.gDiamPe1 / 2 * std::cos(3.141592654 / 24) + g.gDiamCabeca1 / 2) / 2;
+    const double rRef = 37.270;  // 72 / cos 15 / 2, by hand
+    double menor = 1e9, maior = -1e9;
+    int noArco = 0;
+    for (const auto& l : pr.entries("line")) {
+        double x1, y1, x2, y2;
+        if (std::sscanf(l.c_str(), "line %lf %lf %lf %lf", &x1, &y1, &x2, &y2) != 4)
+            continue;
+        if (std::fabs(std::hypot(x1 - 95, y1 - yc) - n * rRef) > 0.01 ||
+            std::fabs(std::hypot(x2 - 95, y2 - yc) - n * rRef) > 0.01)
+            continue;
+        ++noArco;
+        for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+            const double graus = std::atan2(x - 95, yc - y) * 180 / 3.141592654;
+            menor = std::min(menor, graus);
+            maior = std::max(maior, graus);
+        }
+    }
+    EXPECT_EQ(noArco, 20) << "twenty segments on the circle of radius 10 x 37.270 mm";
+    EXPECT_NEAR(menor, -4.125, 0.001);
+    EXPECT_NEAR(maior, 4.125, 0.001);
 }

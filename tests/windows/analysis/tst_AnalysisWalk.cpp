@@ -150,6 +150,19 @@ class AnalysisWalkTest : public QObject {
         semMensagens("print");
     }
 
+    // The contact ratios' notations read as Greek letters (epsilon alpha,
+    // beta, tau), one wheel or a pair; the diameters' stay Latin.
+    void notacoesGregas()
+    {
+        Window* folha = janela("frmResultGeoAGM");
+        QVERIFY(folha);
+        QCOMPARE(folha->label("Label10", 15)->text(), QString::fromUtf8("εα"));
+        QCOMPARE(folha->label("Label10", 14)->text(), QString::fromUtf8("εβ"));
+        QCOMPARE(folha->label("Label10", 13)->text(), QString::fromUtf8("ετ"));
+        QCOMPARE(folha->label("Label10", 2)->text(), QString("da"));
+        QCOMPARE(folha->label("Label10", 1)->text(), QString("db"));
+    }
+
 private slots:
     void init()
     {
@@ -200,6 +213,9 @@ private slots:
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         const QStringList caixa = rotulosCaixa(), folha = textosFolha(), botoes = botoesCaixa();
         QCOMPARE(folha.at(0), f(m.d(z1), 3));  // d1 = z1 mn / cos beta
+        notacoesGregas();
+        if (QTest::currentTestFailed())
+            return;
         imprimeRelatorio(m);
         if (QTest::currentTestFailed())
             return;
@@ -224,6 +240,7 @@ private slots:
         QCOMPARE(rotulosCaixa(), caixa);
         QCOMPARE(botoesCaixa(), botoes);
         QCOMPARE(textosFolha(), folha);
+        notacoesGregas();
         for (int b = 0; b <= 14; ++b)
             if (janela("frmAGM")->control("cmdAGMAltera", b)->isVisible())
                 QVERIFY(janela("frmAGM")->control("cmdAGMAltera", b)->isEnabled());

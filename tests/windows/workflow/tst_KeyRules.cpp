@@ -22,10 +22,12 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -452,6 +454,95 @@ struct Cena {
 
 } // namespace
 
+namespace {
+
+// A question a dialog asks, reached as users reached it: `guardado` what
+// the program holds before the dialog opens, `passos` the keys, clicks and
+// answers up to and including the question; then Enter in field `campo`
+// (with `digitado` typed when it is empty), whose suggestion asks
+// `perguntasNoEnter` questions of its own.
+struct PerguntaDeDialogo {
+    const char* nome;
+    const char* dialogo;
+    std::function<void()> guardado;
+    std::function<void(InputDialog*, std::deque<platform::Answer>&)> passos;
+    int campo;
+    const char* digitado;
+    int perguntasNoEnter;
+};
+
+// The load spectrum stored by an earlier "&OK": one row of 1500 rpm, 5 kW, 100 %.
+void espectroJaGuardado()
+{
+    gDadosProjeto[139] = "1";
+    gDadosProjeto[148] = "1500";
+    gDadosProjeto[124] = "5";
+    gDadosProjeto[188] = "100";
+    gDadosProjeto[164] = "1500";
+    gDadosProjeto[165] = "1500";
+}
+
+// Row 1 of the load spectrum typed, its share 100 %: "&OK" enabled.
+void primeiraLinhaCompleta(InputDialog* d)
+{
+    test::digitaNoFoco("1000");
+    test::tecla(Qt::Key_Tab);
+    test::digitaNoFoco("10");
+    test::tecla(Qt::Key_Tab);
+    test::digitaNoFoco("100");
+    test::tecla(Qt::Key_Tab);
+    QTRY_VERIFY(d->okButton()->isEnabled());
+}
+
+const std::vector<PerguntaDeDialogo>& perguntasDeDialogos()
+{
+    using Respostas = std::deque<platform::Answer>;
+    static const std::vector<PerguntaDeDialogo> p = {
+        {"spectrum: Esc, Enter, Nao, 1000 typed", "frmccc4", {},
+         [](InputDialog*, Respostas& r) {
+             test::tecla(Qt::Key_Escape);
+             r.push_back(platform::Answer::No);
+             test::tecla(Qt::Key_Return);  // the assistant asks
+         },
+         0, "1000", 1},
+        {"spectrum: shares to 100, Previo, assistant Nao", "frmccc4", espectroJaGuardado,
+         [](InputDialog* d, Respostas& r) {
+             primeiraLinhaCompleta(d);
+             QVERIFY(d->previousButton()->isEnabled());
+             test::clica(d->previousButton());
+             r.push_back(platform::Answer::No);
+             test::clica(d->suggestionButton());
+         },
+         0, "1000", 1},
+        {"spectrum: assistant Sim", "frmccc4", {},
+         [](InputDialog* d, Respostas& r) {
+             r.push_back(platform::Answer::Yes);
+             test::clica(d->suggestionButton());
+             QVERIFY(d->okButton()->isEnabled());
+         },
+         0, "1000", 1},
+        {"spectrum: shares to 100, assistant Sim", "frmccc4", {},
+         [](InputDialog* d, Respostas& r) {
+             primeiraLinhaCompleta(d);
+             r.push_back(platform::Answer::Yes);
+             test::clica(d->suggestionButton());
+         },
+         0, "1000", 1},
+        {"profile shift: a row of another centre distance, Nao", "frmDeslocPerf", {},
+         [](InputDialog* d, Respostas& r) {
+             test::clica(d->button("cmdDeslocPropriedades"));
+             QVERIFY(d->button("cmdDeslocPerf", 0)->isVisible());
+             r.push_back(platform::Answer::No);
+             test::clica(d->button("cmdDeslocPerf", 0));
+             QVERIFY(!d->frame("fraDeslocPerf")->isVisible());
+         },
+         0, "0.1", 0},
+    };
+    return p;
+}
+
+} // namespace
+
 class KeyRulesTest : public QObject {
     Q_OBJECT
 
@@ -482,7 +573,8 @@ class KeyRulesTest : public QObject {
         int verificados = 0;
     };
 
-    InputDialog* abre(const QString& nome)
+    // `antes`: what the program holds before the dialog opens (a stored value).
+    InputDialog* abre(const QString& nome, const std::function<void()>& antes = {})
     {
         programaInicial();
         parComum();
@@ -490,6 +582,8 @@ class KeyRulesTest : public QObject {
         gModulo = it != contextos().end() ? it->second.modulo : "cgc";
         if (it != contextos().end() && it->second.dados)
             it->second.dados();
+        if (antes)
+            antes();
         auto* d = dynamic_cast<InputDialog*>(WindowRegistry::instance().show(nome));
         if (!d || !d->isVisible())
             return nullptr;
@@ -1257,9 +1351,10 @@ private slots:
         QWidget* foco = QApplication::focusWidget();
         QVERIFY2(foco && foco->isEnabled() && d->isAncestorOf(foco), qPrintable(test::ondeEstaOFoco()));
         // After the assistant (answered "Sim") and "&Limpar", Enter in the
-        // empty first box runs the assistant again.
+        // empty first box runs the assistant again; the assistant stays the
+        // default after its question.
         test::clica(d->suggestionButton());
-        QCOMPARE(d->defaultButton(), d->okButton());
+        QCOMPARE(d->defaultButton(), d->suggestionButton());
         test::clica(d->clearButton());
         QCOMPARE(d->defaultButton(), d->suggestionButton());
         QVERIFY(!d->okButton()->isEnabled());
@@ -1267,6 +1362,52 @@ private slots:
         QObject::connect(d->suggestionButton(), &QPushButton::clicked, [&] { ++assistente; });
         test::tecla(Qt::Key_Return);
         QCOMPARE(assistente, 1);
+    }
+
+    // A dialog's own question, answered as a user answers it, in the orders
+    // users met: afterwards the default button is still the one the dialog's
+    // rules name, the suggestion, so Enter over the value in the field presses
+    // it (the spectrum's assistant asks again), never "&OK". The load
+    // spectrum's assistant once left "&OK" the default after its question:
+    // Enter then moved on to the power box, or, with "&OK" enabled, took the
+    // table and opened step 3. The profile shift asks before a row of the
+    // property table changes the centre distance.
+    void enterAfterAQuestionPressesTheSuggestion_data()
+    {
+        QTest::addColumn<int>("caso");
+        for (int i = 0; i < static_cast<int>(perguntasDeDialogos().size()); ++i)
+            QTest::newRow(perguntasDeDialogos()[static_cast<std::size_t>(i)].nome) << i;
+    }
+    void enterAfterAQuestionPressesTheSuggestion()
+    {
+        QFETCH(int, caso);
+        const PerguntaDeDialogo& c = perguntasDeDialogos()[static_cast<std::size_t>(caso)];
+        Cena cena(false);
+        auto& amb = cena.amb;
+        InputDialog* d = abre(c.dialogo, c.guardado);
+        QVERIFY(d);
+        QVERIFY(test::temFoco(d->field(0)));
+        c.passos(d, amb.messages->answers);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(amb.messages->answers.empty(), "every answer of the row was asked for");
+        QVERIFY(cena.h.routerCalls.isEmpty());
+        // Enter over the value in the field.
+        test::focaCampo(d->field(c.campo));
+        if (d->fieldText(c.campo).isEmpty())
+            test::digitaNoFoco(c.digitado);
+        QVERIFY(!d->fieldText(c.campo).isEmpty());
+        const std::size_t mensagens = amb.messages->shown.size();
+        for (int i = 0; i < c.perguntasNoEnter; ++i)
+            amb.messages->answers.push_back(platform::Answer::No);
+        QPushButton* padrao = d->defaultButton();
+        QSignalSpy ok(d->okButton(), &QPushButton::clicked);
+        QSignalSpy assistente(d->suggestionButton(), &QPushButton::clicked);
+        test::tecla(Qt::Key_Return);
+        QVERIFY2(ok.count() == 0 && cena.h.routerCalls.isEmpty(), "Enter pressed \"&OK\"");
+        QCOMPARE(assistente.count(), 1);
+        QCOMPARE(amb.messages->shown.size(), mensagens + static_cast<std::size_t>(c.perguntasNoEnter));
+        QCOMPARE(padrao, d->suggestionButton());
     }
 
     // The load spectrum's "&OK" clicked with the first speed emptied: one
