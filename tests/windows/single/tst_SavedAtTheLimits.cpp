@@ -1,7 +1,8 @@
 // Values a dialog shows as its limits, typed by the user, saved and opened:
 // the file opens as it was saved, with no refusal. The chamfer length of the
 // diameter module's option 8 up to the longest chamfer the tip carries (3.1 of
-// 3.186 for a wheel of 100 teeth, mn 2, tip 200: above the module); the mating tip of option
+// 3.186 for a wheel of 100 teeth, mn 2, tip 200: above the module), and across
+// its limits on a wheel of 694 teeth; the mating tip of option
 // 11 at the upper limit shown with three decimals (49093.129, kept as the
 // single "49093.13"); the wheel of the conjugate diameters thicker than its
 // pitch (7 mm for mn 2, below the box's 2 mn (π/4 + 3 tan 20°) = 7.509 mm).
@@ -12,8 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/app/ShellTables.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 #include "windows/RealWindows.h"
+#include "windows/ResultGeralTexts.h"
 #include "windows/SingleQuantityWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -76,6 +80,59 @@ private slots:
         QVERIFY(env_->salvaEAbre("chanfro.dia", "Diametros"));
         a.semMensagens("open");
         QCOMPARE(test::rotuloCaixa("frmD", 8), QString("3.100"));
+    }
+
+    // The chamfer length of option 8 across the limits its dialog shows, for
+    // the wheel the dialogs' suggestions give after 694 teeth (mn 1, spur,
+    // 20 degrees, no shift, tip 696, chamfer angle 55 degrees): 0 .. 0.690.
+    // 0.2 first; then the dialog, still open behind the result, takes 0.2069,
+    // the upper limit and 0; then the data box's step button reopens it for
+    // the upper limit again. Each OK shows its chamfer start, with no message,
+    // Print on (the upper limit gave no result: the chamfer start was solved
+    // in single precision, whose step on a tip of 696 mm moves the residual
+    // by more than the solver's tolerance).
+    void chamferLengthAcrossItsLimits()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(14);
+        a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 8}}, "cmdDFuncao"},
+                {"frmZ", {"694"}},
+                {"frmmodnorm", {"*"}},
+                {"frmAngHelice", {"*"}},
+                {"frmAngPressao", {"*"}},
+                {"frmX", {"*"}},
+                {"frmDiamCab", {"*"}},
+                {"frmAngChanfro", {"*"}}});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(gDadosDes.gDiamCabDesenho, 696.0f);
+        const auto mostraInicio = [](const char* comprimento) {
+            const QStringList linhas = test::textosResultado();
+            QVERIFY2(linhas.size() > 4 && linhas[3] == "dNk Sup|dNk Sup" && !linhas[4].isEmpty(),
+                     qPrintable(QString(comprimento) + ": " + linhas.join("|")));
+            QVERIFY2(workflow::mainFrame().buttonEnabled(app::kBotaoPrint), comprimento);
+        };
+        for (const char* comprimento : {"0.2", "0.2069", "0.690", "0"}) {
+            test::ativa("frmCompChanf");
+            ui::InputDialog* d = test::dialogo("frmCompChanf");
+            QVERIFY(d);
+            QCOMPARE(d->limitText(0), QString("0.000"));
+            QCOMPARE(d->limitText(1), QString("0.690"));
+            a.anda({{"frmCompChanf", {comprimento}}});
+            if (QTest::currentTestFailed())
+                return;
+            test::modulos::resultadoGeral();
+            mostraInicio(comprimento);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        test::clica(test::janela("frmD")->button("cmdDAltera", 8));
+        test::esvazia();
+        a.anda({{"frmCompChanf", {"0.690"}}});
+        if (QTest::currentTestFailed())
+            return;
+        test::modulos::resultadoGeral();
+        mostraInicio("0.690 reopened");
     }
 
     void mateTipAtItsUpperLimit()
