@@ -135,6 +135,57 @@ private slots:
         mostraInicio("0.690 reopened");
     }
 
+    // The contact-ratio module's chamfer-start box, helical pair z 20/41,
+    // mn 2, 15 degrees, 20 degrees, x 0.2/0.1: the driven wheel's usable tip
+    // down to just above its base circle (db2 79.440: 79.441 .. 92.170); 80
+    // and the lower limit itself are taken, and the result shows real values
+    // (the tips not reaching across the pitch point: a negative path of
+    // contact, -6.556 mm with the driving wheel's suggestion 46.211).
+    void contactRatioDrivenTipFromItsBaseCircle()
+    {
+        for (const char* movida : {"80", "79.441"}) {
+            test::modulos::Ambiente a{*env_};
+            a.modulo(17);
+            a.anda({{"frmZ", {"20", "41"}},
+                    {"frmmodnorm", {"2"}},
+                    {"frmAngHelice", {"15"}},
+                    {"frmAngPressao", {"20"}},
+                    {"frmX", {"0.2", "0.1"}}});
+            if (QTest::currentTestFailed())
+                return;
+            test::ativa("frmDiamUtilCab");
+            ui::InputDialog* d = test::dialogo("frmDiamUtilCab");
+            QVERIFY(d);
+            test::focaCampo(d->field(1), "dNk2");
+            QCOMPARE(d->limitText(0), QString("79.441"));
+            QCOMPARE(d->limitText(1), QString("92.170"));
+            a.anda({{"frmDiamUtilCab", {"*", movida}}, {"frmLargCont", {"20"}}});
+            if (QTest::currentTestFailed())
+                return;
+            test::modulos::resultadoGeral();
+            QCOMPARE(test::rotuloCaixa("frmRecobrim", 8), QString(movida).contains('.') ? QString(movida)
+                                                                                        : QString(movida) + ".000");
+            QCOMPARE(test::rotuloCaixa("frmRecobrim", 7), QString("46.211"));
+            const QStringList linhas = test::textosResultado();
+            for (int i : {0, 1, 2, 4}) {
+                const QString v = linhas[4 + 4 * i];
+                bool numero = false;
+                v.toDouble(&numero);
+                QVERIFY2(numero, qPrintable(QString("%1: row %2 %3").arg(movida).arg(i).arg(linhas.join("|"))));
+            }
+            if (QString(movida) == "80") {
+                QCOMPARE(linhas[4 + 4 * 4], QString("-6.556"));
+            }
+            QVERIFY(workflow::mainFrame().buttonEnabled(app::kBotaoPrint));
+            QVERIFY(env_->salvaEAbre("recobrimento.grb", "Recobrim"));
+            a.semMensagens("open");
+            QCOMPARE(test::rotuloCaixa("frmRecobrim", 8), QString(movida).contains('.') ? QString(movida)
+                                                                                        : QString(movida) + ".000");
+            env_.reset();
+            env_ = test::modulos::ambienteNovo();
+        }
+    }
+
     void mateTipAtItsUpperLimit()
     {
         test::modulos::Ambiente a{*env_};
