@@ -383,6 +383,10 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
                 return espessuraChanfrada(2 * rb1, g.gEspessura1, z1, alfaT, gama, da1, da1 * cb, dy);
             });
             L = acimaDaBase(r.ok ? l : U, U, z1 * mn * std::cos(alfaT) / cb);
+        } else {
+            // The path of contact takes the root of dNa^2 - db^2: a usable tip
+            // at or above the base circle, where the involute starts.
+            L = acimaDaBase(L, U, z1 * mn * std::cos(alfaT) / cb);
         }
     } else {
         const bool trem6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
@@ -391,10 +395,11 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
         const double cb2 = std::cos(beta2);
         const double z2 = g.gNumDentes2, x2 = g.gDesloc2, da2 = g.gDiamCabeca2;
         if (recobrim) {
-            // As for the driving wheel: just below the reference (or base)
-            // diameter, never the 0 that would let any diameter through.
+            // Up to the pointed tip, down to the base circle: the path of
+            // contact takes the root of dNa^2 - db^2, so the usable tip lies on
+            // the involute (a diameter down to 0 has none inside the base circle).
             U = diamPonta(1);
-            L = fMinimo(U - 0.001, fMaximo((2 * x2 + z2 / cb2) * mn, z2 * mn * std::cos(alfa2) / cb2)) - 0.1;
+            L = z2 > 0 ? acimaDaBase(0, U, z2 * mn * std::cos(alfa2) / cb2) : 0;
         } else {
             U = da2 > 0 ? da2 : 0;
             L = std::fabs(fMaximo((2 * x2 + z2 / cb2) * mn, z2 * mn * std::cos(alfa2) / cb2));

@@ -241,9 +241,12 @@ void sRamoDiametros(FolhaGeral& f, const ControlesDiametros& c)
         gDadosProjeto[53].clear();
         gDadosTol.gTolEspessura[0] = 0;
         gDadosTol.gAjusteResult3 = 0;
-        float dnk = 0;
-        // The angle box stores the chamfer angle in radians; the solver takes
-        // decimal degrees.
+        // The chamfer start is solved in double: the residual is an area
+        // (mm^2) whose slope is dNk / 2, so on a large wheel (a tip of 696 mm)
+        // one step of a single moves it by more than the solver's 0.01, and a
+        // single estimate never gets within it. The angle box stores the
+        // chamfer angle in radians; the solver takes decimal degrees.
+        double dnk = 0;
         const double anguloGraus = gPerfilRef.gAngChanfro * 180.0 / math::kPi;
         const math::SolveOutcome s =
             sCalculaDiamUtil(dnk, g.gCompChanfro, x1, z1, d, anguloGraus, gDadosDes.gDiamCabDesenho);

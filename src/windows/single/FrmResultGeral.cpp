@@ -147,10 +147,12 @@ protected:
         for (const std::string& c : results::fControlesDiametrosVisiveis())
             if (QWidget* w = control(QString::fromStdString(c)))
                 w->show();
-        // The first activation shows a failure's message; later ones (the
-        // window coming back to the front, also after that message) compute
-        // again without showing it a second time.
-        preenche(!ativada_);
+        // A failure's message shows when the window first comes up and when
+        // a failure takes the place of a result shown (the step's dialog left
+        // behind it took another value); the window coming back to the front
+        // over the same failure, also after that message, computes again
+        // without showing it a second time.
+        preenche(!ativada_ || !falhou_);
         ativada_ = true;
     }
 
@@ -214,7 +216,10 @@ private:
                 ka->addItem(QString::fromStdString(i));
             ka->setEditText(texto);
         }
+        falhou_ = f.falhou;
         if (f.falhou) {
+            // No result: no heading but the one the branch gives its failure.
+            label("lblTituloPrinc")->clear();
             for (int i = 0; i < 12; ++i) {
                 label("lblResultPrinc", i)->clear();
                 if (i < 10) {
@@ -233,6 +238,7 @@ private:
 
     bool carregada_ = false;
     bool ativada_ = false;
+    bool falhou_ = false;  // the sheet shown is a failure
     bool preenchendo_ = false;
 };
 

@@ -236,10 +236,10 @@ TEST(DiamUtilCabDialog, LimitsOfBothWheels)
     EXPECT_EQ(w2.r2, 40.0f);
 
     // Contact ratio module: up to the pointed tip of the driven wheel, no
-    // scan; the lower limit as for the driving wheel (max(2 x2 + z2, z2 cos αt) mn - 0.1).
+    // scan; down to the driven wheel's base circle (a thousandth above it).
     gModulo = "Recobrim";
     const LimitesDiamUtilCab r2 = limitesDiamUtilCab(1);
-    EXPECT_EQ(r2.limites.texto0, "79.900");
+    EXPECT_EQ(r2.limites.texto0, "75.176");  // db2 75.17541 + 0.001
     EXPECT_NEAR(r2.limites.superior, fDiamPorEvolvente((kPiChamferBoxes / 2) / 40, 40), 1e-3);
     // An internal driven wheel: limits negated and swapped.
     gModulo = "cgc";

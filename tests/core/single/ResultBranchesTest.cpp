@@ -14,9 +14,11 @@
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleFormats.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/ProvisionalState.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
 
@@ -379,6 +381,53 @@ TEST_F(Branches, ContactRatioOfAStandardSpurPair)
     EXPECT_EQ(f.linhas[1]->valor, "0.000");
     EXPECT_EQ(f.linhas[2]->valor, f.linhas[0]->valor);
     EXPECT_EQ(f.linhas[0]->fonteNotacao, "Symbol");
+}
+
+// The chamfer-start box of the contact-ratio module takes each wheel's
+// usable tip from just above its base circle (the path of contact takes
+// sqrt(dNa^2 - db^2)) up to its pointed tip, and the result has a value for
+// every diameter it takes. Worked apart (python): the helical pair z 20/41,
+// mn 2, 15 deg, 20 deg, x 0.2/0.1 has db1 38.75127, db2 79.44010, pointed
+// tips 48.16473 and 92.16958, working angle 21.99285 deg; the driving tip
+// 46.211 (the box's suggestion) with the driven 80 gives g alpha -6.5558 mm
+// (the tip circles do not reach across the pitch point), with the driven
+// 89.293 (its suggestion) 9.1066 mm, eps alpha 1.4961.
+TEST_F(Branches, ContactRatioUsableTipsFromTheBaseCircle)
+{
+    par();
+    GeometriaPar& g = gGeo;
+    g.gNumDentes2 = 41;
+    g.gDesloc1 = 0.2f;
+    g.gDesloc2 = 0.1f;
+    g.gLarguraDentado = 20;
+    gModulo = "Recobrim";
+    const dialogs::LimitesDiamUtilCab motora = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(0); });
+    const dialogs::LimitesDiamUtilCab movida = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); });
+    EXPECT_EQ(motora.limites.texto0, "42.111");  // (2 x1 + z1 / cos b) mn - 0.1, above db1
+    EXPECT_EQ(motora.limites.texto1, "48.165");
+    EXPECT_EQ(movida.limites.texto0, "79.441");  // db2 + 0.001
+    EXPECT_EQ(movida.limites.texto1, "92.170");
+    struct Caso {
+        double dNa1, dNa2, ga;
+    } casos[] = {
+        {46.211, 80, -6.5558},
+        {46.211, 89.293, 9.1066},
+        {42.111, 79.441, -15.4370},
+        {48.165, 92.17, 13.8043},
+    };
+    for (const Caso& c : casos) {
+        g.gDiamUtilCab1 = static_cast<float>(c.dNa1);
+        g.gDiamUtilCab2 = static_cast<float>(c.dNa2);
+        const FolhaGeral f = roda("Recobrim");
+        ASSERT_FALSE(f.falhou) << c.dNa1 << " / " << c.dNa2;
+        EXPECT_NEAR(valorResultBranches(f, 4), c.ga, 2e-3) << c.dNa1 << " / " << c.dNa2;
+    }
+    // A driving wheel shifted so far down (x1 -0.8) that its rule,
+    // (2 x1 + z1 / cos b) mn - 0.1 = 38.111, lies inside its base circle:
+    // the box starts just above db1 instead.
+    g.gDesloc1 = -0.8f;
+    const dialogs::LimitesDiamUtilCab baixa = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(0); });
+    EXPECT_EQ(baixa.limites.texto0, "38.752");
 }
 
 // ---- tooth thickness ---------------------------------------------------------

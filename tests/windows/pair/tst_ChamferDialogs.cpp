@@ -269,7 +269,7 @@ private slots:
         d->setFieldText(0, "43");
         d->okAction();
         QCOMPARE(d->focusWidget(), d->field(1));
-        // The driven wheel's lower limit is a diameter of that wheel, as the driving wheel's is.
+        // The driven wheel's lower limit is a diameter of that wheel: just above its base circle.
         QVERIFY(d->label("lblLimite", 0)->isVisible());
         QVERIFY2(d->limitText(0).toDouble() > 0.5 * d->limitText(1).toDouble(), qPrintable(d->limitText(0)));
         QVERIFY(harness->routerCalls.isEmpty());

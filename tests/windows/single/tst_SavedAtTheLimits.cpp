@@ -1,7 +1,8 @@
 // Values a dialog shows as its limits, typed by the user, saved and opened:
 // the file opens as it was saved, with no refusal. The chamfer length of the
 // diameter module's option 8 up to the longest chamfer the tip carries (3.1 of
-// 3.186 for a wheel of 100 teeth, mn 2, tip 200: above the module); the mating tip of option
+// 3.186 for a wheel of 100 teeth, mn 2, tip 200: above the module), and across
+// its limits on a wheel of 694 teeth; the mating tip of option
 // 11 at the upper limit shown with three decimals (49093.129, kept as the
 // single "49093.13"); the wheel of the conjugate diameters thicker than its
 // pitch (7 mm for mn 2, below the box's 2 mn (π/4 + 3 tan 20°) = 7.509 mm).
@@ -12,8 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/app/ShellTables.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 #include "windows/RealWindows.h"
+#include "windows/ResultGeralTexts.h"
 #include "windows/SingleQuantityWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -76,6 +80,159 @@ private slots:
         QVERIFY(env_->salvaEAbre("chanfro.dia", "Diametros"));
         a.semMensagens("open");
         QCOMPARE(test::rotuloCaixa("frmD", 8), QString("3.100"));
+    }
+
+    // The chamfer length of option 8 across the limits its dialog shows, for
+    // the wheel the dialogs' suggestions give after 694 teeth (mn 1, spur,
+    // 20 degrees, no shift, tip 696, chamfer angle 55 degrees): 0 .. 0.690.
+    // 0.2 first; then the dialog, still open behind the result, takes 0.2069,
+    // the upper limit and 0; then the data box's step button reopens it for
+    // the upper limit again. Each OK shows its chamfer start, with no message,
+    // Print on (the upper limit gave no result: the chamfer start was solved
+    // in single precision, whose step on a tip of 696 mm moves the residual
+    // by more than the solver's tolerance).
+    void chamferLengthAcrossItsLimits()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(14);
+        a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 8}}, "cmdDFuncao"},
+                {"frmZ", {"694"}},
+                {"frmmodnorm", {"*"}},
+                {"frmAngHelice", {"*"}},
+                {"frmAngPressao", {"*"}},
+                {"frmX", {"*"}},
+                {"frmDiamCab", {"*"}},
+                {"frmAngChanfro", {"*"}}});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(gDadosDes.gDiamCabDesenho, 696.0f);
+        const auto mostraInicio = [](const char* comprimento) {
+            const QStringList linhas = test::textosResultado();
+            QVERIFY2(linhas.size() > 4 && linhas[3] == "dNk Sup|dNk Sup" && !linhas[4].isEmpty(),
+                     qPrintable(QString(comprimento) + ": " + linhas.join("|")));
+            QVERIFY2(workflow::mainFrame().buttonEnabled(app::kBotaoPrint), comprimento);
+        };
+        for (const char* comprimento : {"0.2", "0.2069", "0.690", "0"}) {
+            test::ativa("frmCompChanf");
+            ui::InputDialog* d = test::dialogo("frmCompChanf");
+            QVERIFY(d);
+            QCOMPARE(d->limitText(0), QString("0.000"));
+            QCOMPARE(d->limitText(1), QString("0.690"));
+            a.anda({{"frmCompChanf", {comprimento}}});
+            if (QTest::currentTestFailed())
+                return;
+            test::modulos::resultadoGeral();
+            mostraInicio(comprimento);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        test::clica(test::janela("frmD")->button("cmdDAltera", 8));
+        test::esvazia();
+        a.anda({{"frmCompChanf", {"0.690"}}});
+        if (QTest::currentTestFailed())
+            return;
+        test::modulos::resultadoGeral();
+        mostraInicio("0.690 reopened");
+    }
+
+    // After a result, the chamfer-length dialog left behind it takes a
+    // length whose chamfer start the sheet cannot take: a wheel whose tip
+    // lies just above its base circle (80 teeth, mn 0.2, spur, 12 degrees,
+    // x -1.723, tip 15.711 over db 15.650, chamfer angle 56.2028 degrees;
+    // length 0 .. 0.127), 0 first, then 0.05, whose chamfer starts inside
+    // the base circle (no roll length). The failure is said, as the first
+    // one is, and the window keeps nothing of the result before: no rows
+    // under the heading of the quantity asked, Save and Print off.
+    void chamferLengthFailureAfterAResult()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(14);
+        a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 8}}, "cmdDFuncao"},
+                {"frmZ", {"80"}},
+                {"frmmodnorm", {"0.2"}},
+                {"frmAngHelice", {"0"}},
+                {"frmAngPressao", {"12"}},
+                {"frmX", {"-1.723"}},
+                {"frmDiamCab", {"15.711"}},
+                {"frmAngChanfro", {"56.2028"}},
+                {"frmCompChanf", {"0"}}});
+        if (QTest::currentTestFailed())
+            return;
+        test::modulos::resultadoGeral();
+        QCOMPARE(test::textosResultado().at(3), QString("dNk Sup|dNk Sup"));
+        QVERIFY(workflow::mainFrame().buttonEnabled(app::kBotaoPrint));
+        test::ativa("frmCompChanf");
+        ui::InputDialog* d = test::dialogo("frmCompChanf");
+        QVERIFY(d);
+        QCOMPARE(d->limitText(1), QString("0.127"));
+        test::digita(d, 0, "0.05");
+        test::clica(d->okButton());
+        test::esvazia();
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(env_->messages->shown.front().text),
+                 QString::fromUtf8("Não é possível calcular com estes dados.\rVerifique todos os dados introduzidos."));
+        env_->messages->shown.clear();
+        const QStringList linhas = test::textosResultado();
+        QCOMPARE(linhas.at(1), QString::fromUtf8("Diâmetro de início do chanfro"));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY2(linhas.at(4 + 4 * i).isEmpty(), qPrintable(linhas.join("|")));
+        QVERIFY(!workflow::mainFrame().buttonEnabled(app::kBotaoPrint));
+        QVERIFY(!workflow::mainFrame().buttonEnabled(app::kBotaoSalva));
+        // Coming back to the front over the same failure says nothing again.
+        test::ativa("frmResultGeral");
+        test::esvazia();
+        a.semMensagens("the failure shown again");
+    }
+
+    // The contact-ratio module's chamfer-start box, helical pair z 20/41,
+    // mn 2, 15 degrees, 20 degrees, x 0.2/0.1: the driven wheel's usable tip
+    // down to just above its base circle (db2 79.440: 79.441 .. 92.170); 80
+    // and the lower limit itself are taken, and the result shows real values
+    // (the tips not reaching across the pitch point: a negative path of
+    // contact, -6.556 mm with the driving wheel's suggestion 46.211).
+    void contactRatioDrivenTipFromItsBaseCircle()
+    {
+        for (const char* movida : {"80", "79.441"}) {
+            test::modulos::Ambiente a{*env_};
+            a.modulo(17);
+            a.anda({{"frmZ", {"20", "41"}},
+                    {"frmmodnorm", {"2"}},
+                    {"frmAngHelice", {"15"}},
+                    {"frmAngPressao", {"20"}},
+                    {"frmX", {"0.2", "0.1"}}});
+            if (QTest::currentTestFailed())
+                return;
+            test::ativa("frmDiamUtilCab");
+            ui::InputDialog* d = test::dialogo("frmDiamUtilCab");
+            QVERIFY(d);
+            test::focaCampo(d->field(1), "dNk2");
+            QCOMPARE(d->limitText(0), QString("79.441"));
+            QCOMPARE(d->limitText(1), QString("92.170"));
+            a.anda({{"frmDiamUtilCab", {"*", movida}}, {"frmLargCont", {"20"}}});
+            if (QTest::currentTestFailed())
+                return;
+            test::modulos::resultadoGeral();
+            QCOMPARE(test::rotuloCaixa("frmRecobrim", 8), QString(movida).contains('.') ? QString(movida)
+                                                                                        : QString(movida) + ".000");
+            QCOMPARE(test::rotuloCaixa("frmRecobrim", 7), QString("46.211"));
+            const QStringList linhas = test::textosResultado();
+            for (int i : {0, 1, 2, 4}) {
+                const QString v = linhas[4 + 4 * i];
+                bool numero = false;
+                v.toDouble(&numero);
+                QVERIFY2(numero, qPrintable(QString("%1: row %2 %3").arg(movida).arg(i).arg(linhas.join("|"))));
+            }
+            if (QString(movida) == "80") {
+                QCOMPARE(linhas[4 + 4 * 4], QString("-6.556"));
+            }
+            QVERIFY(workflow::mainFrame().buttonEnabled(app::kBotaoPrint));
+            QVERIFY(env_->salvaEAbre("recobrimento.grb", "Recobrim"));
+            a.semMensagens("open");
+            QCOMPARE(test::rotuloCaixa("frmRecobrim", 8), QString(movida).contains('.') ? QString(movida)
+                                                                                        : QString(movida) + ".000");
+            env_.reset();
+            env_ = test::modulos::ambienteNovo();
+        }
     }
 
     void mateTipAtItsUpperLimit()
