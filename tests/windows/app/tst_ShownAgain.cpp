@@ -52,6 +52,7 @@ constexpr int kBotaoNovo = 2;
 // How the module comes back before its dialogs are reopened.
 enum class Volta : int {
     MesmoModulo,   // its data box right after its walk
+    SegundoCampoPrimeiro,  // the same, the second field of a dialog of two clicked before the first
     DepoisDeVoltar,  // the same, and the dialog each step gone back to and answered leads to
     OutroModulo,   // another module walked, then this one again
     DepoisDeNovo,  // New, then this one again
@@ -130,8 +131,10 @@ public:
     QStringList notas;   // previous values refused as outside the limits now
 
     // The dialog shown answered by F9 alone, press by press, until it closes
-    // (its OK ran) or F9 does nothing more.
-    void respondePorF9(InputDialog* d)
+    // (its OK ran) or F9 does nothing more. With `segundoPrimeiro` the user
+    // first clicks into the second field of a dialog of two and presses F9
+    // there, then starts over from the first.
+    void respondePorF9(InputDialog* d, bool segundoPrimeiro = false)
     {
         QPointer<InputDialog> dp(d);
         const QString nome = d->objectName();
@@ -140,13 +143,23 @@ public:
         if (d->fieldCount() == 0 || !d->fieldVisible(0))
             return;
         test::ativaJanela(d);
-        if (campoComFoco(d) < 0 && d->field(0)->isEnabled())
+        if (segundoPrimeiro && d->fieldCount() > 1 && d->fieldVisible(1) && d->field(1)->isEnabled()) {
+            // A dialog that wants the first field first gives it the keyboard back.
+            test::clica(d->field(1));
+            test::esperaGerenciador();
+            if (dp && campoComFoco(dp) == 1 && dp->previousButton()->isEnabled() && !pressiona(dp, 1))
+                return;
+            if (!dp || !dp->isVisible())
+                return;
+            if (campoComFoco(dp) != 0)
+                test::focaCampo(dp->field(0), qPrintable(nome));
+        } else if (campoComFoco(d) < 0 && d->field(0)->isEnabled()) {
             test::focaCampo(d->field(0), qPrintable(nome));
+        }
         for (int vez = 0; vez < 4 && dp && dp->isVisible(); ++vez) {
             if (!dp->previousButton()->isEnabled())
                 return;  // no previous value: the user types one
-            const QString mostrado = dp->previousText();
-            if (mostrado == "OK") {
+            if (dp->previousText() == "OK") {
                 test::tecla(Qt::Key_F9);  // the press that confirms
                 continue;
             }
@@ -157,60 +170,69 @@ public:
                 faltas << QString("%1: no field has the keyboard for F9 (it is at %2)").arg(nome, test::ondeEstaOFoco());
                 return;
             }
-            const QString inferior = dp->limitText(0);
-            const QString superior = dp->limitText(1);
-            const QString onde = QString("%1.%2").arg(nome).arg(i);
-            vistos << onde;
-            // What F9 writes into the field, before any OK it runs closes the dialog.
-            auto tomado = std::make_shared<QString>();
-            auto escrito = std::make_shared<bool>(false);
-            QLineEdit* e = edicaoDe(dp->field(i));
-            QMetaObject::Connection c;
-            if (e)
-                c = QObject::connect(e, &QLineEdit::textChanged, [tomado, escrito](const QString& t) {
-                    // The first text put there: the range check may write it
-                    // again in the field's own mask.
-                    if (!*escrito)
-                        *tomado = t;
-                    *escrito = true;
-                });
-            const std::size_t mensagens = env_.messages->shown.size();
-            test::tecla(Qt::Key_F9);
-            QObject::disconnect(c);
-            if (env_.messages->shown.size() != mensagens) {
-                env_.messages->shown.clear();
-                // A value of the field's quantity the steps after it left
-                // outside its limits now is refused as any typed value is.
-                if (naUnidade(mostrado, inferior, superior)) {
-                    notas << QString("%1: Prévio \"%2\" outside its limits %3 … %4, refused").arg(onde, mostrado, inferior, superior);
-                    return;
-                }
-                faltas << QString("%1: Prévio \"%2\" refused by F9 (limits %3 … %4): %5")
-                              .arg(onde, mostrado, inferior, superior,
-                                   QString::fromStdString(env_.messages->shown.back().text));
-                env_.messages->shown.clear();
+            if (!pressiona(dp, i))
                 return;
-            }
-            // A label that is a name (the kind of lubrication, the shaft's
-            // fit "AP" / "AD") or a share ("100%" of a load spectrum) stands
-            // for a choice or a table the press fills, not for the field's text.
-            const bool texto = numero(mostrado) || mostrado.contains(QChar(0x00B0));
-            if (!texto)
-                continue;
-            if (!*escrito)
-                *tomado = dp ? dp->fieldText(i) : QString();
-            const bool mesmo = tomado->trimmed() == mostrado.trimmed() ||
-                               (numero(*tomado) && numero(mostrado) && tomado->toDouble() == mostrado.toDouble());
-            if (!mesmo)
-                faltas << QString("%1: Prévio shows \"%2\", F9 puts \"%3\"").arg(onde, mostrado, *tomado);
-            if (!naUnidade(mostrado, inferior, superior))
-                faltas << QString("%1: Prévio \"%2\" outside its limits %3 … %4").arg(onde, mostrado, inferior, superior);
         }
+    }
+
+    // F9 pressed in field i, which has the keyboard: what the label showed
+    // and what the field received compared. Whether the dialog goes on
+    // (no refusal).
+    bool pressiona(const QPointer<InputDialog>& dp, int i)
+    {
+        const QString mostrado = dp->previousText();
+        const QString inferior = dp->limitText(0);
+        const QString superior = dp->limitText(1);
+        const QString onde = QString("%1.%2").arg(dp->objectName()).arg(i);
+        vistos << onde;
+        // What F9 writes into the field, before any OK it runs closes the dialog.
+        auto tomado = std::make_shared<QString>();
+        auto escrito = std::make_shared<bool>(false);
+        QLineEdit* e = edicaoDe(dp->field(i));
+        QMetaObject::Connection c;
+        if (e)
+            c = QObject::connect(e, &QLineEdit::textChanged, [tomado, escrito](const QString& t) {
+                // The first text put there: the range check may write it
+                // again in the field's own mask.
+                if (!*escrito)
+                    *tomado = t;
+                *escrito = true;
+            });
+        const std::size_t mensagens = env_.messages->shown.size();
+        test::tecla(Qt::Key_F9);
+        QObject::disconnect(c);
+        if (env_.messages->shown.size() != mensagens) {
+            const QString mensagem = QString::fromStdString(env_.messages->shown.back().text);
+            env_.messages->shown.clear();
+            // A value of the field's quantity the steps after it left
+            // outside its limits now is refused as any typed value is.
+            if (naUnidade(mostrado, inferior, superior)) {
+                notas << QString("%1: Prévio \"%2\" outside its limits %3 … %4, refused").arg(onde, mostrado, inferior, superior);
+                return false;
+            }
+            faltas << QString("%1: Prévio \"%2\" refused by F9 (limits %3 … %4): %5")
+                          .arg(onde, mostrado, inferior, superior, mensagem);
+            return false;
+        }
+        // A label that is a name (the kind of lubrication, the shaft's
+        // fit "AP" / "AD") or a share ("100%" of a load spectrum) stands
+        // for a choice or a table the press fills, not for the field's text.
+        if (!numero(mostrado) && !mostrado.contains(QChar(0x00B0)))
+            return true;
+        if (!*escrito)
+            *tomado = dp ? dp->fieldText(i) : QString();
+        const bool mesmo = tomado->trimmed() == mostrado.trimmed() ||
+                           (numero(*tomado) && numero(mostrado) && tomado->toDouble() == mostrado.toDouble());
+        if (!mesmo)
+            faltas << QString("%1: Prévio shows \"%2\", F9 puts \"%3\"").arg(onde, mostrado, *tomado);
+        if (!naUnidade(mostrado, inferior, superior))
+            faltas << QString("%1: Prévio \"%2\" outside its limits %3 … %4").arg(onde, mostrado, inferior, superior);
+        return true;
     }
 
     // Every step of the data box that opens an input dialog, the last first,
     // reopened and answered by F9.
-    void reabreCadaPasso(bool seguinte)
+    void reabreCadaPasso(bool seguinte, bool segundoPrimeiro)
     {
         DataBoxWindow* caixa = caixaMostrada();
         if (!caixa) {
@@ -228,7 +250,7 @@ public:
             test::clica(botao);
             env_.messages->shown.clear();
             if (InputDialog* d = dialogoMostrado()) {
-                respondePorF9(d);
+                respondePorF9(d, segundoPrimeiro);
                 // The dialog the step gone back to leads to, answered the same way.
                 if (InputDialog* depois = dialogoMostrado(); seguinte && depois && depois != d) {
                     env_.messages->shown.clear();
@@ -303,6 +325,7 @@ private slots:
         };
         const std::pair<Volta, const char*> voltas[] = {
             {Volta::MesmoModulo, "next visit"},
+            {Volta::SegundoCampoPrimeiro, "next visit, second field first"},
             {Volta::DepoisDeVoltar, "after going back"},
             {Volta::OutroModulo, "after another module and back"},
             {Volta::DepoisDeNovo, "after New"},
@@ -328,6 +351,7 @@ private slots:
             return;
         switch (static_cast<Volta>(volta)) {
         case Volta::MesmoModulo:
+        case Volta::SegundoCampoPrimeiro:
         case Volta::DepoisDeVoltar:
             break;
         case Volta::OutroModulo:
@@ -354,7 +378,8 @@ private slots:
             return;
         env_->messages->shown.clear();
         Verificador v(*env_);
-        v.reabreCadaPasso(static_cast<Volta>(volta) == Volta::DepoisDeVoltar);
+        v.reabreCadaPasso(static_cast<Volta>(volta) == Volta::DepoisDeVoltar,
+                          static_cast<Volta>(volta) == Volta::SegundoCampoPrimeiro);
         if (QTest::currentTestFailed())
             return;
         if (qEnvironmentVariableIsSet("ZARV_SHOWN_AGAIN_TRACE"))
