@@ -24,6 +24,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/app/Dispatcher.h"
 #include "core/platform/WindowService.h"
