@@ -75,8 +75,10 @@ protected:
 
     void fieldFocused(int i) override
     {
-        const int slot = i == 0 ? 50 : 51;
-        showPrevious(dialogs::previousValue(slot, "###0.000"), i);
+        // The field's own previous value, the one F9 puts into it: the driven
+        // wheel's is the offset J of the rack's root line in the rack set-up
+        // (its diameter there lies thousands of millimetres off J's limits).
+        showPrevious(i == 0 ? dialogs::previousValue(50, "###0.000") : secondPrevious(), i);
         if (!previousButton()->isEnabled() && i == 0)
             setDefaultButton(suggestionButton());
         if (!semRaiz(i))

@@ -157,6 +157,7 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
         if (alignOnFocus_)
             setAlignment(i, true);
         showFieldLimits(i);
+        showOwnPrevious(i);
         fieldFocused(i);
     });
     onFocusOut(focusTarget, [this, i] {
@@ -462,8 +463,30 @@ void InputDialog::frameActivated()
     }
 }
 
+void InputDialog::showOwnPrevious(int i)
+{
+    // Two-value dialogs: the label follows the field in hand, so what it
+    // shows is what F9 puts there (the second press's "OK" stays).
+    if (previousSlot2_ < 0 || fieldCount() < 2)
+        return;
+    std::optional<std::string> own;
+    if (i == 1 && okPending_ == 0)
+        own = secondPrevious();
+    else if (i == 0 && firstPreviousKnown_)
+        own = firstPrevious_;
+    else
+        return;
+    if (own)
+        label("lblPrevio")->setText(QString::fromStdString(*own));
+    previousButton()->setEnabled(own.has_value());
+}
+
 void InputDialog::showPrevious(const std::optional<std::string>& text, int i)
 {
+    if (i == 0) {
+        firstPreviousKnown_ = true;
+        firstPrevious_ = text;
+    }
     if (text) {
         label("lblPrevio")->setText(QString::fromStdString(*text));
         previousButton()->setEnabled(true);

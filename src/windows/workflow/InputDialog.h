@@ -165,6 +165,10 @@ protected:
     // Two-wheel dialogs: the first field got the focus: its previous value
     // from the slot (the suggestion becomes the default button when there is none).
     void showFirstPrevious(int slot, const char* mask);
+    // Two-value dialogs: field i took the focus; the label shows that
+    // field's own previous value (the first as showPrevious last gave it,
+    // the second from secondPrevious), the button off when it has none.
+    void showOwnPrevious(int i);
     // Two-wheel dialogs: the suggestion of field i: OK becomes the default
     // button, the text is checked, and the focus goes from the first field to
     // the second (when shown), from the second to OK.
@@ -290,6 +294,9 @@ private:
     int previousSlot2_ = -1;
     const char* previousMask2_ = "0.000";
     bool previousOkOnSecond_ = false;
+    // The first value's previous value as showPrevious last showed it.
+    bool firstPreviousKnown_ = false;
+    std::optional<std::string> firstPrevious_;
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
     bool refusing_ = false;  // a refusal's message is up

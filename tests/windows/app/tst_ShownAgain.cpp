@@ -1,0 +1,395 @@
+// What an input dialog shows when the user comes back to it: its "Prévio"
+// is a value of its own quantity, and F9 puts into the field the value the
+// label shows. Every module of the toolbar is walked to its result, then
+// brought back in one way (its data box right after the walk; the same, with
+// the dialog that each step gone back to leads to; after another module and
+// its own walk again; after New and its walk; after Save and Open); from its
+// data box every step that opens an input dialog is reopened, the last first
+// (a click re-runs the steps from there on, so the earlier buttons stay
+// enabled), and answered by F9 alone: on each press the field that has the
+// keyboard must receive the label's text, and that text must be a value of
+// the field's quantity in the unit of the limits the dialog shows for it
+// (within them, as the values before it are the ones it was typed with, or
+// refused by the range check when the steps after it moved them a little).
+// One row a module and a way back; a failure lists each dialog, field, text
+// shown, text taken and limits.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/app/Dispatcher.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/ModuleWalks.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/DataBoxWindow.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+namespace modulos = zarv::test::modulos;
+
+namespace {
+
+// The toolbar's "Novo".
+constexpr int kBotaoNovo = 2;
+
+// How the module comes back before its dialogs are reopened.
+enum class Volta : int {
+    MesmoModulo,   // its data box right after its walk
+    SegundoCampoPrimeiro,  // the same, the second field of a dialog of two clicked before the first
+    DepoisDeVoltar,  // the same, and the dialog each step gone back to and answered leads to
+    OutroModulo,   // another module walked, then this one again
+    DepoisDeNovo,  // New, then this one again
+    DepoisDeAbrir  // saved and opened in a fresh program
+};
+
+// The input dialog on screen (the active one when several are), null when none.
+InputDialog* dialogoMostrado()
+{
+    InputDialog* achado = nullptr;
+    for (const QString& n : WindowRegistry::instance().loadedNames()) {
+        auto* d = dynamic_cast<InputDialog*>(WindowRegistry::instance().find(n));
+        if (!d || !d->isVisible())
+            continue;
+        if (!achado || d->isActiveWindow())
+            achado = d;
+    }
+    return achado;
+}
+
+// The data box shown, null when none.
+DataBoxWindow* caixaMostrada()
+{
+    for (const QString& n : WindowRegistry::instance().loadedNames())
+        if (auto* c = dynamic_cast<DataBoxWindow*>(WindowRegistry::instance().find(n)); c && c->isVisible())
+            return c;
+    return nullptr;
+}
+
+// The field of a dialog that has the keyboard, -1 when none.
+int campoComFoco(const InputDialog* d)
+{
+    for (int i = 0; i < d->fieldCount(); ++i)
+        if (d->fieldVisible(i) && test::temFoco(d->field(i)))
+            return i;
+    return -1;
+}
+
+// The editable text of a field (its line edit, or the one inside it).
+QLineEdit* edicaoDe(QWidget* campo)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(campo))
+        return e;
+    return campo ? campo->findChild<QLineEdit*>() : nullptr;
+}
+
+bool numero(const QString& t)
+{
+    static const QRegularExpression re(R"(^\s*-?\d+(\.\d+)?\s*$)");
+    return re.match(t).hasMatch();
+}
+
+// Whether a previous value is one of the field's quantity, in the unit of
+// the limits it shows: within them, or outside by less than the larger of
+// their width and a tenth of the larger limit (a value of another quantity
+// or unit, a diameter for an offset, micrometres for millimetres, lies
+// orders of magnitude off). A text that is no number passes.
+bool naUnidade(const QString& valor, const QString& inferior, const QString& superior)
+{
+    if (!numero(valor) || !numero(inferior) || !numero(superior))
+        return true;
+    if (dialogs::withinDisplayedLimits(inferior.toStdString(), superior.toStdString(), valor.toStdString()))
+        return true;
+    const double v = valor.toDouble();
+    const double lo = inferior.toDouble();
+    const double hi = superior.toDouble();
+    const double fora = v < lo ? lo - v : v - hi;
+    return fora < std::max(hi - lo, 0.1 * std::max(std::abs(lo), std::abs(hi)));
+}
+
+class Verificador {
+public:
+    explicit Verificador(test::RealProjectWindows& env) : env_(env) {}
+    QStringList faltas;
+    QStringList vistos;  // "dialog.field" of every press checked
+    QStringList notas;   // previous values refused as outside the limits now
+
+    // The dialog shown answered by F9 alone, press by press, until it closes
+    // (its OK ran) or F9 does nothing more. With `segundoPrimeiro` the user
+    // first clicks into the second field of a dialog of two and presses F9
+    // there, then starts over from the first.
+    void respondePorF9(InputDialog* d, bool segundoPrimeiro = false)
+    {
+        QPointer<InputDialog> dp(d);
+        const QString nome = d->objectName();
+        // A dialog of no field (the quality's buttons) takes its choice by F9,
+        // no text to compare.
+        if (d->fieldCount() == 0 || !d->fieldVisible(0))
+            return;
+        test::ativaJanela(d);
+        if (segundoPrimeiro && d->fieldCount() > 1 && d->fieldVisible(1) && d->field(1)->isEnabled()) {
+            // A dialog that wants the first field first gives it the keyboard back.
+            test::clica(d->field(1));
+            test::esperaGerenciador();
+            if (dp && campoComFoco(dp) == 1 && dp->previousButton()->isEnabled() && !pressiona(dp, 1))
+                return;
+            if (!dp || !dp->isVisible())
+                return;
+            if (campoComFoco(dp) != 0)
+                test::focaCampo(dp->field(0), qPrintable(nome));
+        } else if (campoComFoco(d) < 0 && d->field(0)->isEnabled()) {
+            test::focaCampo(d->field(0), qPrintable(nome));
+        }
+        for (int vez = 0; vez < 4 && dp && dp->isVisible(); ++vez) {
+            if (!dp->previousButton()->isEnabled())
+                return;  // no previous value: the user types one
+            if (dp->previousText() == "OK") {
+                test::tecla(Qt::Key_F9);  // the press that confirms
+                continue;
+            }
+            const int i = campoComFoco(dp);
+            if (i < 0 && vez > 0)
+                return;  // its OK ran: the next step's window has the keyboard
+            if (i < 0) {
+                faltas << QString("%1: no field has the keyboard for F9 (it is at %2)").arg(nome, test::ondeEstaOFoco());
+                return;
+            }
+            if (!pressiona(dp, i))
+                return;
+        }
+    }
+
+    // F9 pressed in field i, which has the keyboard: what the label showed
+    // and what the field received compared. Whether the dialog goes on
+    // (no refusal).
+    bool pressiona(const QPointer<InputDialog>& dp, int i)
+    {
+        const QString mostrado = dp->previousText();
+        const QString inferior = dp->limitText(0);
+        const QString superior = dp->limitText(1);
+        const QString onde = QString("%1.%2").arg(dp->objectName()).arg(i);
+        vistos << onde;
+        // What F9 writes into the field, before any OK it runs closes the dialog.
+        auto tomado = std::make_shared<QString>();
+        auto escrito = std::make_shared<bool>(false);
+        QLineEdit* e = edicaoDe(dp->field(i));
+        QMetaObject::Connection c;
+        if (e)
+            c = QObject::connect(e, &QLineEdit::textChanged, [tomado, escrito](const QString& t) {
+                // The first text put there: the range check may write it
+                // again in the field's own mask.
+                if (!*escrito)
+                    *tomado = t;
+                *escrito = true;
+            });
+        const std::size_t mensagens = env_.messages->shown.size();
+        test::tecla(Qt::Key_F9);
+        QObject::disconnect(c);
+        if (env_.messages->shown.size() != mensagens) {
+            const QString mensagem = QString::fromStdString(env_.messages->shown.back().text);
+            env_.messages->shown.clear();
+            // A value of the field's quantity the steps after it left
+            // outside its limits now is refused as any typed value is.
+            if (naUnidade(mostrado, inferior, superior)) {
+                notas << QString("%1: Prévio \"%2\" outside its limits %3 … %4, refused").arg(onde, mostrado, inferior, superior);
+                return false;
+            }
+            faltas << QString("%1: Prévio \"%2\" refused by F9 (limits %3 … %4): %5")
+                          .arg(onde, mostrado, inferior, superior, mensagem);
+            return false;
+        }
+        // A label that is a name (the kind of lubrication, the shaft's
+        // fit "AP" / "AD") or a share ("100%" of a load spectrum) stands
+        // for a choice or a table the press fills, not for the field's text.
+        if (!numero(mostrado) && !mostrado.contains(QChar(0x00B0)))
+            return true;
+        if (!*escrito)
+            *tomado = dp ? dp->fieldText(i) : QString();
+        const bool mesmo = tomado->trimmed() == mostrado.trimmed() ||
+                           (numero(*tomado) && numero(mostrado) && tomado->toDouble() == mostrado.toDouble());
+        if (!mesmo)
+            faltas << QString("%1: Prévio shows \"%2\", F9 puts \"%3\"").arg(onde, mostrado, *tomado);
+        if (!naUnidade(mostrado, inferior, superior))
+            faltas << QString("%1: Prévio \"%2\" outside its limits %3 … %4").arg(onde, mostrado, inferior, superior);
+        return true;
+    }
+
+    // Every step of the data box that opens an input dialog, the last first,
+    // reopened and answered by F9.
+    void reabreCadaPasso(bool seguinte, bool segundoPrimeiro)
+    {
+        DataBoxWindow* caixa = caixaMostrada();
+        if (!caixa) {
+            faltas << "no data box shown; shown: " + test::janelasMostradas();
+            return;
+        }
+        const workflow::DataBoxDesign& design = caixa->design();
+        for (int b = static_cast<int>(design.buttons.size()) - 1; b >= 1; --b) {
+            caixa = caixaMostrada();
+            if (!caixa)
+                return;
+            QPushButton* botao = caixa->button(design.buttonArray, b);
+            if (!botao || !botao->isVisible() || !botao->isEnabled())
+                continue;
+            test::clica(botao);
+            env_.messages->shown.clear();
+            if (InputDialog* d = dialogoMostrado()) {
+                respondePorF9(d, segundoPrimeiro);
+                // The dialog the step gone back to leads to, answered the same way.
+                if (InputDialog* depois = dialogoMostrado(); seguinte && depois && depois != d) {
+                    env_.messages->shown.clear();
+                    respondePorF9(depois);
+                }
+            }
+            env_.messages->shown.clear();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    test::RealProjectWindows& env_;
+};
+
+} // namespace
+
+class ShownAgainTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init()
+    {
+        modulos::gOutrosValores = false;
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    void previousShownIsWhatF9Takes_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<void*>("outro");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<int>("volta");
+        const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
+        struct Modulo {
+            const char* nome;
+            modulos::Passeio walk;
+            modulos::Passeio outro;  // walked between, in the row "after another module"
+            const char* arquivo;
+            const char* chave;
+        };
+        const Modulo modulosDaBarra[] = {
+            {"rack and pinion", modulos::cremalheira, modulos::parCGC, "cremalheira.jdr", "jdr"},
+            {"epicyclic train", modulos::epicicloidal, modulos::parCGC, "epicicloidal.jdr", "jdr"},
+            {"ratio and centre distance", modulos::relacaoEDistancia, modulos::capacidade, "relacao.jdr", "jdr"},
+            {"complete geometry", modulos::parCGC, modulos::capacidade, "par.cgc", "cgc"},
+            {"load capacity", modulos::capacidade, modulos::parCGC, "capacidade.prj", "ccc"},
+            {"load capacity, rack", modulos::capacidadeCremalheira, modulos::parCGC, "capacidade-crem.prj", "ccc"},
+            {"analysis", modulos::analise, modulos::parCGC, "analise.agm", "agm"},
+            {"tolerances", modulos::tolerancias, modulos::parCGC, "tolerancias.tol", "tol"},
+            {"conjugate diameters", modulos::dce, modulos::dimW, "conjugados.dcg", "dce"},
+            {"centre distance", modulos::distCen, modulos::parCGC, "distancia.dec", "DistCen"},
+            {"diameters", modulos::diametros, modulos::parCGC, "diametros.dia", "Diametros"},
+            {"angles", modulos::angulos, modulos::distCen, "angulos.ang", "Angulos"},
+            {"profile shift", modulos::deslPerfil, modulos::parCGC, "deslocamento.dpf", "DeslPerfil"},
+            {"contact ratio", modulos::recobrim, modulos::parCGC, "recobrimento.grb", "Recobrim"},
+            {"fit", modulos::ajuste, modulos::capacidade, "ajuste.aje", "Ajuste"},
+            {"backlash", modulos::jogo, modulos::capacidade, "jogo.jef", "Jogo"},
+            {"thickness", modulos::espes, modulos::relacaoEDistancia, "espessura.esp", "Espes"},
+            {"thickness from the allowance", modulos::espesAsne, modulos::relacaoEDistancia, "espessura-asne.esp",
+             "Espes"},
+            {"span", modulos::dimW, modulos::espes, "dimensao.diw", "DimW"},
+            {"over balls", modulos::dimM, modulos::dimW, "dimensao.dim", "DimM"},
+            {"tooth drawing", modulos::desenho, modulos::parCGC, "desenho.des", "Des"},
+            {"machining time", modulos::tempo, modulos::desenho, "tempo.tpo", "Tempo"},
+            {"involutometry", modulos::involutometria, modulos::desenho, "involutometria.inv", "Inv"},
+        };
+        const std::pair<Volta, const char*> voltas[] = {
+            {Volta::MesmoModulo, "next visit"},
+            {Volta::SegundoCampoPrimeiro, "next visit, second field first"},
+            {Volta::DepoisDeVoltar, "after going back"},
+            {Volta::OutroModulo, "after another module and back"},
+            {Volta::DepoisDeNovo, "after New"},
+            {Volta::DepoisDeAbrir, "after Open"},
+        };
+        for (const Modulo& m : modulosDaBarra)
+            for (const auto& [v, nomeVolta] : voltas)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(m.nome, nomeVolta)))
+                    << p(m.walk) << p(m.outro) << QString(m.arquivo) << QString(m.chave) << static_cast<int>(v);
+    }
+    void previousShownIsWhatF9Takes()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(void*, outro);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, chave);
+        QFETCH(int, volta);
+        const auto walk = reinterpret_cast<modulos::Passeio>(modulo);
+        test::modulos::programaNovo();
+        modulos::Ambiente a{*env_};
+        walk(a);
+        if (QTest::currentTestFailed())
+            return;
+        switch (static_cast<Volta>(volta)) {
+        case Volta::MesmoModulo:
+        case Volta::SegundoCampoPrimeiro:
+        case Volta::DepoisDeVoltar:
+            break;
+        case Volta::OutroModulo:
+            modulos::gOutrosValores = true;
+            reinterpret_cast<modulos::Passeio>(outro)(a);
+            modulos::gOutrosValores = false;
+            if (QTest::currentTestFailed())
+                return;
+            walk(a);
+            break;
+        case Volta::DepoisDeNovo:
+            env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+            app::tbrToolbarButtonClick(kBotaoNovo);
+            env_->messages->answers.clear();
+            env_->messages->shown.clear();
+            QCOMPARE(gModulo, std::string("Novo"));
+            walk(a);
+            break;
+        case Volta::DepoisDeAbrir:
+            QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        env_->messages->shown.clear();
+        Verificador v(*env_);
+        v.reabreCadaPasso(static_cast<Volta>(volta) == Volta::DepoisDeVoltar,
+                          static_cast<Volta>(volta) == Volta::SegundoCampoPrimeiro);
+        if (QTest::currentTestFailed())
+            return;
+        if (qEnvironmentVariableIsSet("ZARV_SHOWN_AGAIN_TRACE"))
+            qInfo("%s\n%s", qPrintable(v.vistos.join(", ")), qPrintable(v.notas.join("\n")));
+        QVERIFY2(!v.vistos.isEmpty(), "no step of the data box offered a previous value");
+        QVERIFY2(v.faltas.isEmpty(), qPrintable(v.faltas.join("\n")));
+    }
+};
+
+ZARV_WINDOW_TEST(ShownAgain, ShownAgainTest);
+
+#include "tst_ShownAgain.moc"
