@@ -345,8 +345,8 @@ private slots:
             MainWindow principal;
             principal.show();
             QApplication::setActiveWindow(&principal);
-            QVERIFY2(QTest::qWaitForWindowActive(&principal, test::kEsperaJanelasMs),  // the bars take the keyboard only then
-                     qPrintable("the main window is not active; the active one is " + test::nomeDe(QApplication::activeWindow())));
+            if (!test::esperaAtiva(&principal))  // the bars take the keyboard only then
+                return;
             test::aparenciaPadrao();
             test::ccc::iniciaModulo();
             test::ccc::ateEtapa(27);
@@ -375,8 +375,8 @@ private slots:
             MainWindow principal;
             principal.show();
             QApplication::setActiveWindow(&principal);
-            QVERIFY2(QTest::qWaitForWindowActive(&principal, test::kEsperaJanelasMs),  // the bars take the keyboard only then
-                     qPrintable("the main window is not active; the active one is " + test::nomeDe(QApplication::activeWindow())));
+            if (!test::esperaAtiva(&principal))  // the bars take the keyboard only then
+                return;
             test::aparenciaPadrao();
             gModulo = "jdr";
             gDadosJogo.gTipoTrem = 3;
