@@ -48,8 +48,8 @@ bool espera(const std::function<bool()>& condicao, int ms = 5000);
 // How long the window system (the X server and its window manager) may take
 // over one answer on a machine loaded by a build. A wait for it that misses
 // this time fails the test, naming the window and what it waited for; a wait
-// that is answered takes only the time the answer takes (measured under a
-// load of three times the cores: some seconds; ten were missed there).
+// that is answered takes only the time the answer takes (under a load of
+// three times the cores an activation took more than Qt Test's five seconds).
 inline constexpr int kEsperaJanelasMs = 30000;
 // espera, failing the test at once when the condition does not hold within
 // `ms`: "<janela>: <oque> not within <ms> ms", the windows shown and where
