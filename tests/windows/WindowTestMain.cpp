@@ -19,6 +19,15 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt Test's watchdog (Qt 6.4) means its time for one test function per
+    // row, but its deadline restarts only when its thread sees the row end:
+    // on a loaded machine the next row often starts first, and the rows'
+    // times add up (a function of 46 rows of 7 s each stopped "timed out"
+    // at 315 s under a load of 36 on 8 cores). Its time is therefore that of
+    // the CTest entry of a long class (a hang shows there, and the walks
+    // watch each action themselves); QTEST_FUNCTION_TIMEOUT set outside wins.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     int status = 0;

@@ -247,23 +247,65 @@ void esperaJanelas()
     esperaGerenciador();
 }
 
-void esperaExposta(QWidget* w)
+namespace {
+
+// A top-level window named for a failure's message: its name and its title.
+QString nomeComTitulo(const QWidget* topo)
 {
-    QVERIFY2(w && w->isVisible(), qPrintable(QString("%1 is not shown").arg(nomeDe(w))));
+    return topo ? QString("%1 \"%2\"").arg(nomeDe(topo), topo->windowTitle()) : nomeDe(topo);
+}
+
+} // namespace
+
+bool esperaExposta(QWidget* w)
+{
+    if (!w || !w->isVisible()) {
+        QTest::qFail(qPrintable(QString("%1 is not shown").arg(nomeDe(w))), __FILE__, __LINE__);
+        return false;
+    }
     QWidget* topo = w->window();
     // The window manager maps a window it is asked to show: once it has
     // answered a round trip asked after the window was shown, the map is
     // done and its exposure on its way.
     esperaGerenciador();
     if (QTest::currentTestFailed())
-        return;
+        return false;
     const auto exposta = [topo] { return topo->windowHandle() && topo->windowHandle()->isExposed(); };
-    QVERIFY2(espera(exposta, kEsperaJanelasMs),
-             qPrintable(QString("%1 was shown but not exposed within %2 ms of the window manager's answer; "
-                                "the active window is %3")
-                            .arg(nomeDe(topo))
-                            .arg(kEsperaJanelasMs)
-                            .arg(nomeDe(QApplication::activeWindow()))));
+    if (espera(exposta, kEsperaJanelasMs))
+        return true;
+    QTest::qFail(qPrintable(QString("%1 was shown but not exposed within %2 ms of the window manager's answer; "
+                                    "the active window is %3")
+                                .arg(nomeComTitulo(topo))
+                                .arg(kEsperaJanelasMs)
+                                .arg(nomeDe(QApplication::activeWindow()))),
+                 __FILE__, __LINE__);
+    return false;
+}
+
+bool esperaAtiva(QWidget* w)
+{
+    if (!w || !w->isVisible()) {
+        QTest::qFail(qPrintable(QString("%1 is not shown").arg(nomeDe(w))), __FILE__, __LINE__);
+        return false;
+    }
+    QWidget* topo = w->window();
+    esperaGerenciador();
+    if (QTest::currentTestFailed())
+        return false;
+    const auto ativa = [topo] {
+        QWindow* h = topo->windowHandle();
+        return h && h->isExposed() && topo->isActiveWindow();
+    };
+    if (espera(ativa, kEsperaJanelasMs))
+        return true;
+    QTest::qFail(qPrintable(QString("%1 was shown but is not the active window within %2 ms (%3); the active "
+                                    "window is %4; the keyboard is on %5")
+                                .arg(nomeComTitulo(topo))
+                                .arg(kEsperaJanelasMs)
+                                .arg(topo->windowHandle() && topo->windowHandle()->isExposed() ? "exposed" : "not exposed",
+                                     nomeComTitulo(QApplication::activeWindow()), ondeEstaOFoco())),
+                 __FILE__, __LINE__);
+    return false;
 }
 
 void ativaJanela(QWidget* w)
@@ -297,7 +339,7 @@ void ativaJanela(QWidget* w)
                 }
                 return false;
             },
-            5000);
+            kEsperaJanelasMs / 3);
         QVERIFY2(ativa, qPrintable(QString("%1 never became the active window; the active one is %2")
                                        .arg(nomeDe(w), nomeDe(QApplication::activeWindow()))));
         esperaJanelas();

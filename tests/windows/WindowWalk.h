@@ -48,8 +48,9 @@ bool espera(const std::function<bool()>& condicao, int ms = 5000);
 // How long the window system (the X server and its window manager) may take
 // over one answer on a machine loaded by a build. A wait for it that misses
 // this time fails the test, naming the window and what it waited for; a wait
-// that is answered takes only the time the answer takes.
-inline constexpr int kEsperaJanelasMs = 10000;
+// that is answered takes only the time the answer takes (under a load of
+// three times the cores an activation took more than Qt Test's five seconds).
+inline constexpr int kEsperaJanelasMs = 30000;
 // espera, failing the test at once when the condition does not hold within
 // `ms`: "<janela>: <oque> not within <ms> ms", the windows shown and where
 // the keyboard is. Whether it holds.
@@ -77,7 +78,15 @@ void esperaGerenciador();
 // The window of a widget just shown, once the window manager has mapped it
 // (its round trip answered) and the window system has exposed it; fails the
 // test naming the window when it is not exposed within kEsperaJanelasMs.
-void esperaExposta(QWidget* w);
+// Whether it is.
+bool esperaExposta(QWidget* w);
+// The window of a widget shown, once the window manager has handled what it
+// was asked before (a round trip) and the window is exposed and the active
+// one; only waits (activating it is the program's or the caller's part,
+// ativaJanela does it as a click). Fails the test when it is not so within
+// kEsperaJanelasMs, naming the window (its name and title), the active one
+// and where the keyboard is. Whether it is.
+bool esperaAtiva(QWidget* w);
 // A widget named for a failure's message: "name (class of window)".
 QString nomeDe(const QWidget* w);
 // The window of a widget made the active one as a click on it makes it: the

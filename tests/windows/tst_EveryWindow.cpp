@@ -83,12 +83,29 @@ QStringList semAchadosDaRegra(QStringList achados, QStringList& encontrados)
     return achados;
 }
 
+// The window a line of the lists below names: "window: reason",
+// "window bar: reason".
+QString janelaDaLinha(const QString& linha)
+{
+    return linha.section(':', 0, 0).section(' ', 0, 0);
+}
+
+// The lines of a list that name a window.
+QStringList daJanela(const QStringList& linhas, const QString& janela)
+{
+    QStringList l;
+    for (const QString& a : linhas)
+        if (janelaDaLinha(a) == janela)
+            l << a;
+    return l;
+}
+
 // Fails the test, naming them, when entries of the findings a window's own
-// rule makes right are no longer met.
-void confereAchadosDaRegra(const QStringList& encontrados)
+// rule makes right (those of `janela`, when one is given) are no longer met.
+void confereAchadosDaRegra(const QStringList& encontrados, const QString& janela = {})
 {
     QStringList semUso;
-    for (const QString& a : kAchadosDaRegra)
+    for (const QString& a : janela.isEmpty() ? kAchadosDaRegra : daJanela(kAchadosDaRegra, janela))
         if (!encontrados.contains(a))
             semUso << a;
     QVERIFY2(semUso.isEmpty(),
@@ -278,14 +295,12 @@ class EveryWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every registered window as loaded from a fresh start.
-    void everyWindowAsLoaded()
+    // The lists of this look name registered windows, each one looked at:
+    // the windows left out, the windows prepared, and the windows of the
+    // dialogs and bars passed by and of the findings a window's own rule
+    // makes right (each window's row checks its own entries).
+    void everyListedWindowIsLookedAt()
     {
-        test::FonteDoPrograma fonte;
-        QStringList achados;
-        test::Vistoria recusas, barras;
-        Encontro encontro;
-        int vistas = 0;
         const QStringList nomes = WindowRegistry::instance().registeredNames();
         const QStringList foraDaVista = nomesDe(kForaDaVista);
         for (const QString& n : foraDaVista)
@@ -293,9 +308,30 @@ private slots:
         for (const Preparo& p : kPreparos)
             QVERIFY2(nomes.contains(QString::fromUtf8(p.janela)),
                      qPrintable(QString("%1 has its data prepared but is not registered any more").arg(p.janela)));
-        for (const QString& nome : nomes) {
-            if (foraDaVista.contains(nome))
-                continue;
+        for (const QString& a : kRecusasPassadas + kBarrasPassadas + kAchadosDaRegra) {
+            const QString j = janelaDaLinha(a);
+            QVERIFY2(nomes.contains(j) && !foraDaVista.contains(j),
+                     qPrintable(QString("%1: its window is not among those looked at").arg(a)));
+        }
+    }
+
+    // Every registered window as loaded from a fresh start, one row a window.
+    void everyWindowAsLoaded_data()
+    {
+        QTest::addColumn<QString>("nome");
+        const QStringList foraDaVista = nomesDe(kForaDaVista);
+        for (const QString& nome : WindowRegistry::instance().registeredNames())
+            if (!foraDaVista.contains(nome))
+                QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void everyWindowAsLoaded()
+    {
+        QFETCH(QString, nome);
+        test::FonteDoPrograma fonte;
+        QStringList achados;
+        test::Vistoria recusas, barras;
+        Encontro encontro;
+        {
             test::RealWindows amb;
             MainWindow principal;  // child windows in its area, with their frames
             principal.show();
@@ -309,27 +345,26 @@ private slots:
                     p.prepara();
             SemEsperaModal semEspera;
             achados << olhaJanela(nome, recusas, barras, encontro);
-            ++vistas;
         }
-        qInfo("%d windows looked at", vistas);
         qInfo("refused Tab then a press: %d dialogs checked; bars moved by the arrows: %d",
               int(recusas.verificadas.size()), int(barras.verificadas.size()));
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
         // The dialogs and bars the keyboard checks pass by, each for its
-        // reason; any other was passed by where it should have been checked.
-        confereLista(recusas.passadas, kRecusasPassadas, "dialogs the refused-Tab check passed by");
-        confereLista(barras.passadas, kBarrasPassadas, "bars the arrow check passed by");
-        // Every dialog and every bar of the registered windows is checked
-        // to the end or passed by for a reason listed above.
+        // reason (the entries of this window); any other was passed by where
+        // it should have been checked.
+        confereLista(recusas.passadas, daJanela(kRecusasPassadas, nome), "dialogs the refused-Tab check passed by");
+        confereLista(barras.passadas, daJanela(kBarrasPassadas, nome), "bars the arrow check passed by");
+        // Every dialog and every bar of the window is checked to the end or
+        // passed by for a reason listed above.
         const QStringList dialogosSemDestino = semDestino(encontro.dialogos, recusas.verificadas, recusas.passadas);
         QVERIFY2(dialogosSemDestino.isEmpty(),
                  qPrintable("dialogs the refused-Tab check neither checked nor passed by:\n" + dialogosSemDestino.join('\n')));
         const QStringList barrasSemDestino = semDestino(encontro.barras, barras.verificadas, barras.passadas);
         QVERIFY2(barrasSemDestino.isEmpty(),
                  qPrintable("bars the arrow check neither checked nor passed by:\n" + barrasSemDestino.join('\n')));
-        confereAchadosDaRegra(encontro.achadosDaRegra);
+        confereAchadosDaRegra(encontro.achadosDaRegra, nome);
     }
 
     // The windows that fill only after a calculation: the load capacity's
@@ -345,8 +380,8 @@ private slots:
             MainWindow principal;
             principal.show();
             QApplication::setActiveWindow(&principal);
-            QVERIFY2(QTest::qWaitForWindowActive(&principal, test::kEsperaJanelasMs),  // the bars take the keyboard only then
-                     qPrintable("the main window is not active; the active one is " + test::nomeDe(QApplication::activeWindow())));
+            if (!test::esperaAtiva(&principal))  // the bars take the keyboard only then
+                return;
             test::aparenciaPadrao();
             test::ccc::iniciaModulo();
             test::ccc::ateEtapa(27);
@@ -375,8 +410,8 @@ private slots:
             MainWindow principal;
             principal.show();
             QApplication::setActiveWindow(&principal);
-            QVERIFY2(QTest::qWaitForWindowActive(&principal, test::kEsperaJanelasMs),  // the bars take the keyboard only then
-                     qPrintable("the main window is not active; the active one is " + test::nomeDe(QApplication::activeWindow())));
+            if (!test::esperaAtiva(&principal))  // the bars take the keyboard only then
+                return;
             test::aparenciaPadrao();
             gModulo = "jdr";
             gDadosJogo.gTipoTrem = 3;

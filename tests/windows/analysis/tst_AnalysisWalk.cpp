@@ -31,6 +31,7 @@
 #include "windows/ClippedTexts.h"
 #include "windows/analysis/AnalysisWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/WindowWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/pair/AngleDialog.h"
 #include "windows/pair/AngleField.h"
@@ -255,7 +256,8 @@ private slots:
     {
         MainWindow principal;
         principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        if (!test::esperaAtiva(&principal))
+            return;
         const Medidas m{20, 40, 0.2, 0.1, 0.1, 0.0};
         Caminhada c = caminhada();
         c.porTeclado();

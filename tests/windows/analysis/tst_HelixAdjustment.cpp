@@ -65,7 +65,8 @@ private slots:
     {
         MainWindow principal;
         principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        if (!test::esperaAtiva(&principal))
+            return;
         Caminhada caminhada(*env_->messages);
         caminhada.anda(Medidas{24, 0, 0.1, 0, 0, 15.0});
         if (QTest::currentTestFailed())

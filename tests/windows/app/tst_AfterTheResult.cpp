@@ -702,6 +702,17 @@ int casosDe(int ci)
     return static_cast<int>(rt::casosDaAmostra(static_cast<std::uint64_t>(std::min(ci, kCasosPorRoteiro))));
 }
 
+// A generated case as the findings and the rows name it: the script's
+// module, option and variant, and the seed.
+QString nomeDoCaso(const rt::Roteiro& t, int semente)
+{
+    return QString("%1 %2%3 semente %4")
+        .arg(QString::fromStdString(t.modulo))
+        .arg(t.opcao)
+        .arg(t.variante.empty() ? QString() : " (" + QString::fromStdString(t.variante) + ")")
+        .arg(semente);
+}
+
 // The findings still open: printed as known, not failed. Each is matched
 // narrowly: its module, the window and control it starts with (empty for a
 // finding of the whole look) and what it says changed; any other finding
@@ -850,74 +861,100 @@ private slots:
         env_.reset();
     }
 
+    // One row a case: a valid sample file of the module ("<module> amostra
+    // <file>") or a generated case ("<module> <script's module> <option>
+    // [(variant)] semente <seed>"), so a case has Qt Test's time of a
+    // function, a failing row names it and runs alone. ZARV_MODULO=<module>
+    // gives the rows of that module only (CTest's entry of the module).
     void everyWindowAfterTheResult_data()
     {
         QTest::addColumn<QString>("modulo");
-        for (const Modulo& m : modulos())
-            QTest::newRow(m.nome) << QString(m.nome);
+        QTest::addColumn<QString>("amostra");  // the sample file; empty for a generated case
+        QTest::addColumn<int>("lista");        // the generated case: its list of scripts,
+        QTest::addColumn<int>("roteiro");      // its script in the list
+        QTest::addColumn<int>("semente");      // and its seed
+        const QString so = qEnvironmentVariable("ZARV_MODULO");
+        // The valid sample files of each module; under the sanitizers
+        // (ZARV_AMOSTRA=k) the first of every k of them, as the generated
+        // cases below.
+        const auto tipos = project::fileTypes();
+        const std::uint64_t amostra = rt::passoDaAmostra();
+        std::map<QString, std::uint64_t> doModulo;
+        std::map<QString, QStringList> amostras;
+        for (const test::SementeValida& s : test::kSementesValidas) {
+            std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / s.nome, std::ios::binary);
+            char primeiro = 0;
+            QVERIFY2(in.get(primeiro), s.nome);
+            const QString modulo = QString::fromStdString(tipos[static_cast<unsigned char>(primeiro) % tipos.size()].moduleKey);
+            if (doModulo[modulo]++ % amostra == 0)
+                amostras[modulo] << QString::fromUtf8(s.nome);
+        }
+        bool achou = false;
+        for (const Modulo& m : modulos()) {
+            const QString modulo = QString::fromUtf8(m.nome);
+            if (!so.isEmpty() && so != modulo)
+                continue;
+            achou = true;
+            for (const QString& a : amostras[modulo])
+                QTest::addRow("%s amostra %s", m.nome, qPrintable(a)) << modulo << a << -1 << -1 << 0;
+            // The generated cases, as the round-trip generator draws them.
+            for (std::size_t l = 0; l < m.roteiros.size(); ++l) {
+                const std::vector<rt::Roteiro> lista = m.roteiros[l].first();
+                for (std::size_t i = 0; i < lista.size(); ++i)
+                    for (int semente = 1; semente <= casosDe(m.roteiros[l].second); ++semente)
+                        QTest::newRow(qPrintable(QString("%1 %2").arg(modulo, nomeDoCaso(lista[i], semente))))
+                            << modulo << QString() << static_cast<int>(l) << static_cast<int>(i) << semente;
+            }
+        }
+        QVERIFY2(achou, qPrintable("ZARV_MODULO names no module: " + so));
     }
     void everyWindowAfterTheResult()
     {
         QFETCH(QString, modulo);
+        QFETCH(QString, amostra);
+        QFETCH(int, lista);
+        QFETCH(int, roteiro);
+        QFETCH(int, semente);
         test::FonteDoPrograma fonte;
         Achados achados;
         gAchados = &achados;
+        const struct Solta {
+            ~Solta() { gAchados = nullptr; }
+        } solta;
         const Modulo* m = nullptr;
         for (const Modulo& x : modulos())
             if (modulo == x.nome)
                 m = &x;
         QVERIFY(m);
-        int gerados = 0, parados = 0, arquivos = 0;
-        // The valid sample files of this module; under the sanitizers
-        // (ZARV_AMOSTRA=k) the first of every k of them, as the generated
-        // cases below.
-        const auto tipos = project::fileTypes();
-        const std::uint64_t amostra = rt::passoDaAmostra();
-        std::uint64_t doModulo = 0;
-        for (const test::SementeValida& s : test::kSementesValidas) {
-            std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / s.nome, std::ios::binary);
+        bool parado = false;
+        if (!amostra.isEmpty()) {
+            const auto tipos = project::fileTypes();
+            std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / amostra.toStdString(), std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            QVERIFY2(!bytes.empty(), s.nome);
+            QVERIFY2(!bytes.empty(), qPrintable(amostra));
             const project::FileType& tipo = tipos[static_cast<unsigned char>(bytes[0]) % tipos.size()];
-            if (modulo != QString::fromStdString(tipo.moduleKey) || doModulo++ % amostra != 0)
-                continue;
+            QCOMPARE(QString::fromStdString(tipo.moduleKey), modulo);
             const std::string path = (fs::path(env_->root) / (std::string("amostra.") + tipo.extension)).string();
             std::ofstream(path, std::ios::binary) << bytes.substr(1);
-            achados.caso = QString("amostra %1").arg(s.nome);
-            ++arquivos;
+            achados.caso = "amostra " + amostra;
             exploraArquivo(path);
-            if (QTest::currentTestFailed())
-                return;
+        } else {
+            // The generated case, as the round-trip generator draws it.
+            QVERIFY(lista >= 0 && static_cast<std::size_t>(lista) < m->roteiros.size());
+            const std::vector<rt::Roteiro> roteiros = m->roteiros[static_cast<std::size_t>(lista)].first();
+            QVERIFY(roteiro >= 0 && static_cast<std::size_t>(roteiro) < roteiros.size());
+            const rt::Roteiro& t = roteiros[static_cast<std::size_t>(roteiro)];
+            test::modulos::programaNovo();
+            std::mt19937_64 rng(static_cast<uint64_t>(semente) * 7919 + static_cast<uint64_t>(t.opcao));
+            const rt::Corrida c = rt::andaComoOGerador(t, rng, nullptr);
+            const std::string path = (fs::path(env_->root) / ("caso." + t.extensao)).string();
+            parado = !c.parou.empty() || project::saveProjectFile(path, t.modulo).status != project::SaveStatus::Ok;
+            achados.caso = nomeDoCaso(t, semente);
+            if (!parado)
+                exploraArquivo(path);
         }
-        // The generated cases, as the round-trip generator draws them.
-        for (const auto& [roteiros, ci] : m->roteiros) {
-            const std::vector<rt::Roteiro> lista = roteiros();
-            for (const rt::Roteiro& t : lista) {
-                for (int semente = 1; semente <= casosDe(ci); ++semente) {
-                    test::modulos::programaNovo();
-                    std::mt19937_64 rng(static_cast<uint64_t>(semente) * 7919 + static_cast<uint64_t>(t.opcao));
-                    const rt::Corrida c = rt::andaComoOGerador(t, rng, nullptr);
-                    if (!c.parou.empty()) {
-                        ++parados;
-                        continue;
-                    }
-                    const std::string path = (fs::path(env_->root) / ("caso." + t.extensao)).string();
-                    if (project::saveProjectFile(path, t.modulo).status != project::SaveStatus::Ok) {
-                        ++parados;
-                        continue;
-                    }
-                    achados.caso = QString("%1 %2%3 semente %4")
-                                       .arg(QString::fromStdString(t.modulo))
-                                       .arg(t.opcao)
-                                       .arg(t.variante.empty() ? QString() : " (" + QString::fromStdString(t.variante) + ")")
-                                       .arg(semente);
-                    ++gerados;
-                    exploraArquivo(path);
-                    if (QTest::currentTestFailed())
-                        return;
-                }
-            }
-        }
+        if (QTest::currentTestFailed())
+            return;
         QStringList faltas, sabidas;
         for (const auto& [f, caso] : achados.faltas) {
             if (const AchadoConhecido* a = conhecido(modulo, f))
@@ -925,16 +962,17 @@ private slots:
             else
                 faltas << f + "   [" + caso + "]";
         }
-        qInfo("%s | %zu janelas, %zu controles | %d amostras, %d gerados (%d parados antes do resultado), %d sem "
-              "resultado | %lld achados, %lld conhecidos",
-              qPrintable(modulo), achados.janelas.size(), achados.controles.size(), arquivos, gerados, parados,
-              achados.semResultado, static_cast<long long>(faltas.size()), static_cast<long long>(sabidas.size()));
-        gAchados = nullptr;
+        qInfo("%s | %zu janelas, %zu controles | %s | %lld achados, %lld conhecidos", qPrintable(achados.caso),
+              achados.janelas.size(), achados.controles.size(),
+              parado                  ? "parado antes do resultado"
+              : achados.semResultado ? "sem resultado"
+                                     : "explorado",
+              static_cast<long long>(faltas.size()), static_cast<long long>(sabidas.size()));
         for (const QString& f : sabidas)
             qInfo("%s", qPrintable(f));
         for (const QString& f : faltas)
             qWarning("%s", qPrintable(f));
-        QVERIFY2(faltas.isEmpty(), qPrintable(QString("%1: what the explorer found is listed above").arg(modulo)));
+        QVERIFY2(faltas.isEmpty(), qPrintable(QString("%1 %2: what the explorer found is listed above").arg(modulo, achados.caso)));
     }
 };
 

@@ -92,7 +92,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         app::tbrToolbarButtonClick(13);  // "DistCen"
         QVERIFY(test::visivel("frmA"));
         workflow::sNavegaA(0);  // its first step, as the data box's first row opens it
@@ -111,7 +112,8 @@ private slots:
         QFETCH(QString, caixa);
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         if (modulo == "Jogo")
             jogo();
         else

@@ -491,7 +491,8 @@ class LeaveAndReopenTest : public QObject {
         const QStringList depois = test::arquivosDoProjeto(env_->root);
         ui::MainWindow novo;
         novo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&novo));
+        if (!test::esperaExposta(&novo))
+            return;
         test::clicaBarra(novo, botao);
         QCOMPARE(gModulo, m);
         semMensagens();
@@ -631,7 +632,8 @@ private slots:
         const char* depois = m == "tol" ? "DistCen" : "tol";
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         const QStringList antes = test::arquivosDoProjeto(env_->root);
 
         test::clicaBarra(mw, botao);

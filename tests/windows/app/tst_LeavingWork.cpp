@@ -99,7 +99,8 @@ private slots:
         QFETCH(int, botao);
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         const QStringList antes = test::arquivosDoProjeto(env_->root);
         test::clicaBarra(mw, botao);
         semMensagens();
@@ -127,7 +128,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         parDeOutroModulo();
         test::ccc::ateFlexao();
         if (QTest::currentTestFailed())
@@ -152,7 +154,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         parDeOutroModulo();
         test::clicaBarra(mw, kBotaoDCE);
         QCOMPARE(QString::fromStdString(gModulo), QString("dce"));
@@ -183,7 +186,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         test::clicaBarra(mw, kBotaoTOL);
         QVERIFY(test::janela("frmTOLFuncao"));
         test::clicaBarra(mw, kBotaoDiametros);
@@ -202,7 +206,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         test::clicaBarra(mw, test::kBotaoJDR);
         ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
@@ -245,7 +250,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         test::trens::variadorAteTabela(7, "1000", "1000");
         if (QTest::currentTestFailed())
             return;

@@ -197,7 +197,8 @@ private slots:
         test::TestEnvironment env;
         MainWindow mw;
         mw.show();  // the appearance window stands in it, where its OK is clicked
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         const std::string bloqueio = platform::joinPath(env.root, "bloqueio");
         std::ofstream(bloqueio) << "x";
         gPastas.gPastaAparencia = bloqueio;
@@ -319,7 +320,8 @@ private slots:
                                        {" 0", "7750", "8900", "8000", "7520", "6520", "11250", "8000"});  // the test screen is 800 px wide
         MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         mw.activateProgram();
         QCOMPARE(mw.width(), px(11250));
         test::clica(mw.toolbar()->widgetForAction(mw.toolbarAction(9)));

@@ -392,7 +392,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         const std::vector<std::string> antes = emProgramaNovo(modulos::dimM);
         if (QTest::currentTestFailed())
             return;

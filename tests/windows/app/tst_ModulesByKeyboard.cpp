@@ -251,7 +251,7 @@ private slots:
         test::aparenciaPadrao();
         principal_ = std::make_unique<ui::MainWindow>();
         principal_->show();
-        QVERIFY(QTest::qWaitForWindowActive(principal_.get()));
+        test::esperaAtiva(principal_.get());
     }
     void cleanup()
     {

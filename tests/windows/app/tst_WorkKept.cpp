@@ -226,7 +226,8 @@ class WorkKeptTest : public QObject {
     void mostraCom(ui::MainWindow& mw, void (WorkKeptTest::*trabalho)(ui::MainWindow&))
     {
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         (this->*trabalho)(mw);
     }
 

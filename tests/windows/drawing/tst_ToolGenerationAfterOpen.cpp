@@ -50,7 +50,8 @@ private slots:
         test::aparenciaPadrao();
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
 
         // Open: the seed as a file of its type (its first byte), through the toolbar.
         const auto tipos = project::fileTypes();

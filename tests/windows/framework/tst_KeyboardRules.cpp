@@ -133,7 +133,7 @@ private slots:
         env_ = std::make_unique<test::RealWindows>();
         principal_ = std::make_unique<MainWindow>();
         principal_->show();
-        QVERIFY(QTest::qWaitForWindowActive(principal_.get()));
+        test::esperaAtiva(principal_.get());
     }
     void cleanup()
     {

@@ -198,7 +198,8 @@ private slots:
         auto* abridor = static_cast<OpenerWindow*>(r.show("frmProbeOpener"));
         QVERIFY(abridor);
         QApplication::setActiveWindow(abridor);
-        QVERIFY(QTest::qWaitForWindowActive(abridor));
+        if (!test::esperaAtiva(abridor))
+            return;
         QTRY_VERIFY(abridor->isActiveInProgram());
         const auto mostraSonda = [&r] {
             auto* w = static_cast<ProbeWindow*>(r.show("frmProbe"));
@@ -212,7 +213,7 @@ private slots:
                     return;
                 // The handler yields while the window works (a search and its progress).
                 QApplication::setActiveWindow(w);
-                if (!QTest::qWaitForWindowActive(w))
+                if (!test::esperaAtiva(w))
                     return;
                 antes = gOpenerActivations;
                 r.unload("frmProbe");
@@ -223,7 +224,8 @@ private slots:
             ProbeWindow* w = mostraSonda();
             QVERIFY(w);
             QApplication::setActiveWindow(w);
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            if (!test::esperaAtiva(w))
+                return;
             QTRY_VERIFY(w->isActiveInProgram() && !abridor->isActiveInProgram());
             antes = gOpenerActivations;
             w->unloadOnOk = true;
@@ -329,7 +331,8 @@ private slots:
     void accessKeysOfTheWindowComeBeforeTheMenusOfTheMainWindow()
     {
         auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().show("frmProbe"));
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        if (!test::esperaAtiva(w))
+            return;
         // A menu of the same window with the same access key ("&Limpar" / "&Arquivo").
         int menus = 0;
         auto* menu = new QAction(w);
@@ -363,7 +366,8 @@ private slots:
     void enterPressesTheFocusedButton()
     {
         auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().show("frmProbe"));
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        if (!test::esperaAtiva(w))
+            return;
         QVERIFY(!w->defaultButton());
         w->button("cmdLimpar")->setFocus();
         QTest::keyClick(w->button("cmdLimpar"), Qt::Key_Return);

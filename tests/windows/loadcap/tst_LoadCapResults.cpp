@@ -56,7 +56,8 @@ QString texto(const char* j, const char* c, int i = -1)
 void parCalculado(MainWindow& principal, int16_t fatorExtensao)
 {
     principal.show();
-    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    if (!test::esperaAtiva(&principal))
+        return;
     test::montaParHelicoidalAco();
     gModulo = "ccc";
     gEntCap.gFatorExtensao = fatorExtensao;
@@ -87,7 +88,8 @@ private slots:
         Window* vida = test::janela("frmVida");
         QVERIFY(vida);
         QApplication::setActiveWindow(vida->window());
-        QVERIFY(QTest::qWaitForWindowActive(vida->window(), 3000));
+        if (!test::esperaAtiva(vida->window()))
+            return;
         QCOMPARE(gResCap.gFatoresAnteriores[1], gResCap.gFatoresInfluencia[1]);
         WindowRegistry::instance().unload("frmVida");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -115,7 +115,8 @@ private slots:
         // The windows stand in the main window's area, as in the program.
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         preenche("txtccc4R", 0, "1000");
@@ -224,7 +225,8 @@ private slots:
         QFETCH(bool, cremalheira);
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         loadcap::ConfigCCC c = loadcap::kPadraoCCC;
         c.sistema = cremalheira ? 1 : 0;
         QVERIFY(loadcap::sGravaSetupCCC(c));
@@ -275,7 +277,8 @@ private slots:
         QFETCH(bool, enter);
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         ateEtapa(10);
         if (QTest::currentTestFailed())
             return;
@@ -324,7 +327,8 @@ private slots:
         QFETCH(bool, daBarra);
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         ateEtapa(20);
         if (QTest::currentTestFailed())
             return;

@@ -122,7 +122,8 @@ private slots:
         QFETCH(QString, botao7);
         ui::MainWindow principal;
         principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        if (!test::esperaAtiva(&principal))
+            return;
         const auto opcao = [](const QString& clique) {
             const QStringList p = clique.split(':');
             return test::janela("frmTempoFuncao")->option(p[0], p[1].toInt());
@@ -247,7 +248,8 @@ private slots:
         QCOMPARE(QString(moldagem.nome), QString("shaping"));
         ui::MainWindow mw;  // the windows in the program's area, at its size
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         app::tbrToolbarButtonClick(35);
         test::tempo::ateResultado(fresagem, [this](const char* onde) {
             for (const auto& m : env_->messages->shown)

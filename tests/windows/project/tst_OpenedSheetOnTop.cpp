@@ -17,6 +17,7 @@
 #include "support/ProjectSlots.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -56,7 +57,8 @@ private slots:
 
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         if (antes)
             app::tbrToolbarButtonClick(antes);
         {
@@ -65,12 +67,14 @@ private slots:
             dialogo.resize(300, 200);
             dialogo.show();
             dialogo.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+            if (!test::esperaAtiva(&dialogo))
+                return;
             env.files->answers = {path};
             app::tbrToolbarButtonClick(3);  // "Abre"
         }
         mw.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(empilhadas(mw).last(), QString("frmResultGeo"), 5000);
 
         const QStringList pilha = empilhadas(mw);

@@ -95,7 +95,8 @@ private slots:
             resetProgramState();
             ui::MainWindow mw;
             mw.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&mw));
+            if (!test::esperaExposta(&mw))
+                return;
             const project::FileType& tipo = abre(env, s);
             for (const auto& m : env.messages->shown)
                 QFAIL(qPrintable(QString::fromStdString(s.nome + ": " + m.text)));
@@ -117,7 +118,8 @@ private slots:
         workflow::registerStepRouters();
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         abre(env, falhas[0]);
         std::vector<std::string> textos;
         for (const auto& m : env.messages->shown)
@@ -149,7 +151,8 @@ private slots:
         resetProgramState();
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        if (!test::esperaExposta(&mw))
+            return;
         abre(env, semente("tol-valid"));
         for (const auto& m : env.messages->shown)
             QFAIL(m.text.c_str());

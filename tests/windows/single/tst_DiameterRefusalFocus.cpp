@@ -67,7 +67,8 @@ private slots:
         QFETCH(bool, caixaDaPlataforma);
         MainWindow principal;  // the result window in the program's area
         principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        if (!test::esperaAtiva(&principal))
+            return;
         gModulo = "Diametros";
         test::parDeslocado(15 * test::kGrauTeste);
         gOpcoes.gOpcaoDiametros = 2;  // "Diâmetro de cabeça": the ka and ISO-class boxes
@@ -90,7 +91,7 @@ private slots:
             // The box closed: the program has the keyboard again (the window
             // manager gives it back; the offscreen platform has none to).
             QApplication::setActiveWindow(&principal);
-            QVERIFY(QTest::qWaitForWindowActive(&principal));
+            test::esperaAtiva(&principal);
         }
         std::vector<std::string> mensagens = caixas->textos;
         for (const auto& m : env_->messages->shown)

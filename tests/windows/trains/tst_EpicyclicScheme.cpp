@@ -42,7 +42,8 @@ private slots:
     {
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         app::tbrToolbarButtonClick(test::kBotaoJDR);
         ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
@@ -74,7 +75,7 @@ private slots:
         test::respondeModal(
             "frmEsquema", [&] { test::clica(t->button("cmdEsquema")); },
             [&](ui::Window* e) {
-                visto = QTest::qWaitForWindowActive(e->window(), test::kEsperaJanelasMs);
+                visto = test::esperaAtiva(e);
                 test::clica(e->button("cmdEsquemaOk"));
             });
         if (QTest::currentTestFailed())

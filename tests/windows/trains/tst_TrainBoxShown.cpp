@@ -178,7 +178,7 @@ private slots:
         if (naJanelaPrincipal) {
             principal = std::make_unique<ui::MainWindow>();
             principal->show();
-            QVERIFY(QTest::qWaitForWindowActive(principal.get()));
+            test::esperaAtiva(principal.get());
         }
         struct Fecha {
             ~Fecha() { test::RealWindows::unloadWindows(); }  // before the main window goes

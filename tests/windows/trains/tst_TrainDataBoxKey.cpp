@@ -58,7 +58,8 @@ private slots:
         const QByteArray box = caixa.toUtf8();
         ui::MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         QMdiArea* area = mw.findChild<QMdiArea*>();
         QVERIFY(area);
         app::tbrToolbarButtonClick(test::kBotaoJDR);  // the module switch

@@ -111,7 +111,7 @@ class TrainKeysTest : public QObject {
         app::tbrToolbarButtonClick(test::kBotaoJDR);
         QCoreApplication::processEvents();
         QVERIFY(test::janela("frmJDRFuncao"));
-        QVERIFY(QTest::qWaitForWindowActive(mw_.get()));
+        test::esperaAtiva(mw_.get());
     }
     // The kind chosen in the menu with the mouse and its "&OK" clicked.
     void escolheTipo(int tipo)
@@ -157,7 +157,7 @@ private slots:
         workflow::registerStepRouters();
         mw_ = std::make_unique<MainWindow>();
         mw_->show();
-        QVERIFY(QTest::qWaitForWindowActive(mw_.get()));
+        test::esperaAtiva(mw_.get());
     }
     void cleanup()
     {
@@ -475,7 +475,7 @@ private slots:
         test::respondeModal(
             "frmEsqVraEsc", [&] { test::clica(m->button("cmdEsquema")); },
             [&](Window* e) {
-                ativo = QTest::qWaitForWindowActive(e->window(), test::kEsperaJanelasMs);
+                ativo = test::esperaAtiva(e);
                 legenda = e->windowTitle();
                 test::clica(e->button("cmdEsqVarEsc"));
             });

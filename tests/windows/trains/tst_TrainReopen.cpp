@@ -73,7 +73,8 @@ private slots:
         const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
         MainWindow mw;
         mw.show();
-        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        if (!test::esperaAtiva(&mw))
+            return;
         app::tbrToolbarButtonClick(test::kBotaoJDR);
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);

@@ -106,7 +106,8 @@ private slots:
         QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
         mw_ = std::make_unique<ui::MainWindow>();
         mw_->show();
-        QVERIFY(QTest::qWaitForWindowActive(mw_.get()));
+        if (!test::esperaAtiva(mw_.get()))
+            return;
         area_ = mw_->findChild<QMdiArea*>();
         QVERIFY(area_);
     }

@@ -42,7 +42,7 @@ private slots:
         workflow::registerStepRouters();
         mw_ = std::make_unique<ui::MainWindow>();
         mw_->show();
-        QVERIFY(QTest::qWaitForWindowActive(mw_.get()));
+        test::esperaAtiva(mw_.get());
     }
     void cleanup()
     {
