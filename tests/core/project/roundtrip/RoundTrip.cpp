@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "Admissions.h"
@@ -27,6 +28,20 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "support/FlatSnapshot.h"
+
+namespace {
+// A walk builds and frees snapshots of the program's records of tens of
+// megabytes. Between two rows glibc gives the top of the heap back to the
+// system and the next row takes it again a page at a time: some 6 000 page
+// faults a row, more than half of a row's time (a family of fourteen rows
+// took 11 s against 4.5 s in one function). The rows of this executable keep
+// their heap instead.
+[[maybe_unused]] const bool kHeapKeptBetweenRows = [] {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    return true;
+}();
+} // namespace
 
 namespace zarv::test::idaevolta {
 
