@@ -4,6 +4,9 @@
 # Each entry runs the suite's tests in one process (--gtest_filter=Suite.*),
 # so a suite of fifty tests starts the executable once, not fifty times
 # (under the sanitizers the start of a process costs more than most tests).
+# A LONG suite's entries also run the parameterised suites instantiated
+# under its name ("Suite/Family.Test/row": --gtest_filter=Suite.*:Suite/*),
+# the rows of its generated families.
 # The suites of LONG (comma-separated "Suite:cost", each suite must exist)
 # get that CTest COST (about their seconds on two cores), which starts them
 # among the first in a parallel run, the longest first; the others the cost
@@ -55,13 +58,25 @@ set(content "")
 set(count 0)
 set(found)
 set(short_suites)
+set(emitted)
 foreach(line IN LISTS lines)
   # A suite's line starts at the margin: "Suite." or "Prefix/Suite.  # TypeParam = ...".
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.")
     set(suite ${CMAKE_MATCH_1})
+    # The rows of a LONG suite's families, instantiated under its name
+    # ("RoundTripGenerator/DiametrosScripts"), run in that suite's entries.
+    if(suite MATCHES "^([A-Za-z0-9_]+)/" AND CMAKE_MATCH_1 IN_LIST long_suites)
+      set(suite ${CMAKE_MATCH_1})
+    endif()
+    if(suite IN_LIST emitted)
+      continue()
+    endif()
+    set(filter "${suite}.*")
     set(cost 1)
     set(timeout 300)
     if(suite IN_LIST long_suites)
+      list(APPEND emitted ${suite})
+      set(filter "${suite}.*:${suite}/*")
       set(cost ${long_cost_${suite}})
       # A hang guard far above a long suite's time (or its part's, SPLIT) on a
       # busy machine of two cores; under the sanitizers (SHARDS) a suite that
@@ -82,7 +97,7 @@ foreach(line IN LISTS lines)
       math(EXPR last "${split_parts_${suite}} - 1")
       foreach(k RANGE ${last})
         string(APPEND content
-          "add_test([=[${PREFIX}${suite}.${k}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+          "add_test([=[${PREFIX}${suite}.${k}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n"
           "set_tests_properties([=[${PREFIX}${suite}.${k}]=] PROPERTIES TIMEOUT ${timeout} COST ${cost}\n"
           "  ENVIRONMENT [=[GTEST_TOTAL_SHARDS=${split_parts_${suite}};GTEST_SHARD_INDEX=${k}]=])\n")
       endforeach()
@@ -90,7 +105,7 @@ foreach(line IN LISTS lines)
       continue()
     endif()
     string(APPEND content
-      "add_test([=[${PREFIX}${suite}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+      "add_test([=[${PREFIX}${suite}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n"
       "set_tests_properties([=[${PREFIX}${suite}]=] PROPERTIES TIMEOUT ${timeout} COST ${cost})\n")
     math(EXPR count "${count} + 1")
   endif()

@@ -5,7 +5,7 @@
 // shows given the values before it; a measured value typed as the part in
 // hand shows it (no draw spent on it); a refusal of OK drawn again, at most
 // twenty times; then the result window and the printed report. The round
-// trips (RoundTripGeneratorTest.cpp) and the damaged generated files
+// trips (tests/core/project/roundtrip/) and the damaged generated files
 // (DamagedGeneratedTest.cpp) walk their cases through it alone.
 #include <cstddef>
 #include <cstdint>

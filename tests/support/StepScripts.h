@@ -6,7 +6,7 @@
 // shown as the dialog's range check reads them) and its suggestion, and runs
 // the dialog's OK effect: the core OK function and the slot writes of its
 // commit. A generator draws each value from those limits given the values
-// before it (see tests/core/project/RoundTripGeneratorTest.cpp).
+// before it (see tests/core/project/roundtrip/RoundTrip.h).
 #include <functional>
 #include <optional>
 #include <random>
