@@ -97,14 +97,32 @@ RegistroProjeto gProjetoGuardado{};
 } // namespace
 
 void sGuardaEntradas() { gProjetoGuardado = gDadosProjeto; }
-bool fEntradasAlteradas() { return gDadosProjeto != gProjetoGuardado; }
+
+namespace {
+
+// A slot as Save would write it differs from the work kept: a previous value
+// typed again as it stood is an entry of this calculation all the same (the
+// file would now hold it, where before it held nothing).
+bool slotAlterado(std::size_t i)
+{
+    return gDadosProjeto[i].destaCalculacao() != gProjetoGuardado[i].destaCalculacao();
+}
+
+} // namespace
+
+bool fEntradasAlteradas()
+{
+    for (std::size_t i = 0; i < gDadosProjeto.size(); ++i)
+        if (slotAlterado(i))
+            return true;
+    return false;
+}
 
 bool fEntradasAlteradas(std::span<const int16_t> slots)
 {
     for (const int16_t s : slots) {
         const auto i = static_cast<std::size_t>(s);
-        if (i < gDadosProjeto.size() &&
-            static_cast<const std::string&>(gDadosProjeto[i]) != static_cast<const std::string&>(gProjetoGuardado[i]))
+        if (i < gDadosProjeto.size() && slotAlterado(i))
             return true;
     }
     return false;

@@ -36,7 +36,8 @@ void sDesabilitaImprimir();
 // The project record as it stands is the work as last started, opened or
 // saved (the module start, Open, Save, and the run a restore starts itself).
 void sGuardaEntradas();
-// Entries were made since then: the project record differs from it.
+// Entries were made since then: the project record, each slot as Save would
+// write it, differs from it (a previous value typed again counts).
 bool fEntradasAlteradas();
 // The same for the given slots only (the records of a file type): what a
 // window writes into slots its file does not keep is no change of the file.

@@ -65,6 +65,11 @@ void abandonModule(const char* window, const char* dataBox, int toolbarButton)
     auto& r = WindowRegistry::instance();
     r.unload(window);
     r.unload(dataBox);
+    // Entries made since the module start, Open or Save stay the work in
+    // hand: the module stays open and its button pressed, so the way out
+    // that follows asks about them.
+    if (workflow::fEntradasAlteradas())
+        return;
     workflow::mainFrame().setButtonPressed(toolbarButton, false);
     gEstado.gCalculoAberto = 0;
 }

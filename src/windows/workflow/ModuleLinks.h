@@ -24,7 +24,10 @@ void focusDataBox();
 void unloadInputWindows();
 void callRouter(const char* router, int step);
 // "&Voltar" of a module's first window: that window and the module's data box
-// unloaded, the module's toolbar button released, the calculation closed.
+// unloaded; when nothing was entered since the module start, Open or Save,
+// the module's toolbar button released and the calculation closed. Entries
+// made before (the first window shown again from the data box) keep both,
+// so the way out that follows asks about them.
 void abandonModule(const char* window, const char* dataBox, int toolbarButton);
 
 } // namespace zarv::ui::links

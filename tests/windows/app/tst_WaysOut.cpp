@@ -1,0 +1,576 @@
+// Every way out of the work in hand, generated: a module brought into a state
+// the way a user brings it (a fresh start, its result, a file opened, a step
+// changed or gone back to, a Save, a Print, entries before any result; and
+// those reached after "Novo", after another module, after the "Voltar" of its
+// configuration window, followed by a cancelled Save or a refused Open), then
+// left by "Novo", "Abre", another module's button, its own button or closing
+// the main window, and the questions answered "Sim", "Não" or "Cancelar".
+// What is asked follows one rule, written once below (kPergunta): nothing
+// where nothing was done since the module start, the last Open or Save; the
+// question of leaving for entries without a result shown; the save prompt
+// where a result is shown and not saved. A kept work is the same in every
+// window, value and button; a file saved on leaving opens again as the result
+// shown.
+#include <QAction>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest/QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/Dispatcher.h"
+#include "core/app/ShellTables.h"
+#include "core/project/ProjectFile.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
+#include "core/workflow/MainFrame.h"
+#include "windows/RealWindows.h"
+#include "windows/StepWalk.h"
+#include "windows/SingleQuantityWalk.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/app/ModuleWalks.h"
+#include "windows/app/SeenTexts.h"
+#include "windows/app/ToolbarWalk.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+namespace fs = std::filesystem;
+namespace mw_ = test::modulos;
+
+namespace {
+
+using platform::Answer;
+using test::passos::Passo;
+
+constexpr int kBotaoNovo = 2;
+constexpr int kBotaoAbre = 3;
+constexpr int kBotaoSalva = 4;
+constexpr int kBotaoPrint = 6;
+
+// A module as the generator walks it.
+struct Modulo {
+    const char* nome;  // its key (gModulo)
+    int botao;
+    const char* extensao;
+    mw_::Passeio resultado;            // from its button to its result
+    std::vector<Passo> (*cedo)();      // the first steps after its button: entries, no result
+    const char* configuracao;          // the window its start shows first
+    const char* voltar;                // the button there that gives the module up
+    const char* caixa;                 // its data box
+    int passo;                         // the data-box button of the step changed (-1: none)
+    Passo novo, mesmo;                 // that step answered otherwise, and as before
+};
+
+std::vector<Passo> cedoCGC()
+{
+    return {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"}, {"frmZ", {"20", "40"}}};
+}
+std::vector<Passo> cedoDistCen()
+{
+    return {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, {"frmZ", {"20", "40"}}};
+}
+std::vector<Passo> cedoTOL() { return {{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, {"frmZ", {"20", "40"}}}; }
+std::vector<Passo> cedoJDR()
+{
+    return {{"frmJDRFuncao", {}, {{"optJogoRodas", 0}}, "cmdJDRFuncao"}, {"frmRelTransJDR", {"2"}}};
+}
+
+const std::vector<Modulo>& modulos()
+{
+    static const std::vector<Modulo> m{
+        {"cgc", 11, "cgc", &mw_::parCGC, &cedoCGC, "frmCGCFuncao", "cmdCGCCancela", "frmCGC", 12,
+         {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
+        {"DistCen", 13, "dec", &mw_::distCen, &cedoDistCen, "frmAFuncao", "cmdACancela", "frmA", 5,
+         {"frmX", {"0.3", "-0.1"}}, {"frmX", {"0.2", "-0.1"}}},
+        {"tol", 29, "tol", &mw_::tolerancias, &cedoTOL, "frmTOLFuncao", "cmdTOLVoltar", "frmTOL", 7,
+         {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
+        {"jdr", 27, "jdr", &mw_::umEstagio, &cedoJDR, "frmJDRFuncao", "cmdJDRCancela", "frmJDR0", -1, {}, {}},
+    };
+    return m;
+}
+
+// The module whose button, file and walk stand for "another module".
+const Modulo& outroDe(std::size_t i) { return modulos()[(i + 1) % modulos().size()]; }
+
+// What the work in hand is, for the rule of leaving it.
+enum class Trabalho {
+    Nada,       // nothing done since the module start, the last Open or Save
+    Entradas,   // entries, no result shown
+    Resultado,  // a result shown and not saved
+};
+
+// The ways out.
+enum class Saida { Novo, Abre, OutroModulo, MesmoModulo, Fecha };
+const char* const kNomeSaida[] = {"Novo", "Abre", "another module's button", "its own button",
+                                  "main window closed"};
+
+// The answers given to what is asked.
+enum class Resposta { Nenhuma, Sim, Nao, Cancelar };
+const char* const kNomeResposta[] = {"nothing asked", "Sim", "Não", "Cancelar"};
+
+constexpr const char* kNovoCalculo = "Deseja realmente iniciar um novo cálculo?";
+constexpr const char* kSair = "Deseja realmente sair do programa?";
+constexpr const char* kSalvar = "Salvar arquivo: ";
+
+// The rule of leaving, once: what each way out asks over each work in hand
+// (kSalvar stands for the save prompt naming the file in hand).
+std::vector<std::string> kPergunta(Trabalho t, Saida s)
+{
+    switch (t) {
+    case Trabalho::Nada: return {};
+    case Trabalho::Entradas: return {s == Saida::Fecha ? kSair : kNovoCalculo};
+    case Trabalho::Resultado:
+        // Open and closing ask the save prompt alone; "Novo" and a module
+        // button ask first whether to start anew.
+        if (s == Saida::Abre || s == Saida::Fecha)
+            return {kSalvar};
+        return {kNovoCalculo, kSalvar};
+    }
+    return {};
+}
+
+// The answers to what kPergunta asks, and whether the work is left.
+std::vector<Answer> respostas(Trabalho t, Saida s, Resposta r)
+{
+    const std::size_t n = kPergunta(t, s).size();
+    std::vector<Answer> a;
+    if (n == 0)
+        return a;
+    if (t == Trabalho::Entradas)
+        return {r == Resposta::Sim ? Answer::Yes : Answer::No};
+    if (n == 2)
+        a.push_back(Answer::Yes);
+    a.push_back(r == Resposta::Sim ? Answer::Yes : r == Resposta::Nao ? Answer::No : Answer::Cancel);
+    return a;
+}
+bool deixa(Trabalho t, Resposta r)
+{
+    if (t == Trabalho::Nada)
+        return true;
+    if (t == Trabalho::Entradas)
+        return r == Resposta::Sim;
+    return r == Resposta::Sim || r == Resposta::Nao;
+}
+
+// What a user does to bring the module into a state.
+enum class Acao {
+    Inicia,          // its button
+    Resultado,       // walked from its button to its result
+    Cedo,            // its button and its first entries
+    Abre,            // its file opened by "Abre"
+    AbreRecusado,    // "Abre" of a file that is no project file (refused)
+    PassoNovo,       // the data box's step answered otherwise: a new result
+    PassoMesmo,      // the same step answered as before
+    PassoAberto,     // the same step's button pressed, its dialog left open
+    Configuracao,    // the data box's first button: the configuration window again
+    Voltar,          // the configuration window's "Voltar" (or cancel)
+    Salva,           // "Salva", a name in the Save dialog
+    SalvaCancelado,  // "Salva", the Save dialog cancelled
+    Imprime,         // "Print", the report printed
+    Novo,            // "Novo", "Sim" to leaving, "Não" to saving
+    Outro,           // another module walked to its result
+};
+
+struct Estado {
+    const char* nome;
+    std::vector<Acao> acoes;
+    Trabalho trabalho;
+    bool precisaPasso = false;  // only for a module with a step to change
+    // A state reached after another (a prefix or a suffix of one above):
+    // left by "Novo", another module's button and closing, with one answer
+    // ("Não" to leaving entries, "Cancelar" to saving a result), which
+    // checks what is asked and that the work is kept.
+    bool depois = false;
+};
+
+// The states, each its ways in; the work in hand each leaves.
+const std::vector<Estado>& estados()
+{
+    using A = Acao;
+    using T = Trabalho;
+    static const std::vector<Estado> e{
+        {"fresh start", {A::Inicia}, T::Nada},
+        {"result", {A::Resultado}, T::Resultado},
+        {"file opened", {A::Abre}, T::Nada},
+        {"file opened, step changed", {A::Abre, A::PassoNovo}, T::Resultado, true},
+        {"file opened, step gone back to", {A::Abre, A::PassoAberto}, T::Nada, true},
+        {"file opened, step answered as before", {A::Abre, A::PassoMesmo}, T::Nada, true},
+        {"result saved", {A::Resultado, A::Salva}, T::Nada},
+        {"result saved, step changed", {A::Resultado, A::Salva, A::PassoNovo}, T::Resultado, true},
+        {"result printed", {A::Resultado, A::Imprime}, T::Resultado},
+        {"entries", {A::Cedo}, T::Entradas},
+        {"result, step gone back to", {A::Resultado, A::PassoAberto}, T::Entradas, true},
+        {"result, configuration again", {A::Resultado, A::Configuracao}, T::Entradas},
+        {"result, configuration again, Voltar", {A::Resultado, A::Configuracao, A::Voltar}, T::Entradas},
+        {"entries, configuration again, Voltar", {A::Cedo, A::Configuracao, A::Voltar}, T::Entradas},
+        {"file opened, configuration again, Voltar", {A::Abre, A::Configuracao, A::Voltar}, T::Nada},
+        {"file opened, step changed, configuration again, Voltar",
+         {A::Abre, A::PassoNovo, A::Configuracao, A::Voltar}, T::Entradas, true},
+        {"Voltar at the start", {A::Inicia, A::Voltar}, T::Nada},
+        // After "Novo", another module, "Voltar", a cancelled Save, a refused Open.
+        {"after Novo: result", {A::Resultado, A::Novo, A::Resultado}, T::Resultado, false, true},
+        {"after Novo: entries", {A::Resultado, A::Novo, A::Cedo}, T::Entradas, false, true},
+        {"after Novo and entries: file opened, step changed", {A::Novo, A::Cedo, A::Abre, A::PassoNovo},
+         T::Resultado, true, true},
+        {"after Novo: file opened, step changed", {A::Resultado, A::Novo, A::Abre, A::PassoNovo}, T::Resultado,
+         true, true},
+        {"after another module: result", {A::Outro, A::Resultado}, T::Resultado, false, true},
+        {"after another module: entries", {A::Outro, A::Cedo}, T::Entradas, false, true},
+        {"after another module: file opened", {A::Outro, A::Abre}, T::Nada, false, true},
+        {"after another module: file opened, step changed", {A::Outro, A::Abre, A::PassoNovo}, T::Resultado, true, true},
+        {"after Voltar: result", {A::Inicia, A::Voltar, A::Resultado}, T::Resultado, false, true},
+        {"after Voltar: entries", {A::Inicia, A::Voltar, A::Cedo}, T::Entradas, false, true},
+        {"after Voltar: file opened, step changed", {A::Inicia, A::Voltar, A::Abre, A::PassoNovo}, T::Resultado,
+         true, true},
+        {"result, Save cancelled", {A::Resultado, A::SalvaCancelado}, T::Resultado, false, true},
+        {"file opened, step changed, Save cancelled", {A::Abre, A::PassoNovo, A::SalvaCancelado}, T::Resultado,
+         true, true},
+        {"result, Open refused", {A::Resultado, A::AbreRecusado}, T::Resultado, false, true},
+        {"entries, Open refused", {A::Cedo, A::AbreRecusado}, T::Entradas, false, true},
+        {"file opened, Open refused", {A::Abre, A::AbreRecusado}, T::Nada, false, true},
+        {"file opened, step changed, Open refused", {A::Abre, A::PassoNovo, A::AbreRecusado}, T::Resultado, true, true},
+    };
+    return e;
+}
+
+// The messages shown, one a line, for the reader of a failure.
+QString juntos(const std::vector<std::string>& textos)
+{
+    QStringList l;
+    for (const std::string& t : textos)
+        l << QString::fromStdString(t);
+    return l.join(" | ");
+}
+
+// Everything a kept work must show again: every window loaded with its texts
+// and controls, the main window's title, buttons, menus and panels, the
+// module, the file in hand and the project record.
+QStringList tudoVisto(const ui::MainWindow& mw)
+{
+    QStringList l = test::barraVista(mw);
+    QStringList nomes = ui::WindowRegistry::instance().loadedNames();
+    nomes.sort();
+    for (const QString& n : nomes)
+        l << "[" + n + "]" << test::textosVistos(n.toLatin1().constData());
+    l << "modulo=" + QString::fromStdString(gModulo) << "arquivo=" + QString::fromStdString(workflow::mainFrame().fileName());
+    for (std::size_t i = 0; i < gDadosProjeto.size(); ++i)
+        if (!gDadosProjeto[i].empty())
+            l << QString("slot %1=%2").arg(i).arg(QString::fromStdString(gDadosProjeto[i]));
+    return l;
+}
+
+QString diferencas(const QStringList& antes, const QStringList& depois)
+{
+    QStringList d;
+    for (const QString& t : antes)
+        if (!depois.contains(t))
+            d << "lost: " + t;
+    for (const QString& t : depois)
+        if (!antes.contains(t))
+            d << "new: " + t;
+    if (d.isEmpty() && antes != depois)
+        d << "the same texts in another order";
+    return d.mid(0, 12).join("\n");
+}
+
+} // namespace
+
+class WaysOutTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+    std::map<std::string, std::string> arquivos_;  // module -> the file it wrote
+    std::string recusado_;                          // a file that is no project file
+    int salvos_ = 0;
+
+    std::vector<std::string> textos() const
+    {
+        std::vector<std::string> t;
+        for (const auto& b : env_->messages->shown)
+            t.push_back(b.text);
+        return t;
+    }
+    std::string caminho(const std::string& nome) const { return (fs::path(env_->root) / nome).string(); }
+
+    // A toolbar button over whatever is asked: "Sim" to leaving, "Não" to
+    // saving; the messages forgotten.
+    void barraDeixando(ui::MainWindow& mw, int botao)
+    {
+        env_->messages->answers = {Answer::Yes, Answer::No};
+        test::clicaBarra(mw, botao);
+        env_->messages->answers.clear();
+        env_->messages->shown.clear();
+    }
+    // "Abre" of a file over the work in hand: "Não" to the save prompt where
+    // Save is on, "Sim" to the question of leaving entries.
+    void abre(ui::MainWindow& mw, const std::string& arquivo)
+    {
+        const bool salva = workflow::mainFrame().buttonEnabled(kBotaoSalva);
+        env_->messages->answers = {salva ? Answer::No : Answer::Yes};
+        env_->files->answers = {arquivo};
+        test::clicaBarra(mw, kBotaoAbre);
+        env_->messages->answers.clear();
+        env_->messages->shown.clear();
+    }
+    void semMensagens(const char* onde)
+    {
+        const std::vector<std::string> t = textos();
+        QVERIFY2(t.empty(), qPrintable(QString(onde) + ": " + juntos(t)));
+    }
+
+    void faz(ui::MainWindow& mw, const Modulo& m, std::size_t i, Acao a)
+    {
+        mw_::Ambiente amb{*env_};
+        switch (a) {
+        case Acao::Inicia: barraDeixando(mw, m.botao); break;
+        case Acao::Resultado:
+            // Its button clicked as the user clicks it; the walk starts it anew.
+            barraDeixando(mw, m.botao);
+            m.resultado(amb);
+            semMensagens("the walk to the result");
+            break;
+        case Acao::Cedo:
+            barraDeixando(mw, m.botao);
+            amb.anda(m.cedo());
+            break;
+        case Acao::Outro: {
+            const Modulo& o = outroDe(i);
+            barraDeixando(mw, o.botao);
+            o.resultado(amb);
+            semMensagens("the other module's walk");
+            break;
+        }
+        case Acao::Abre:
+            abre(mw, arquivos_.at(m.nome));
+            QCOMPARE(QString::fromStdString(gModulo), QString(m.nome));
+            break;
+        case Acao::AbreRecusado:
+            abre(mw, recusado_);
+            QCOMPARE(QString::fromStdString(gModulo), QString(m.nome));
+            break;
+        case Acao::PassoNovo:
+        case Acao::PassoMesmo:
+        case Acao::PassoAberto: {
+            ui::Window* c = test::janela(m.caixa);
+            QVERIFY2(c, m.caixa);
+            test::clica(c->button(workflow::dataBoxDesign(m.caixa)->buttonArray, m.passo));
+            test::esvazia();
+            if (a != Acao::PassoAberto)
+                amb.anda({a == Acao::PassoNovo ? m.novo : m.mesmo});
+            break;
+        }
+        case Acao::Configuracao: {
+            ui::Window* c = test::janela(m.caixa);
+            QVERIFY2(c, m.caixa);
+            test::clica(c->button(workflow::dataBoxDesign(m.caixa)->buttonArray, 0));
+            test::esvazia();
+            QVERIFY2(test::janela(m.configuracao), m.configuracao);
+            break;
+        }
+        case Acao::Voltar: {
+            test::ativa(m.configuracao);
+            ui::Window* w = test::janela(m.configuracao);
+            QVERIFY2(w, m.configuracao);
+            test::clica(w->button(m.voltar));
+            test::esvazia();
+            break;
+        }
+        case Acao::Salva:
+            env_->files->answers = {caminho("salvo" + std::to_string(++salvos_))};
+            test::clicaBarra(mw, kBotaoSalva);
+            semMensagens("Save");
+            break;
+        case Acao::SalvaCancelado:
+            // "Salvar como", whose dialog shows for a file named too.
+            env_->files->answers = {std::nullopt};
+            app::mdiArqSalvarComo();
+            test::esvazia();
+            semMensagens("Save cancelled");
+            break;
+        case Acao::Imprime: {
+            QString texto;
+            test::imprimePelaBarra(texto, &mw);
+            env_->messages->shown.clear();
+            break;
+        }
+        case Acao::Novo: barraDeixando(mw, kBotaoNovo); break;
+        }
+        env_->files->answers.clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        env_ = mw_::ambienteNovo();
+        recusado_ = caminho("recusado.cgc");
+        std::ofstream(recusado_) << "um texto, não um projeto";
+        // Each module's own file, as its Save writes it after its walk.
+        for (const Modulo& m : modulos()) {
+            mw_::programaNovo();
+            mw_::Ambiente a{*env_};
+            m.resultado(a);
+            QVERIFY2(!QTest::currentTestFailed(), m.nome);
+            const std::string arquivo = caminho(std::string("referencia.") + m.extensao);
+            env_->files->answers = {arquivo};
+            app::tbrToolbarButtonClick(kBotaoSalva);
+            QVERIFY2(fs::exists(arquivo), arquivo.c_str());
+            arquivos_[m.nome] = arquivo;
+            env_->messages->shown.clear();
+        }
+    }
+    void cleanupTestCase() { env_.reset(); }
+    void init()
+    {
+        mw_::programaNovo();
+        env_->messages->shown.clear();
+        env_->messages->answers.clear();
+        env_->files->answers.clear();
+        env_->files->requests.clear();
+    }
+
+    // Module x state x way out x answer: what is asked, and what follows.
+    void leavingAsksAsTheRuleSays_data()
+    {
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<int>("saida");
+        QTest::addColumn<int>("resposta");
+        for (std::size_t i = 0; i < modulos().size(); ++i)
+            for (std::size_t e = 0; e < estados().size(); ++e) {
+                const Estado& st = estados()[e];
+                if (st.precisaPasso && modulos()[i].passo < 0)
+                    continue;
+                for (int s = 0; s < 5; ++s) {
+                    const Saida saida = static_cast<Saida>(s);
+                    if (st.depois && (saida == Saida::Abre || saida == Saida::MesmoModulo))
+                        continue;
+                    std::vector<Resposta> rs{Resposta::Nenhuma};
+                    if (st.trabalho == Trabalho::Entradas)
+                        rs = st.depois ? std::vector{Resposta::Nao} : std::vector{Resposta::Sim, Resposta::Nao};
+                    if (st.trabalho == Trabalho::Resultado) {
+                        // "Não" to saving: by "Novo" and by closing.
+                        rs = {Resposta::Sim, Resposta::Cancelar};
+                        if (saida == Saida::Novo || saida == Saida::Fecha)
+                            rs.push_back(Resposta::Nao);
+                        if (st.depois)
+                            rs = {Resposta::Cancelar};
+                    }
+                    for (Resposta r : rs)
+                        QTest::addRow("%s | %s | %s | %s", modulos()[i].nome, st.nome, kNomeSaida[s],
+                                      kNomeResposta[static_cast<int>(r)])
+                            << int(i) << int(e) << s << static_cast<int>(r);
+                }
+            }
+    }
+    void leavingAsksAsTheRuleSays()
+    {
+        QFETCH(int, modulo);
+        QFETCH(int, estado);
+        QFETCH(int, saida);
+        QFETCH(int, resposta);
+        const std::size_t i = static_cast<std::size_t>(modulo);
+        const Modulo& m = modulos()[i];
+        const Modulo& o = outroDe(i);
+        const Estado& st = estados()[static_cast<std::size_t>(estado)];
+        const Saida s = static_cast<Saida>(saida);
+        const Resposta r = static_cast<Resposta>(resposta);
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        for (Acao a : st.acoes) {
+            faz(mw, m, i, a);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        env_->messages->shown.clear();
+        QCOMPARE(QString::fromStdString(gModulo), QString(m.nome));
+
+        const QStringList antes = tudoVisto(mw);
+        const QStringList resultado = test::textosDasJanelasMostradas();
+        const std::string nome = workflow::mainFrame().fileName();
+        const QStringList arquivosAntes = test::arquivosDoProjeto(env_->root);
+        const std::string salvo = caminho("saida" + std::to_string(++salvos_));
+        const std::vector<Answer> dadas = respostas(st.trabalho, s, r);
+        env_->messages->answers = {dadas.begin(), dadas.end()};
+        env_->files->answers.clear();
+        if (r == Resposta::Sim && st.trabalho == Trabalho::Resultado)
+            env_->files->answers.push_back(salvo);
+        if (s == Saida::Abre)
+            env_->files->answers.push_back(arquivos_.at(o.nome));
+        bool fechou = false;
+        switch (s) {
+        case Saida::Novo: test::clicaBarra(mw, kBotaoNovo); break;
+        case Saida::Abre: test::clicaBarra(mw, kBotaoAbre); break;
+        case Saida::OutroModulo: test::clicaBarra(mw, o.botao); break;
+        case Saida::MesmoModulo: test::clicaBarra(mw, m.botao); break;
+        case Saida::Fecha: fechou = mw.close(); break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        // What was asked is what the rule asks.
+        std::vector<std::string> esperadas = kPergunta(st.trabalho, s);
+        for (std::string& t : esperadas)
+            if (t == kSalvar)
+                t += nome;
+        const std::vector<std::string> vistas = textos();
+        // "Não" or "Cancelar" to the first question asks no more.
+        if (!deixa(st.trabalho, r) && esperadas.size() == 2 && !dadas.empty() && dadas.front() != Answer::Yes)
+            esperadas.resize(1);
+        QVERIFY2(vistas == esperadas,
+                 qPrintable("asked: [" + juntos(vistas) + "], the rule asks: [" + juntos(esperadas) + "]"));
+
+        if (!deixa(st.trabalho, r)) {
+            // Kept: every window, value and button as before.
+            QVERIFY(!fechou);
+            const QStringList depois = tudoVisto(mw);
+            QVERIFY2(depois == antes, qPrintable(diferencas(antes, depois)));
+            QCOMPARE(test::arquivosDoProjeto(env_->root), arquivosAntes);
+            return;
+        }
+        // Left.
+        switch (s) {
+        case Saida::Novo: QCOMPARE(QString::fromStdString(gModulo), QString("Novo")); break;
+        case Saida::Abre:
+            QCOMPARE(QString::fromStdString(gModulo), QString(o.nome));
+            QCOMPARE(workflow::mainFrame().fileName(), arquivos_.at(o.nome));
+            break;
+        case Saida::OutroModulo: QCOMPARE(QString::fromStdString(gModulo), QString(o.nome)); break;
+        case Saida::MesmoModulo:
+            QCOMPARE(QString::fromStdString(gModulo), QString(m.nome));
+            QVERIFY(!workflow::mainFrame().buttonEnabled(kBotaoSalva));
+            break;
+        case Saida::Fecha: QVERIFY(fechou); break;
+        }
+        if (!(r == Resposta::Sim && st.trabalho == Trabalho::Resultado)) {
+            QCOMPARE(test::arquivosDoProjeto(env_->root), arquivosAntes);
+            return;
+        }
+        // Saved on leaving: the module's own file, which opens again as the
+        // result shown.
+        const std::string arquivo = salvo + "." + m.extensao;
+        QVERIFY2(fs::exists(arquivo), arquivo.c_str());
+        QCOMPARE(test::arquivosDoProjeto(env_->root).size(), arquivosAntes.size() + 1);
+        mw_::programaNovo();
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        env_->messages->shown.clear();
+        env_->files->answers = {arquivo};
+        test::clicaBarra(mw, kBotaoAbre);
+        semMensagens("the saved file opened");
+        QCOMPARE(QString::fromStdString(gModulo), QString(m.nome));
+        const QStringList reaberto = test::textosDasJanelasMostradas();
+        QVERIFY2(reaberto == resultado, qPrintable(diferencas(resultado, reaberto)));
+    }
+};
+
+ZARV_WINDOW_TEST(WaysOut, WaysOutTest);
+
+#include "tst_WaysOut.moc"
