@@ -57,6 +57,19 @@ CompChanfro compChanfro()
         L = da * std::sin(t) / (2 * std::sin(eps + t));
         c.ok = out.converged() && std::isfinite(L);
     }
+    // A chamfer longer than the one that starts on the base circle would start
+    // where the flank has no involute (the tip close above the base circle of
+    // a tooth shifted far down): the chamfer start and its roll length have no
+    // value there. The longest that starts on the base circle, from the flank
+    // point there (half tooth angle psi_b) along the chamfer angle to the tip
+    // circle, cut down to the thousandth the box shows.
+    if (c.ok && metadeNaBase > 0) {
+        const double rb = g.gModuloNormal * g.gNumDentes1 * std::cos(static_cast<double>(g.gAnguloPressaoT)) /
+                          std::cos(static_cast<double>(g.gAnguloHelice)) / 2;
+        const double cosB = std::cos(metadeNaBase + eps);
+        const double naBase = -rb * cosB + std::sqrt(fMaximo(0.0, rb * rb * cosB * cosB - rb * rb + da * da / 4));
+        L = std::min(L, std::max(0.0, std::floor(naBase * 1000 + 1e-9) / 1000));
+    }
     c.superior = c.ok ? static_cast<float>(L) : 0.0f;
     if (c.superior < s)
         s = static_cast<float>(num::roundDecimals(c.superior, 1));

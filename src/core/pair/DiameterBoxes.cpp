@@ -672,6 +672,26 @@ PontaRodaShaving pontaRodaShaving(double z1, double beta)
     return p;
 }
 
+namespace {
+
+// A lower limit of a tip or chamfer start, raised to the base circle db
+// rounded up to the thousandth the box shows: the box compares with the
+// limit as shown, and db rounded to the nearest let in a tip inside the
+// circle (db 2.78834 shown 2.788), where the flank has no involute and the
+// chamfer start no roll length. A tooth pointed less than a thousandth
+// above its base circle leaves no thousandth between the two: the box then
+// offers the one just above the circle alone (the upper limit raised to it,
+// under a thousandth above the pointed tip; the chamfer length box offers
+// such a tip no chamfer, and the result takes it).
+double noCirculoDeBase(double inferior, double db, double& superior)
+{
+    const double v = fMaximo(inferior, std::ceil(db * 1000) / 1000);
+    superior = fMaximo(superior, v);
+    return v;
+}
+
+} // namespace
+
 CaixaDiamCab caixaDiamCab()
 {
     CaixaDiamCab c;
@@ -713,7 +733,8 @@ CaixaDiamCab caixaDiamCab()
         const double U = diamPontaRoda(0);
         const double termo = c.caso == 6 ? 0 : 1.5;
         sup = U;
-        inf = fMinimo(U - 0.001, fMaximo(z1 * mn * cat / cb, (z1 / cb + termo + 2 * x1) * mn));
+        inf = noCirculoDeBase(fMinimo(U - 0.001, fMaximo(z1 * mn * cat / cb, (z1 / cb + termo + 2 * x1) * mn)),
+                              z1 * mn * cat / cb, sup);
         c.sugestao = static_cast<float>(sugestaoPonta(U, z1, x1));
         c.temSugestao = true;
         c.definicao = c.caso == 8;
@@ -723,7 +744,8 @@ CaixaDiamCab caixaDiamCab()
     case 7: {
         const double U = diamPontaRoda(1);
         sup = U;
-        inf = fMinimo(U - 0.001, fMaximo(z2 * mn * cat / cb, (2 * x2 + z2 / cb) * mn));
+        inf = noCirculoDeBase(fMinimo(U - 0.001, fMaximo(z2 * mn * cat / cb, (2 * x2 + z2 / cb) * mn)),
+                              z2 * mn * cat / cb, sup);
         c.sugestao = static_cast<float>(sugestaoPonta(U, z2, x2));
         c.temSugestao = true;
         c.definicao = true;

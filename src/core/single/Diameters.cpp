@@ -63,12 +63,14 @@ void semRelacionadas(FolhaGeral& f)
 }
 
 // Rows of an upper (or single) and a lower diameter with their roll values;
-// false when a diameter lies inside the base circle.
+// false when a diameter lies inside the base circle, unless `desdeABase`:
+// then a diameter at or inside it rolls 0, the involute's start.
 bool linhasRolamento(FolhaGeral& f, double rb, double dSup, const char* notSup, const char* nomeSup, double dInf,
-                     const char* notInf, const char* nomeInf, int linhaInf)
+                     const char* notInf, const char* nomeInf, int linhaInf, bool desdeABase = false)
 {
-    const double lSup = rolamento(dSup, rb);
-    const double lInf = nomeInf ? rolamento(dInf, rb) : 0;
+    const auto rola = [&](double D) { return desdeABase ? fRaizDifQuad(D / 2, rb) : rolamento(D, rb); };
+    const double lSup = rola(dSup);
+    const double lInf = nomeInf ? rola(dInf) : 0;
     if (!geral::finitos({lSup, lInf}))
         return false;
     f.tituloRelac = "Valor de desenvolvimento";
@@ -254,6 +256,10 @@ void sRamoDiametros(FolhaGeral& f, const ControlesDiametros& c)
             ok = false;
             break;
         }
+        // The chamfer length box keeps the chamfer start on or above the
+        // base circle; what its two decimals, or the quality's tolerance
+        // below it (dNk inf), put inside the circle rolls 0 there: the
+        // involute starts on the base circle, and the sheet keeps its rows.
         g.gDiamUtilCab1 = static_cast<float>(num::roundDecimals(dnk, 2));
         gDadosProjeto[53] = geral::textoSlot(g.gDiamUtilCab1);
         const double tsn = tolEspessura(c, d);
@@ -262,7 +268,7 @@ void sRamoDiametros(FolhaGeral& f, const ControlesDiametros& c)
         f.tituloPrinc = "Diâmetro de início do chanfro";
         ok = geral::linha(f, 0, "Superior", "dNk Sup", g.gDiamUtilCab1, "####0.000", "mm") &&
              geral::linha(f, 1, "Inferior", "dNk Inf", inf, "####0.000", "mm") &&
-             linhasRolamento(f, rb, g.gDiamUtilCab1, "LdNa Sup", "superior", inf, "LdNa Inf", "inferior", 5);
+             linhasRolamento(f, rb, g.gDiamUtilCab1, "LdNa Sup", "superior", inf, "LdNa Inf", "inferior", 5, true);
         f.textos[0] = "1.  Os Valores de desenvolvimento linear e angular são equivalentes.";
         break;
     }
