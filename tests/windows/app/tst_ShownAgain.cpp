@@ -342,8 +342,8 @@ private:
     QStringList vistos_;
 
     // A program just started holds nothing the user typed: a "Prévio" is off,
-    // or it shows a default of the dialog (a name, or a value within the
-    // limits the dialog shows).
+    // or it names a default choice of the dialog (the rack of the load
+    // capacity's ratio box); a number would be a value nobody entered.
     void anota(InputDialog* d)
     {
         const QString nome = d->objectName();
@@ -354,13 +354,13 @@ private:
             return;
         const QString texto = d->previousText();
         ligados << QString("%1: %2").arg(nome, texto);
-        const QString inferior = d->limitText(0);
-        const QString superior = d->limitText(1);
-        if (numero(texto) && numero(inferior) && numero(superior) &&
-            !dialogs::withinDisplayedLimits(inferior.toStdString(), superior.toStdString(), texto.toStdString()))
-            faltas << QString("%1: Prévio \"%2\" at its first showing, outside its limits %3 … %4")
-                          .arg(nome, texto, inferior, superior);
+        if (numero(texto) || texto.contains(QChar(0x00B0)))
+            faltas << QString("%1: Prévio \"%2\" at its first showing (limits %3 … %4)")
+                          .arg(nome, texto, d->limitText(0), d->limitText(1));
     }
+
+public:
+    const QStringList& vistos() const { return vistos_; }
 };
 
 // The option menus and configuration windows that keep a choice, each with
@@ -499,8 +499,8 @@ private slots:
         QVERIFY2(v.faltas.isEmpty(), qPrintable(v.faltas.join("\n")));
     }
     // A module started in a program just started, walked to its result:
-    // each dialog, the first time the user acts in it, shows no previous
-    // value but a default of its own.
+    // each dialog, the first time the user acts in it, offers no previous
+    // value (a named default choice at most).
     void firstVisitShowsNothingStored_data()
     {
         QTest::addColumn<void*>("modulo");
@@ -518,7 +518,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         if (qEnvironmentVariableIsSet("ZARV_SHOWN_AGAIN_TRACE"))
-            qInfo("%s", qPrintable(vista.ligados.join(", ")));
+            qInfo("%s", qPrintable(vista.vistos().join(", ") + "\n" + vista.ligados.join(", ")));
+        QVERIFY2(!vista.vistos().isEmpty(), "no input dialog seen");
         QVERIFY2(vista.faltas.isEmpty(), qPrintable(vista.faltas.join("\n")));
     }
 
