@@ -13,10 +13,17 @@
 // refused by the range check when the steps after it moved them a little).
 // One row a module and a way back; a failure lists each dialog, field, text
 // shown, text taken and limits.
+// Beside them: each module walked from a program just started, where no
+// dialog has a value of the user's to offer; and each option menu or
+// configuration window that keeps a choice, its module started again after
+// its walk in each of the ways back, showing the choice the walk made.
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
@@ -25,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/platform/WindowService.h"
@@ -268,6 +276,141 @@ private:
     test::RealProjectWindows& env_;
 };
 
+// Every module of the toolbar by its walk, the module walked between in the
+// row "after another module", and its project file.
+struct Modulo {
+    const char* nome;
+    modulos::Passeio walk;
+    modulos::Passeio outro;
+    const char* arquivo;
+    const char* chave;
+};
+const std::vector<Modulo>& modulosDaBarra()
+{
+    static const std::vector<Modulo> lista = {
+        {"rack and pinion", modulos::cremalheira, modulos::parCGC, "cremalheira.jdr", "jdr"},
+        {"epicyclic train", modulos::epicicloidal, modulos::parCGC, "epicicloidal.jdr", "jdr"},
+        {"ratio and centre distance", modulos::relacaoEDistancia, modulos::capacidade, "relacao.jdr", "jdr"},
+        {"complete geometry", modulos::parCGC, modulos::capacidade, "par.cgc", "cgc"},
+        {"load capacity", modulos::capacidade, modulos::parCGC, "capacidade.prj", "ccc"},
+        {"load capacity, rack", modulos::capacidadeCremalheira, modulos::parCGC, "capacidade-crem.prj", "ccc"},
+        {"analysis", modulos::analise, modulos::parCGC, "analise.agm", "agm"},
+        {"tolerances", modulos::tolerancias, modulos::parCGC, "tolerancias.tol", "tol"},
+        {"conjugate diameters", modulos::dce, modulos::dimW, "conjugados.dcg", "dce"},
+        {"centre distance", modulos::distCen, modulos::parCGC, "distancia.dec", "DistCen"},
+        {"diameters", modulos::diametros, modulos::parCGC, "diametros.dia", "Diametros"},
+        {"angles", modulos::angulos, modulos::distCen, "angulos.ang", "Angulos"},
+        {"profile shift", modulos::deslPerfil, modulos::parCGC, "deslocamento.dpf", "DeslPerfil"},
+        {"contact ratio", modulos::recobrim, modulos::parCGC, "recobrimento.grb", "Recobrim"},
+        {"fit", modulos::ajuste, modulos::capacidade, "ajuste.aje", "Ajuste"},
+        {"backlash", modulos::jogo, modulos::capacidade, "jogo.jef", "Jogo"},
+        {"thickness", modulos::espes, modulos::relacaoEDistancia, "espessura.esp", "Espes"},
+        {"thickness from the allowance", modulos::espesAsne, modulos::relacaoEDistancia, "espessura-asne.esp",
+         "Espes"},
+        {"span", modulos::dimW, modulos::espes, "dimensao.diw", "DimW"},
+        {"over balls", modulos::dimM, modulos::dimW, "dimensao.dim", "DimM"},
+        {"tooth drawing", modulos::desenho, modulos::parCGC, "desenho.des", "Des"},
+        {"machining time", modulos::tempo, modulos::desenho, "tempo.tpo", "Tempo"},
+        {"involutometry", modulos::involutometria, modulos::desenho, "involutometria.inv", "Inv"},
+    };
+    return lista;
+}
+
+// What each input dialog shows the first time the user acts in it (a key or
+// a click into it), by dialog: its "Prévio" on or off, the text, the limits.
+class PrimeiraVista : public QObject {
+public:
+    QStringList faltas;
+    QStringList ligados;  // "dialog: text" of every Prévio on at its first showing
+
+    PrimeiraVista() { qApp->installEventFilter(this); }
+    ~PrimeiraVista() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::MouseButtonPress)
+            return false;
+        for (auto* w = qobject_cast<QWidget*>(o); w; w = w->parentWidget())
+            if (auto* d = dynamic_cast<InputDialog*>(w)) {
+                anota(d);
+                break;
+            }
+        return false;
+    }
+
+private:
+    QStringList vistos_;
+
+    // A program just started holds nothing the user typed: a "Prévio" is off,
+    // or it names a default choice of the dialog (the rack of the load
+    // capacity's ratio box); a number would be a value nobody entered.
+    void anota(InputDialog* d)
+    {
+        const QString nome = d->objectName();
+        if (vistos_.contains(nome) || d->fieldCount() == 0)
+            return;
+        vistos_ << nome;
+        if (!d->previousButton()->isEnabled() || d->previousText() == "OK")
+            return;
+        const QString texto = d->previousText();
+        ligados << QString("%1: %2").arg(nome, texto);
+        if (numero(texto) || texto.contains(QChar(0x00B0)))
+            faltas << QString("%1: Prévio \"%2\" at its first showing (limits %3 … %4)")
+                          .arg(nome, texto, d->limitText(0), d->limitText(1));
+    }
+
+public:
+    const QStringList& vistos() const { return vistos_; }
+};
+
+// The option menus and configuration windows that keep a choice, each with
+// a walk that leaves a choice other than the one the window starts with:
+// the module's button, the window its step 0 shows, the option array, the
+// index the walk chose, and whether a module start keeps it. Within the
+// calculation (its data box's first step) the window shows the choice made;
+// an opened file gives its own. A module start is a clean start: a menu
+// whose choice lies in the project record offers its first option again
+// (after another module, after New); the centre-distance configuration
+// (its setup file) and the gear-train kind keep theirs for the run.
+struct Escolha {
+    const char* nome;
+    modulos::Passeio walk;
+    modulos::Passeio outro;
+    const char* arquivo;
+    const char* chave;
+    int botao;
+    const char* janela;
+    const char* opcoes;
+    int indice;
+    bool mantidaNoInicio;
+};
+void dimMInterno(modulos::Ambiente& a)
+{
+    modulos::gOutrosValores = true;
+    modulos::dimM(a);
+    modulos::gOutrosValores = false;
+}
+const std::vector<Escolha>& escolhasGuardadas()
+{
+    static const std::vector<Escolha> lista = {
+        {"centre distance menu", modulos::distCenSoma, modulos::parCGC, "distancia.dec", "DistCen", 13, "frmAFuncao",
+         "optAFuncao", 1, true},
+        {"diameter menu", modulos::diametrosAlivios, modulos::parCGC, "diametros.dia", "Diametros", 14, "frmDFuncao",
+         "optDOpcoes", 10, false},
+        {"angle menu", modulos::angulos, modulos::parCGC, "angulos.ang", "Angulos", 15, "frmAngFuncao",
+         "optAngOpcoes", 1, false},
+        {"profile-shift menu", modulos::deslPerfil, modulos::parCGC, "deslocamento.dpf", "DeslPerfil", 16,
+         "frmDeslocFuncao", "optDeslocOpcoes", 4, false},
+        {"thickness menu", modulos::espes, modulos::parCGC, "espessura.esp", "Espes", 21, "frmEspFuncao",
+         "optEspesOpcoes", 1, false},
+        {"span menu", modulos::dimW, modulos::parCGC, "dimensao.diw", "DimW", 22, "frmWFuncao", "optWOpcoes", 1, false},
+        {"over-ball toothing", dimMInterno, modulos::parCGC, "dimensao.dim", "DimM", 23, "frmMFuncao", "optMTipo", 1, false},
+        {"gear-train kind menu", modulos::relacaoEDistancia, modulos::parCGC, "relacao.jdr", "jdr", 27,
+         "frmJDRFuncao", "optJogoRodas", 2, true},
+    };
+    return lista;
+}
+
 } // namespace
 
 class ShownAgainTest : public QObject {
@@ -291,39 +434,6 @@ private slots:
         QTest::addColumn<QString>("chave");
         QTest::addColumn<int>("volta");
         const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
-        struct Modulo {
-            const char* nome;
-            modulos::Passeio walk;
-            modulos::Passeio outro;  // walked between, in the row "after another module"
-            const char* arquivo;
-            const char* chave;
-        };
-        const Modulo modulosDaBarra[] = {
-            {"rack and pinion", modulos::cremalheira, modulos::parCGC, "cremalheira.jdr", "jdr"},
-            {"epicyclic train", modulos::epicicloidal, modulos::parCGC, "epicicloidal.jdr", "jdr"},
-            {"ratio and centre distance", modulos::relacaoEDistancia, modulos::capacidade, "relacao.jdr", "jdr"},
-            {"complete geometry", modulos::parCGC, modulos::capacidade, "par.cgc", "cgc"},
-            {"load capacity", modulos::capacidade, modulos::parCGC, "capacidade.prj", "ccc"},
-            {"load capacity, rack", modulos::capacidadeCremalheira, modulos::parCGC, "capacidade-crem.prj", "ccc"},
-            {"analysis", modulos::analise, modulos::parCGC, "analise.agm", "agm"},
-            {"tolerances", modulos::tolerancias, modulos::parCGC, "tolerancias.tol", "tol"},
-            {"conjugate diameters", modulos::dce, modulos::dimW, "conjugados.dcg", "dce"},
-            {"centre distance", modulos::distCen, modulos::parCGC, "distancia.dec", "DistCen"},
-            {"diameters", modulos::diametros, modulos::parCGC, "diametros.dia", "Diametros"},
-            {"angles", modulos::angulos, modulos::distCen, "angulos.ang", "Angulos"},
-            {"profile shift", modulos::deslPerfil, modulos::parCGC, "deslocamento.dpf", "DeslPerfil"},
-            {"contact ratio", modulos::recobrim, modulos::parCGC, "recobrimento.grb", "Recobrim"},
-            {"fit", modulos::ajuste, modulos::capacidade, "ajuste.aje", "Ajuste"},
-            {"backlash", modulos::jogo, modulos::capacidade, "jogo.jef", "Jogo"},
-            {"thickness", modulos::espes, modulos::relacaoEDistancia, "espessura.esp", "Espes"},
-            {"thickness from the allowance", modulos::espesAsne, modulos::relacaoEDistancia, "espessura-asne.esp",
-             "Espes"},
-            {"span", modulos::dimW, modulos::espes, "dimensao.diw", "DimW"},
-            {"over balls", modulos::dimM, modulos::dimW, "dimensao.dim", "DimM"},
-            {"tooth drawing", modulos::desenho, modulos::parCGC, "desenho.des", "Des"},
-            {"machining time", modulos::tempo, modulos::desenho, "tempo.tpo", "Tempo"},
-            {"involutometry", modulos::involutometria, modulos::desenho, "involutometria.inv", "Inv"},
-        };
         const std::pair<Volta, const char*> voltas[] = {
             {Volta::MesmoModulo, "next visit"},
             {Volta::SegundoCampoPrimeiro, "next visit, second field first"},
@@ -332,7 +442,7 @@ private slots:
             {Volta::DepoisDeNovo, "after New"},
             {Volta::DepoisDeAbrir, "after Open"},
         };
-        for (const Modulo& m : modulosDaBarra)
+        for (const Modulo& m : modulosDaBarra())
             for (const auto& [v, nomeVolta] : voltas)
                 QTest::newRow(qPrintable(QString("%1, %2").arg(m.nome, nomeVolta)))
                     << p(m.walk) << p(m.outro) << QString(m.arquivo) << QString(m.chave) << static_cast<int>(v);
@@ -387,6 +497,114 @@ private slots:
             qInfo("%s\n%s", qPrintable(v.vistos.join(", ")), qPrintable(v.notas.join("\n")));
         QVERIFY2(!v.vistos.isEmpty(), "no step of the data box offered a previous value");
         QVERIFY2(v.faltas.isEmpty(), qPrintable(v.faltas.join("\n")));
+    }
+    // A module started in a program just started, walked to its result:
+    // each dialog, the first time the user acts in it, offers no previous
+    // value (a named default choice at most).
+    void firstVisitShowsNothingStored_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        for (const Modulo& m : modulosDaBarra())
+            QTest::newRow(qPrintable(QString("%1, from a program just started").arg(m.nome)))
+                << reinterpret_cast<void*>(m.walk);
+    }
+    void firstVisitShowsNothingStored()
+    {
+        QFETCH(void*, modulo);
+        test::modulos::programaNovo();
+        modulos::Ambiente a{*env_};
+        PrimeiraVista vista;
+        reinterpret_cast<modulos::Passeio>(modulo)(a);
+        if (QTest::currentTestFailed())
+            return;
+        if (qEnvironmentVariableIsSet("ZARV_SHOWN_AGAIN_TRACE"))
+            qInfo("%s", qPrintable(vista.vistos().join(", ") + "\n" + vista.ligados.join(", ")));
+        QVERIFY2(!vista.vistos().isEmpty(), "no input dialog seen");
+        QVERIFY2(vista.faltas.isEmpty(), qPrintable(vista.faltas.join("\n")));
+    }
+
+    // An option menu or configuration window brought back after its module's
+    // walk: from the data box of the calculation in hand (right away, after
+    // Save and Open) it shows the choice the walk made; from its module
+    // started again (after another module, after New) the choice a module
+    // start leaves.
+    void storedChoiceShownAgain_data()
+    {
+        QTest::addColumn<int>("escolha");
+        QTest::addColumn<int>("volta");
+        const std::pair<Volta, const char*> voltas[] = {
+            {Volta::MesmoModulo, "next visit"},
+            {Volta::OutroModulo, "after another module and back"},
+            {Volta::DepoisDeNovo, "after New"},
+            {Volta::DepoisDeAbrir, "after Open"},
+        };
+        for (std::size_t i = 0; i < escolhasGuardadas().size(); ++i)
+            for (const auto& [v, nomeVolta] : voltas)
+                QTest::newRow(qPrintable(QString("%1 (%2 %3), %4")
+                                             .arg(escolhasGuardadas()[i].nome, escolhasGuardadas()[i].opcoes)
+                                             .arg(escolhasGuardadas()[i].indice)
+                                             .arg(nomeVolta)))
+                    << static_cast<int>(i) << static_cast<int>(v);
+    }
+    void storedChoiceShownAgain()
+    {
+        QFETCH(int, escolha);
+        QFETCH(int, volta);
+        const Escolha& e = escolhasGuardadas()[static_cast<std::size_t>(escolha)];
+        test::modulos::programaNovo();
+        modulos::Ambiente a{*env_};
+        e.walk(a);
+        if (QTest::currentTestFailed())
+            return;
+        switch (static_cast<Volta>(volta)) {
+        case Volta::OutroModulo:
+            modulos::gOutrosValores = true;
+            e.outro(a);
+            modulos::gOutrosValores = false;
+            break;
+        case Volta::DepoisDeNovo:
+            env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+            app::tbrToolbarButtonClick(kBotaoNovo);
+            env_->messages->answers.clear();
+            env_->messages->shown.clear();
+            QCOMPARE(gModulo, std::string("Novo"));
+            break;
+        case Volta::DepoisDeAbrir:
+            QVERIFY(env_->salvaEAbre(e.arquivo, e.chave));
+            break;
+        default:
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const Volta v = static_cast<Volta>(volta);
+        if (v == Volta::MesmoModulo || v == Volta::DepoisDeAbrir) {
+            // The calculation in hand: its data box's first step.
+            DataBoxWindow* caixa = caixaMostrada();
+            QVERIFY2(caixa, qPrintable("no data box shown; shown: " + test::janelasMostradas()));
+            QPushButton* primeiro = caixa->button(caixa->design().buttonArray, 0);
+            QVERIFY2(primeiro && primeiro->isVisible() && primeiro->isEnabled(), qPrintable(caixa->objectName()));
+            test::clica(primeiro);
+        } else {
+            a.modulo(e.botao);
+        }
+        test::esvazia();
+        // The window active, as in front of the user: its activation selects the stored choice.
+        test::ativa(e.janela);
+        Window* w = test::janela(e.janela);
+        QVERIFY2(w && w->isVisible(), qPrintable(QString("%1 not shown; shown: %2").arg(e.janela, test::janelasMostradas())));
+        const bool mantida = v == Volta::MesmoModulo || v == Volta::DepoisDeAbrir || e.mantidaNoInicio;
+        const int esperada = mantida ? e.indice : 0;
+        QStringList marcadas;
+        for (int i = 0; i < 20; ++i)
+            if (QRadioButton* o = w->option(e.opcoes, i); o && o->isChecked())
+                marcadas << QString::number(i);
+        QRadioButton* o = w->option(e.opcoes, esperada);
+        QVERIFY2(o, e.opcoes);
+        QVERIFY2(o->isChecked(), qPrintable(QString("%1: %2(%3) not selected; selected: %4")
+                                                .arg(e.janela, e.opcoes)
+                                                .arg(esperada)
+                                                .arg(marcadas.join(", "))));
     }
 };
 
