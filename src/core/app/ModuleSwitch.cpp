@@ -7,7 +7,9 @@
 #include "core/project/ProjectFileTypes.h"
 #include "core/state/OpcoesModulo.h"
 #include "core/state/ProgramState.h"
+#include "core/trains/GearTrains.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/ModuleSetup.h"
 #include "core/workflow/RouterTable.h"
 #include "core/workflow/WindowUnloading.h"
 
@@ -171,10 +173,15 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
         workflow::callRouter(m.roteador, 0);
     } else {
         aplicaPaineis(m.paineis, false);
+        // Nothing open, but the kind menu's "Voltar" leaves the box of the
+        // kind on screen: the module starts with its own box only.
+        workflow::sFechaCaixasJDR();
         if (jdr) {
-            // Nothing open: the kind menu and the change-gear data box, no router.
+            // The kind menu, no router; the menu shows the box of the kind
+            // it preselects, and only with none stored the change-gear box.
             w.show("frmJDRFuncao");
-            w.show("frmJDR3");
+            if (!trains::fTipoTremGuardado())
+                w.show("frmJDR3");
         } else {
             w.show(m.caixaDados);
         }

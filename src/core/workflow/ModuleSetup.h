@@ -56,6 +56,9 @@ const char* fCaixaDadosJDR(int tipo);
 // one-group box the kind menu uses for the variators, a box left from an
 // earlier kind) is unloaded, so none lies over it; then this box is shown.
 void sMostraSoCaixaJDR(const char* caixa);
+// Every gear-train box unloaded (the kind menu's "Voltar" leaves the kind's
+// box on screen, which the next module start must not keep).
+void sFechaCaixasJDR();
 
 // Conjugate diameters, tolerances, fit (and backlash), centre distance.
 void sMontaCaixaDCERoda(int opcao);

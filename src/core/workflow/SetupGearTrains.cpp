@@ -96,16 +96,28 @@ void sMostraTelaJDR(int tipo)
         platform::windows().show(caixa);
 }
 
+namespace {
+
+// Every gear-train box but the one named (null: all of them) is unloaded.
+void fechaCaixasJDRMenos(const char* caixa)
+{
+    auto& w = platform::windows();
+    for (const char* outra : {"frmJDR0", "frmJDR2", "frmJDR3", "frmJDR4", "frmJDRVB1", "frmJDRVB2", "frmJDR", "frmJDR6"})
+        if (!caixa || std::string_view(outra) != caixa)
+            w.unload(outra);
+}
+
+} // namespace
+
 void sMostraSoCaixaJDR(const char* caixa)
 {
     if (!caixa)
         return;
-    auto& w = platform::windows();
-    for (const char* outra : {"frmJDR0", "frmJDR2", "frmJDR3", "frmJDR4", "frmJDRVB1", "frmJDRVB2", "frmJDR", "frmJDR6"})
-        if (std::string_view(outra) != caixa)
-            w.unload(outra);
-    w.show(caixa);
+    fechaCaixasJDRMenos(caixa);
+    platform::windows().show(caixa);
 }
+
+void sFechaCaixasJDR() { fechaCaixasJDRMenos(nullptr); }
 
 void sHabilitaCaixaJDR()
 {

@@ -3,6 +3,9 @@
 // and the mouse, and after each step exactly one data box on screen, the
 // kind's own (for the variators the box of the type), showing the value just
 // entered. Once in a fresh program and once after another module has run.
+// A module started after a rack and pinion was left (the kind menu's "Voltar"
+// from its box, or "Novo") shows its own box only: the load capacity its
+// box, the gear trains the box of the kind the menu preselects.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -206,6 +209,53 @@ private slots:
             semMensagens();
             soACaixa(k.caixa, p, p.janela);
             QVERIFY2(!QTest::currentTestFailed(), p.janela);
+        }
+    }
+
+    void aModuleStartShowsItsOwnBoxOnly_data()
+    {
+        QTest::addColumn<bool>("porNovo");
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("caixa");
+        constexpr int kBotaoCCC = 9;
+        QTest::newRow("load capacity after the kind menu's Voltar") << false << kBotaoCCC << "frmCCC";
+        QTest::newRow("gear trains after the kind menu's Voltar") << false << test::kBotaoJDR << "frmJDR6";
+        QTest::newRow("load capacity after Novo") << true << kBotaoCCC << "frmCCC";
+        QTest::newRow("gear trains after Novo") << true << test::kBotaoJDR << "frmJDR6";
+    }
+    void aModuleStartShowsItsOwnBoxOnly()
+    {
+        QFETCH(bool, porNovo);
+        QFETCH(int, botao);
+        QFETCH(QString, caixa);
+        constexpr int kBotaoNovo = 2;
+        struct Fecha {
+            ~Fecha() { test::RealWindows::unloadWindows(); }
+        } fecha;
+        // A rack and pinion with its centre distance entered.
+        test::trens::escolheTipoNoMenu(6, "frmJDR6");
+        test::trens::responde("frmDistC", "60");
+        QCOMPARE(caixasVisiveis().join(", "), QString("frmJDR6"));
+        if (porNovo) {
+            env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+            app::tbrToolbarButtonClick(kBotaoNovo);
+        } else {
+            // Back to the kind menu from the box, and out of the module by Esc.
+            test::clica(test::janela("frmJDR6")->button("cmdJDRAltera", 0));
+            QVERIFY(test::visivel("frmJDRFuncao"));
+            test::ativa("frmJDRFuncao");
+            test::tecla(Qt::Key_Escape);
+            QVERIFY2(!test::janela("frmJDRFuncao"), "Esc leaves the kind menu");
+        }
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        env_->messages->shown.clear();
+        app::tbrToolbarButtonClick(botao);
+        QCoreApplication::processEvents();
+        QCOMPARE(caixasVisiveis().join(", "), caixa);
+        if (botao == test::kBotaoJDR) {
+            ui::Window* m = test::janela("frmJDRFuncao");
+            QVERIFY(m);
+            QVERIFY2(m->option("optJogoRodas", 6)->isChecked(), "the stored kind is preselected");
         }
     }
 };
