@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QtTest/QtTest>
 
+#include "core/workflow/KeyRules.h"
 #include "windows/ClippedTexts.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
@@ -247,12 +248,18 @@ inline QStringList focoETab(ui::InputDialog* d)
             achados << falta;
     }
     // "&Assistente", pressed, hands Enter on ("&OK", or the button of the
-    // helper it opens): Enter after the suggestion never runs it again.
+    // helper it opens): Enter after the suggestion never runs it again, but
+    // where the dialog's row of the default buttons keeps the suggestion the
+    // default throughout.
     QPushButton* assistente = d->suggestionButton();
+    const dialogs::keys::DialogDefault* padrao = dialogs::keys::dialogDefault(d->windowName().toStdString());
+    const bool assistenteFica = padrao && padrao->afterSuggestion == dialogs::keys::Default::Suggestion;
     if (assistente && ok && assistente->isVisibleTo(d) && assistente->isEnabled() && ok->isVisibleTo(d)) {
         d->withoutValidation([&] { assistente->click(); });
-        if (ui::WindowRegistry::instance().find(d->windowName()) == d && d->defaultButton() == assistente)
-            achados << QString("after \"%1\" Enter runs it again").arg(assistente->text());
+        if (ui::WindowRegistry::instance().find(d->windowName()) == d &&
+            (d->defaultButton() == assistente) != assistenteFica)
+            achados << QString(assistenteFica ? "after \"%1\" Enter no longer runs it" :
+                                                "after \"%1\" Enter runs it again").arg(assistente->text());
     }
     for (QString& a : achados)
         a = d->windowName() + ": " + a;

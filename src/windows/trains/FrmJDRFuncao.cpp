@@ -65,7 +65,10 @@ protected:
         // else on the first one (the arrows choose, Enter runs "&OK").
         opcaoInicial_ = tipo.value_or(0);
         option("optJogoRodas", opcaoInicial_)->setFocus();
-        workflow::sMostraTelaJDR(tipo.value_or(trains::kTiposTrem));
+        // The stored kind's box is the one box on screen (a module started
+        // again over a calculation in hand showed its first box besides).
+        if (tipo)
+            workflow::sMostraSoCaixaJDR(workflow::fCaixaDadosJDR(*tipo));
         // A data box shown after the menu (the change-gear box of a module
         // started with nothing open) takes the activation, and with it the
         // keyboard, from the kinds; once the events of that start have run the

@@ -135,15 +135,13 @@ private slots:
         mostraInicio("0.690 reopened");
     }
 
-    // After a result, the chamfer-length dialog left behind it takes a
-    // length whose chamfer start the sheet cannot take: a wheel whose tip
-    // lies just above its base circle (80 teeth, mn 0.2, spur, 12 degrees,
-    // x -1.723, tip 15.711 over db 15.650, chamfer angle 56.2028 degrees;
-    // length 0 .. 0.127), 0 first, then 0.05, whose chamfer starts inside
-    // the base circle (no roll length). The failure is said, as the first
-    // one is, and the window keeps nothing of the result before: no rows
-    // under the heading of the quantity asked, Save and Print off.
-    void chamferLengthFailureAfterAResult()
+    // The chamfer-length box of a tooth whose tip lies just above its base
+    // circle (80 teeth, mn 0.2, spur, 12 degrees, x -1.723, tip 15.711 over
+    // db 15.650, chamfer angle 56.2028 degrees) stops where the chamfer
+    // starts on the base circle (0 .. 0.055; it offered 0 .. 0.127, and every
+    // length above 0 failed): 0 first, then the upper limit through the
+    // dialog behind the result, each giving its rows with Save and Print on.
+    void chamferLengthOfAShallowToothStopsAtTheBaseCircle()
     {
         test::modulos::Ambiente a{*env_};
         a.modulo(14);
@@ -164,24 +162,15 @@ private slots:
         test::ativa("frmCompChanf");
         ui::InputDialog* d = test::dialogo("frmCompChanf");
         QVERIFY(d);
-        QCOMPARE(d->limitText(1), QString("0.127"));
-        test::digita(d, 0, "0.05");
+        QCOMPARE(d->limitText(1), QString("0.055"));
+        test::digita(d, 0, "0.055");
         test::clica(d->okButton());
         test::esvazia();
-        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(env_->messages->shown.front().text),
-                 QString::fromUtf8("Não é possível calcular com estes dados.\rVerifique todos os dados introduzidos."));
-        env_->messages->shown.clear();
+        a.semMensagens("the upper limit of the chamfer length");
         const QStringList linhas = test::textosResultado();
-        QCOMPARE(linhas.at(1), QString::fromUtf8("Diâmetro de início do chanfro"));
-        for (int i = 0; i < 10; ++i)
-            QVERIFY2(linhas.at(4 + 4 * i).isEmpty(), qPrintable(linhas.join("|")));
-        QVERIFY(!workflow::mainFrame().buttonEnabled(app::kBotaoPrint));
-        QVERIFY(!workflow::mainFrame().buttonEnabled(app::kBotaoSalva));
-        // Coming back to the front over the same failure says nothing again.
-        test::ativa("frmResultGeral");
-        test::esvazia();
-        a.semMensagens("the failure shown again");
+        QVERIFY2(!linhas.at(4).isEmpty(), qPrintable(linhas.join("|")));
+        QVERIFY(workflow::mainFrame().buttonEnabled(app::kBotaoPrint));
+        QVERIFY(workflow::mainFrame().buttonEnabled(app::kBotaoSalva));
     }
 
     // The contact-ratio module's chamfer-start box, helical pair z 20/41,

@@ -247,10 +247,14 @@ private slots:
             test::tecla(Qt::Key_Escape);
             QVERIFY2(!test::janela("frmJDRFuncao"), "Esc leaves the kind menu");
         }
-        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        // New ends the calculation; the menu's Voltar leaves the entries to
+        // the question of the way out, answered "Sim".
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(porNovo ? 0 : -1));
         env_->messages->shown.clear();
+        env_->messages->answers = {platform::Answer::Yes};
         app::tbrToolbarButtonClick(botao);
         QCoreApplication::processEvents();
+        QCOMPARE(env_->messages->shown.empty(), porNovo);
         QCOMPARE(caixasVisiveis().join(", "), caixa);
         if (botao == test::kBotaoJDR) {
             ui::Window* m = test::janela("frmJDRFuncao");

@@ -581,7 +581,9 @@ private slots:
         QVERIFY(test::janela("frmJDRFuncao"));
         test::tecla(Qt::Key_Escape);
         QVERIFY(!test::janela("frmJDRFuncao"));
-        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        // The kind chosen is an entry: the calculation stays open for the
+        // question of the way out.
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
     }
 
     // The variator configuration has no F4: its data box, closed, stays
