@@ -40,6 +40,7 @@
 #include "core/workflow/DataBoxes.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/Routers.h"
+#include "support/GeneratorWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -442,9 +443,13 @@ private slots:
             {Volta::DepoisDeNovo, "after New"},
             {Volta::DepoisDeAbrir, "after Open"},
         };
+        // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows.
+        const std::uint64_t amostra = test::roteiros::passoDaAmostra();
+        std::uint64_t linha = 0;
         for (const Modulo& m : modulosDaBarra())
             for (const auto& [v, nomeVolta] : voltas)
-                QTest::newRow(qPrintable(QString("%1, %2").arg(m.nome, nomeVolta)))
+                if (linha++ % amostra == 0)
+                    QTest::newRow(qPrintable(QString("%1, %2").arg(m.nome, nomeVolta)))
                     << p(m.walk) << p(m.outro) << QString(m.arquivo) << QString(m.chave) << static_cast<int>(v);
     }
     void previousShownIsWhatF9Takes()

@@ -29,6 +29,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
 #include "core/workflow/MainFrame.h"
+#include "support/GeneratorWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/StepWalk.h"
 #include "windows/SingleQuantityWalk.h"
@@ -442,6 +443,9 @@ private slots:
         QTest::addColumn<int>("estado");
         QTest::addColumn<int>("saida");
         QTest::addColumn<int>("resposta");
+        // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows.
+        const std::uint64_t amostra = test::roteiros::passoDaAmostra();
+        std::uint64_t linha = 0;
         for (std::size_t i = 0; i < modulos().size(); ++i)
             for (std::size_t e = 0; e < estados().size(); ++e) {
                 const Estado& st = estados()[e];
@@ -463,9 +467,10 @@ private slots:
                             rs = {Resposta::Cancelar};
                     }
                     for (Resposta r : rs)
-                        QTest::addRow("%s | %s | %s | %s", modulos()[i].nome, st.nome, kNomeSaida[s],
-                                      kNomeResposta[static_cast<int>(r)])
-                            << int(i) << int(e) << s << static_cast<int>(r);
+                        if (linha++ % amostra == 0)
+                            QTest::addRow("%s | %s | %s | %s", modulos()[i].nome, st.nome, kNomeSaida[s],
+                                          kNomeResposta[static_cast<int>(r)])
+                                << int(i) << int(e) << s << static_cast<int>(r);
                 }
             }
     }
