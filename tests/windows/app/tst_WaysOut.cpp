@@ -68,6 +68,9 @@ struct Modulo {
     const char* caixa;                 // its data box
     int passo;                         // the data-box button of the step changed (-1: none)
     Passo novo, mesmo;                 // that step answered otherwise, and as before
+    // The steps after its button that end in a failed calculation (its
+    // error path); nullptr where the module has none to reach.
+    std::vector<Passo> (*falha)() = nullptr;
 };
 
 std::vector<Passo> cedoCGC()
@@ -87,6 +90,9 @@ std::vector<Passo> cedoJDR()
 const std::vector<Modulo>& modulos()
 {
     static const std::vector<Modulo> m{
+        // (rows of ccc, agm, dce, Tempo, Inv below cgc; of Diametros, Angulos,
+        // DeslPerfil, Recobrim, Ajuste below DistCen; of Jogo, Espes, DimW,
+        // DimM, Des below tol)
         {"cgc", 11, "cgc", &mw_::parCGC, &cedoCGC, "frmCGCFuncao", "cmdCGCCancela", "frmCGC", 12,
          {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
         {"DistCen", 13, "dec", &mw_::distCen, &cedoDistCen, "frmAFuncao", "cmdACancela", "frmA", 5,
