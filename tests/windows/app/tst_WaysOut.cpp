@@ -82,6 +82,22 @@ std::vector<Passo> cedoDistCen()
     return {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, {"frmZ", {"20", "40"}}};
 }
 std::vector<Passo> cedoTOL() { return {{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, {"frmZ", {"20", "40"}}}; }
+std::vector<Passo> cedoJogo() { return {{"frmZ", {"20", "40"}}, {"frmmodnorm", {"2"}}}; }
+std::vector<Passo> cedoEspes()
+{
+    return {{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}};
+}
+std::vector<Passo> cedoDimW() { return {{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}}; }
+std::vector<Passo> cedoDimM() { return {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}}; }
+std::vector<Passo> cedoDes() { return {{"frmZ", {"24"}}, {"frmmodnorm", {"3"}}}; }
+// The over-ball walk with a ball of 1 mm: its centre would lie inside the
+// base circle, and the result says it cannot calculate.
+std::vector<Passo> falhaDimM()
+{
+    std::vector<Passo> p = mw_::simples(test::simples::dimM);
+    p.back() = {"frmEsferas", {"1"}};
+    return p;
+}
 std::vector<Passo> cedoJDR()
 {
     return {{"frmJDRFuncao", {}, {{"optJogoRodas", 0}}, "cmdJDRFuncao"}, {"frmRelTransJDR", {"2"}}};
@@ -99,6 +115,21 @@ const std::vector<Modulo>& modulos()
          {"frmX", {"0.3", "-0.1"}}, {"frmX", {"0.2", "-0.1"}}},
         {"tol", 29, "tol", &mw_::tolerancias, &cedoTOL, "frmTOLFuncao", "cmdTOLVoltar", "frmTOL", 7,
          {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
+        // The backlash and the tooth drawing start at their first step,
+        // frmZ, which has no button that gives the module up: its "Limpar"
+        // stands for it (the start window's entries cleared, none confirmed).
+        // Of these five, only the over-ball module reaches a failed
+        // calculation from values its boxes take.
+        {"Jogo", 20, "jef", &mw_::jogo, &cedoJogo, "frmZ", "cmdZLimpar", "frmJogo", 15,
+         {"frmEspesMaxMin", {"=", "="}}, {"frmEspesMaxMin", {"<", ">"}}, nullptr},
+        {"Espes", 21, "esp", &mw_::espes, &cedoEspes, "frmEspFuncao", "cmdEspesCancela", "frmEspes", 7,
+         {"frmWk", {"<"}}, {"frmWk", {"="}}, nullptr},
+        {"DimW", 22, "diw", &mw_::dimW, &cedoDimW, "frmWFuncao", "cmdWCancela", "frmW", 7, {"frmKdentes", {"5"}},
+         {"frmKdentes", {"4"}}, nullptr},
+        {"DimM", 23, "dim", &mw_::dimM, &cedoDimM, "frmMFuncao", "cmdMCancela", "frmM", 8, {"frmEsferas", {"3.6"}},
+         {"frmEsferas", {"3.5"}}, &falhaDimM},
+        {"Des", 31, "des", &mw_::desenho, &cedoDes, "frmZ", "cmdZLimpar", "frmDes", 9, {"frmRCrista", {"<"}},
+         {"frmRCrista", {"*"}}, nullptr},
         {"jdr", 27, "jdr", &mw_::umEstagio, &cedoJDR, "frmJDRFuncao", "cmdJDRCancela", "frmJDR0", -1, {}, {}},
     };
     return m;
