@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -45,6 +46,13 @@ void responde(const Passo& p)
         QVERIFY2(o && o->isEnabled(), qPrintable(QString("%1: %2(%3)").arg(p.janela, nome).arg(i)));
         clica(o);
         QVERIFY2(o->isChecked(), qPrintable(QString("%1: a click on %2(%3) does not choose it").arg(p.janela, nome).arg(i)));
+    }
+    for (const auto& [nome, i] : p.linhas) {
+        QListWidget* l = w->list(nome);
+        QVERIFY2(l && l->isEnabled() && i < l->count(), qPrintable(QString("%1: %2 row %3").arg(p.janela, nome).arg(i)));
+        l->scrollToItem(l->item(i));
+        clica(l->viewport(), l->visualItemRect(l->item(i)).center());
+        QVERIFY2(l->currentRow() == i, qPrintable(QString("%1: a click on %2 row %3 does not choose it").arg(p.janela, nome).arg(i)));
     }
     for (const char* nome : p.antes) {
         QPushButton* b = w->button(nome);

@@ -45,6 +45,8 @@ struct Passo {
     // Buttons pressed after the options and before the values (a choice of
     // the step, an assistant of its own).
     std::vector<const char*> antes{};
+    // List rows (name, row) clicked after the options, as a user picks them.
+    std::vector<std::pair<const char*, int>> linhas{};
 };
 
 // The names of the loaded windows the user sees, for a failure's message.

@@ -12,6 +12,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/pair/DivisionWheels.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -148,14 +149,13 @@ protected:
     }
 
 private:
-    // "&Voltar": leaves the fit or contact-ratio module, which have no configuration window.
+    // "&Voltar": leaves the fit or contact-ratio module, which have no
+    // configuration window, as a configuration window's "Voltar" leaves its
+    // module (entries made keep the module open for the way out that follows).
     void voltar()
     {
-        auto& r = WindowRegistry::instance();
-        r.unload("frmZ");
         const bool ajuste = modulo("Ajuste");
-        r.unload(ajuste ? "frmAjuste" : "frmRecobrim");
-        workflow::mainFrame().setButtonPressed(ajuste ? 19 : 17, false);
+        links::abandonModule("frmZ", ajuste ? "frmAjuste" : "frmRecobrim", ajuste ? 19 : 17);
     }
 
     dialogs::StatusPrimo primo_;

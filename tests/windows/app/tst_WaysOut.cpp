@@ -81,6 +81,29 @@ std::vector<Passo> cedoDistCen()
 {
     return {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, {"frmZ", {"20", "40"}}};
 }
+std::vector<Passo> cedoDiametros()
+{
+    return {{"frmDFuncao", {}, {{"optDOpcoes", 0}}, "cmdDFuncao"}, {"frmZ", {"20", "40"}}};
+}
+// The tip factor of a wheel of 20 teeth shifted by 2.9: the tooth is pointed
+// below ka 0.4, the module says so and shows no result.
+std::vector<Passo> falhaDiametros()
+{
+    return {{"frmDFuncao", {}, {{"optDOpcoes", 2}}, "cmdDFuncao"}, {"frmZ", {"20"}}, {"frmmodnorm", {"2"}},
+            {"frmAngHelice", {"0"}}, {"frmAngPressao", {"20"}}, {"frmX", {"2.9"}}};
+}
+std::vector<Passo> cedoAngulos()
+{
+    return {{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"}, {"frmFuncaoAng", {}, {}, "cmdAngFuncao"},
+            {"frmZ", {"20", "40"}}};
+}
+std::vector<Passo> cedoDeslPerfil()
+{
+    return {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"},
+            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, {"frmZ", {"20", "40"}}};
+}
+std::vector<Passo> cedoRecobrim() { return {{"frmZ", {"20", "40"}}, {"frmmodnorm", {"2"}}}; }
+std::vector<Passo> cedoAjuste() { return {{"frmZ", {"20", "40"}}, {"frmmodnorm", {"2"}}}; }
 std::vector<Passo> cedoTOL() { return {{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, {"frmZ", {"20", "40"}}}; }
 std::vector<Passo> cedoJogo() { return {{"frmZ", {"20", "40"}}, {"frmmodnorm", {"2"}}}; }
 std::vector<Passo> cedoEspes()
@@ -113,6 +136,20 @@ const std::vector<Modulo>& modulos()
          {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
         {"DistCen", 13, "dec", &mw_::distCen, &cedoDistCen, "frmAFuncao", "cmdACancela", "frmA", 5,
          {"frmX", {"0.3", "-0.1"}}, {"frmX", {"0.2", "-0.1"}}},
+        {"Diametros", 14, "dia", &mw_::diametros, &cedoDiametros, "frmDFuncao", "cmdDCancela", "frmD", 3,
+         {"frmAngHelice", {"12"}}, {"frmAngHelice", {"15"}}, &falhaDiametros},
+        {"Angulos", 15, "ang", &mw_::angulos, &cedoAngulos, "frmAngFuncao", "cmdAngCancela", "frmAng", 6,
+         {"frmX", {"0.3", "-0.1"}}, {"frmX", {"0.2", "-0.1"}}},
+        {"DeslPerfil", 16, "dpf", &mw_::deslPerfil, &cedoDeslPerfil, "frmDeslocFuncao", "cmdDeslocCancela",
+         "frmDesloc", 6, {"frmDistC", {"<"}}, {"frmDistC", {"="}}},
+        // No configuration window: the teeth's dialog starts them, shows again
+        // from the box's first button and has their "Voltar".
+        {"Recobrim", 17, "grb", &mw_::recobrim, &cedoRecobrim, "frmZ", "cmdVoltar", "frmRecobrim", 6,
+         {"frmLargCont", {"30"}}, {"frmLargCont", {"25"}}},
+        // Its step: the fit screen, the first thickness tolerance (21) of wheel 1.
+        {"Ajuste", 19, "aje", &mw_::ajuste, &cedoAjuste, "frmZ", "cmdVoltar", "frmAjuste", 14,
+         {"frmTelaAjuste", {}, {}, "cmdTelaAjOk", -1, nullptr, {nullptr, -1}, -1, {}, {}, {{"lstClasse1", 0}}},
+         {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}},
         {"tol", 29, "tol", &mw_::tolerancias, &cedoTOL, "frmTOLFuncao", "cmdTOLVoltar", "frmTOL", 7,
          {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
         // The backlash and the tooth drawing start at their first step,
