@@ -197,12 +197,12 @@ LayoutFuncaoAng fLayoutFuncaoAng()
     if (op == 0 || op == 3) {
         l.quadro = QuadroFuncaoAng::OpcaoAT;
         l.baseDiametro = op == 3;
-        if (num::parseNumber(gDadosProjeto[21].destaCalculacao()) == 2)
+        if (num::parseNumber(gDadosProjeto[21]) == 2)
             gDadosProjeto[21] = "0";
-        l.escolha = indice(gDadosProjeto[21].destaCalculacao(), 1);
+        l.escolha = indice(gDadosProjeto[21], 1);
     } else {
         l.quadro = QuadroFuncaoAng::FuncaoAWT;
-        l.escolha = indice(gDadosProjeto[21].destaCalculacao(), 2);
+        l.escolha = indice(gDadosProjeto[21], 2);
     }
     return l;
 }

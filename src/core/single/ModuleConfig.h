@@ -96,8 +96,8 @@ enum class QuadroFuncaoAng { Tipo, OpcaoAT, FuncaoAWT };
 struct LayoutFuncaoAng {
     QuadroFuncaoAng quadro = QuadroFuncaoAng::Tipo;
     bool baseDiametro = false;  // angle option 3: "Medido sobre..." with the base-diameter choices
-    int escolha = 0;            // the option selected at load (from slots 21 or 178; 178, the
-                                // transmission type, as the module's last calculation left it)
+    int escolha = 0;            // the option selected at load (from slots 21 or 178, as the
+                                // module's last calculation left them)
 };
 // The layout; for the angle options 0 and 3 a stored 2 in slot 21 becomes 0.
 LayoutFuncaoAng fLayoutFuncaoAng();

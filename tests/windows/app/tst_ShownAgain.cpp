@@ -538,6 +538,17 @@ void deslPerfilMaisVeloz(modulos::Ambiente& a)
     modulos::resultadoGeral();
 }
 
+// The angles of the pair from its centre distance (the second option's third function).
+void angulosDaDistancia(modulos::Ambiente& a)
+{
+    a.modulo(15);
+    std::vector<Passo> p = modulos::simples(test::simples::angulos);
+    p[1].opcoes = {{"optFuncaoAWT", 2}};
+    p.back() = {"frmDistC", {"="}};
+    a.anda(p);
+    modulos::resultadoGeral();
+}
+
 const Passo kVariador{"frmJDRFuncao", {}, {{"optJogoRodas", 5}}, "cmdJDRFuncao"};
 
 const std::vector<Configuracao>& configuracoesGuardadas()
@@ -563,6 +574,10 @@ const std::vector<Configuracao>& configuracoesGuardadas()
          "DeslPerfil", 16, {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"}}, 1,
          "frmFuncaoAng", {"optDeslocTipo"}, "optDeslocTipo=1", "optDeslocTipo=0", Guarda::Corrida,
          {"optDeslocTipo", 0}, "cmdAngCancela", "optDeslocTipo=1"},
+        {"angle calculation option", angulosDaDistancia, modulos::diametros, "angulos.ang", "Angulos", 15,
+         {{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"}}, 1, "frmFuncaoAng", {"optFuncaoAWT"},
+         "optFuncaoAWT=2", "optFuncaoAWT=0", Guarda::Corrida, {"optFuncaoAWT", 0}, "cmdAngCancela",
+         "optFuncaoAWT=2"},
         // A choice of the machining time's configuration is kept as it is clicked.
         {"machining-time configuration", modulos::tempo, modulos::desenho, "tempo.tpo", "Tempo", 35, {}, 0,
          "frmTempoFuncao", {"optTFuncao", "optTipoAv", "optTipoFer", "optFormato", "optDirecao"},
