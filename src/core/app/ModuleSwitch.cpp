@@ -13,6 +13,7 @@
 #include "core/workflow/RouterTable.h"
 #include "core/workflow/WindowUnloading.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zarv::app {
@@ -75,6 +76,9 @@ void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
     const UnidadesAngulos unidades = gUnidAng;
     const OpcoesModulo opcoes = gOpcoes;
     const DadosTempo configTempo = gDadosTempo;
+    const DadosInvolutometria involutometria = gDadosInv;
+    const PerfilReferencia perfil = gPerfilRef;
+    const uint8_t tipoVariador = gDadosJogo.gTipoVariador;
     const float escalaPadrao = gDadosTol.gEscalaPadraoY;
     const std::string modulo = gModulo;
     // One record serves every module, and the modules write the same slots
@@ -101,6 +105,20 @@ void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
     gDadosTempo.gTipoFerramenta = configTempo.gTipoFerramenta;
     gDadosTempo.gFormatoPeca = configTempo.gFormatoPeca;
     gDadosTempo.gDirecaoMesa = configTempo.gDirecaoMesa;
+    // So are the reference-profile kind of the involutometry (its options,
+    // read by the window of its first step) and the type of stepped
+    // variator (read by the gear trains' type menu): values of the run, a
+    // module start leaves them as the last calculation chose them.
+    gDadosInv.gTipoPerfilFerr = involutometria.gTipoPerfilFerr;
+    gDadosInv.gProtuberancia = involutometria.gProtuberancia;
+    gDadosInv.gComSobremetal = involutometria.gComSobremetal;
+    gDadosInv.gComChanfro = involutometria.gComChanfro;
+    gPerfilRef.gCaracolChanfrar = perfil.gCaracolChanfrar;
+    gPerfilRef.gSemProtuberancia = perfil.gSemProtuberancia;
+    gPerfilRef.gProtubTangente = perfil.gProtubTangente;
+    gPerfilRef.gProtubParalela = perfil.gProtubParalela;
+    gPerfilRef.gSobremetal = perfil.gSobremetal;
+    gDadosJogo.gTipoVariador = tipoVariador;
     gDadosTol.gEscalaPadraoY = escalaPadrao;
     gModulo = modulo;
     if (const auto k = anteriores.find(alvo); k != anteriores.end())

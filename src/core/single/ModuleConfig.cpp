@@ -45,8 +45,7 @@ std::string texto(int v) { return std::to_string(v); }
 
 EscolhaDC fEscolhaDC()
 {
-    return {indice(gDadosProjeto[137].destaCalculacao(), 1), indice(gDadosProjeto[96].destaCalculacao(), 2),
-            indice(gDadosProjeto[97].destaCalculacao(), 2)};
+    return {indice(gDadosProjeto[137], 1), indice(gDadosProjeto[96], 2), indice(gDadosProjeto[97], 2)};
 }
 
 void sOkDCfuncao(const EscolhaDC& c)
@@ -191,19 +190,19 @@ LayoutFuncaoAng fLayoutFuncaoAng()
     LayoutFuncaoAng l;
     if (gModulo != "Angulos") {
         l.quadro = QuadroFuncaoAng::Tipo;
-        l.escolha = indice(gDadosProjeto[178].destaCalculacao(), 1);
+        l.escolha = indice(gDadosProjeto[178], 1);
         return l;
     }
     const int op = gOpcoes.gOpcaoAngulos;
     if (op == 0 || op == 3) {
         l.quadro = QuadroFuncaoAng::OpcaoAT;
         l.baseDiametro = op == 3;
-        if (num::parseNumber(gDadosProjeto[21].destaCalculacao()) == 2)
+        if (num::parseNumber(gDadosProjeto[21]) == 2)
             gDadosProjeto[21] = "0";
-        l.escolha = indice(gDadosProjeto[21].destaCalculacao(), 1);
+        l.escolha = indice(gDadosProjeto[21], 1);
     } else {
         l.quadro = QuadroFuncaoAng::FuncaoAWT;
-        l.escolha = indice(gDadosProjeto[21].destaCalculacao(), 2);
+        l.escolha = indice(gDadosProjeto[21], 2);
     }
     return l;
 }

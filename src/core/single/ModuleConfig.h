@@ -15,9 +15,9 @@ inline constexpr std::array<const char*, 2> kDCOpcao = {"Diâmetro no shaving so
                                                         "Diâmetro na roda sobre o perfil do Shaving"};
 inline constexpr std::array<const char*, 3> kDCFuncao = {"Espessura circular normal", "Dimensão W (sobre dentes)",
                                                          "Dimensão M (sobre esferas)"};
-// The stored choice (slots 137, 96 and 97; an empty or invalid slot, or one
-// this calculation did not write, gives 0: a new calculation starts from the
-// menu's own defaults).
+// The stored choice (slots 137, 96 and 97, kept for the run until the window
+// confirms another: the module started again offers the choice its last
+// calculation left; an empty or invalid slot gives 0).
 struct EscolhaDC {
     int opcao = 0;
     int funcaoRoda = 0;
@@ -96,7 +96,8 @@ enum class QuadroFuncaoAng { Tipo, OpcaoAT, FuncaoAWT };
 struct LayoutFuncaoAng {
     QuadroFuncaoAng quadro = QuadroFuncaoAng::Tipo;
     bool baseDiametro = false;  // angle option 3: "Medido sobre..." with the base-diameter choices
-    int escolha = 0;            // the option selected at load (from slots 21 or 178)
+    int escolha = 0;            // the option selected at load (from slots 21 or 178, as the
+                                // module's last calculation left them)
 };
 // The layout; for the angle options 0 and 3 a stored 2 in slot 21 becomes 0.
 LayoutFuncaoAng fLayoutFuncaoAng();

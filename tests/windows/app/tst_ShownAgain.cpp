@@ -18,6 +18,7 @@
 // configuration window that keeps a choice, its module started again after
 // its walk in each of the ways back, showing the choice the walk made.
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,15 +36,20 @@
 #include <vector>
 
 #include "core/app/Dispatcher.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/Routers.h"
 #include "support/GeneratorWalk.h"
+#include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/SingleQuantityWalk.h"
+#include "windows/StepWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/analysis/AnalysisWalk.h"
 #include "windows/app/ModuleWalks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -66,7 +72,8 @@ enum class Volta : int {
     DepoisDeVoltar,  // the same, and the dialog each step gone back to and answered leads to
     OutroModulo,   // another module walked, then this one again
     DepoisDeNovo,  // New, then this one again
-    DepoisDeAbrir  // saved and opened in a fresh program
+    DepoisDeAbrir,  // saved and opened in a fresh program
+    ProgramaNovo   // a program started afresh (its setup files kept), then this module
 };
 
 // The input dialog on screen (the active one when several are), null when none.
@@ -412,6 +419,187 @@ const std::vector<Escolha>& escolhasGuardadas()
     return lista;
 }
 
+
+// The configuration and option windows of a module, each with a walk that
+// leaves a choice other than the one a program just started offers. Where
+// the choice is kept: the project record or a module option, for the run
+// (an opened file gives its own); a setup file, which every start of the
+// module reads again, also in a program started afresh.
+enum class Guarda { Corrida, Arquivo };
+using test::passos::Passo;
+struct Configuracao {
+    const char* nome;
+    modulos::Passeio walk;
+    modulos::Passeio outro;
+    const char* arquivo;
+    const char* chave;
+    int botao;               // the module's toolbar button
+    std::vector<Passo> ate;  // the windows confirmed after the module's start before it
+    int passo;               // the data box's step that opens it again
+    const char* janela;
+    // What is read, in order: an option array (its selected index), a check
+    // box "chk…#i", a button "cmd…" (enabled or not), "!cmd…" a button pressed
+    // when it is enabled.
+    std::vector<const char*> mostra;
+    const char* feita;    // what it shows after the walk
+    const char* inicial;  // what a program just started shows
+    Guarda guarda;
+    // An option clicked and the window left by its back button: what the
+    // module started again then shows (no back button: not walked).
+    std::pair<const char*, int> outra{nullptr, -1};
+    const char* voltar = nullptr;
+    const char* aposVoltar = nullptr;
+};
+
+// What a window shows of the controls named.
+QString mostrado(Window* w, const std::vector<const char*>& mostra)
+{
+    QStringList l;
+    for (const char* c : mostra) {
+        const QString nome = QString::fromLatin1(c);
+        if (nome.startsWith('!')) {
+            QPushButton* b = w->button(nome.mid(1));
+            if (!b || !b->isEnabled()) {
+                l << nome + "=off";
+                continue;
+            }
+            test::clica(b);
+            test::esvazia();
+            l << nome;
+        } else if (nome.startsWith("chk")) {
+            const QStringList partes = nome.split('#');
+            QCheckBox* k = w->check(partes[0], partes.size() > 1 ? partes[1].toInt() : -1);
+            l << nome + (k ? (k->isChecked() ? "=1" : "=0") : "=missing");
+        } else if (nome.startsWith("cmd")) {
+            QPushButton* b = w->button(nome);
+            l << nome + (b ? (b->isEnabled() ? "=on" : "=off") : "=missing");
+        } else {
+            QStringList marcadas;
+            for (int i = 0; i < 20; ++i)
+                if (QRadioButton* o = w->option(nome, i); o && o->isChecked())
+                    marcadas << QString::number(i);
+            l << nome + "=" + (marcadas.isEmpty() ? QString("none") : marcadas.join(","));
+        }
+    }
+    return l.join(' ');
+}
+
+// The pair's load capacity with test group C chosen in its configuration
+// (the setup file first written with the program's defaults).
+void capacidadeEnsaioC(modulos::Ambiente& a)
+{
+    QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
+    a.modulo(9);
+    test::ativa("frmccc0");
+    Window* c = test::janela("frmccc0");
+    QVERIFY(c);
+    test::clica(c->option("optgre", 2));
+    test::ccc::Valores v;
+    v.iniciado = true;
+    test::ccc::ateEtapa(27, v);
+    if (QTest::currentTestFailed())
+        return;
+    a.env.messages->shown.clear();
+    test::ccc::calcula();
+    a.semMensagens("load capacity");
+    QVERIFY(test::janela("frmSelecaoRes"));
+}
+// The analysis with test group C chosen in its configuration.
+void analiseEnsaioC(modulos::Ambiente& a)
+{
+    a.modulo(25);
+    test::ativa("frmAGMFuncao");
+    Window* c = test::janela("frmAGMFuncao");
+    QVERIFY(c);
+    test::clica(c->option("optgre", 2));
+    test::agm::Caminhada caminhada(*a.env.messages);
+    caminhada.configuraEMede({20, 40, 0.2, 0.1, 0.1, 0.0});
+    if (QTest::currentTestFailed())
+        return;
+    caminhada.escolhe20Graus();
+    QVERIFY(test::janela("frmResultGeoAGM"));
+}
+// The tolerances with test group C chosen in their configuration.
+void toleranciasEnsaioC(modulos::Ambiente& a)
+{
+    a.modulo(29);
+    std::vector<Passo> p = modulos::simples(test::simples::tolerancias);
+    p.front().opcoes = {{"optgre", 2}};
+    a.anda(p);
+    modulos::mostrada("frmResTol");
+}
+// The sum of the shifts of a speed-increasing pair.
+void deslPerfilMaisVeloz(modulos::Ambiente& a)
+{
+    a.modulo(16);
+    std::vector<Passo> p = modulos::simples(test::simples::deslPerfil);
+    p[1].opcoes = {{"optDeslocTipo", 1}};
+    a.anda(p);
+    modulos::resultadoGeral();
+}
+
+// The angles of the pair from its centre distance (the second option's third function).
+void angulosDaDistancia(modulos::Ambiente& a)
+{
+    a.modulo(15);
+    std::vector<Passo> p = modulos::simples(test::simples::angulos);
+    p[1].opcoes = {{"optFuncaoAWT", 2}};
+    p.back() = {"frmDistC", {"="}};
+    a.anda(p);
+    modulos::resultadoGeral();
+}
+
+const Passo kVariador{"frmJDRFuncao", {}, {{"optJogoRodas", 5}}, "cmdJDRFuncao"};
+
+const std::vector<Configuracao>& configuracoesGuardadas()
+{
+    static const std::vector<Configuracao> lista = {
+        {"load-capacity configuration", capacidadeEnsaioC, modulos::parCGC, "capacidade.prj", "ccc", 9, {}, 0,
+         "frmccc0", {"optgrf", "optgre", "OptCrema"}, "optgrf=2 optgre=2 OptCrema=0", "optgrf=2 optgre=1 OptCrema=0",
+         Guarda::Arquivo, {"optgre", 0}, "cmdsetupVoltar", "optgrf=2 optgre=2 OptCrema=0"},
+        {"complete-geometry configuration", modulos::parCGC, modulos::capacidade, "par.cgc", "cgc", 11, {}, 0,
+         "frmCGCFuncao", {"optCGCFuncao", "optTipo"}, "optCGCFuncao=0 optTipo=0", "optCGCFuncao=2 optTipo=0",
+         Guarda::Arquivo, {"optCGCFuncao", 3}, "cmdCGCCancela", "optCGCFuncao=0 optTipo=0"},
+        {"analysis configuration", analiseEnsaioC, modulos::parCGC, "analise.agm", "agm", 25, {}, 0, "frmAGMFuncao",
+         {"optAGMFuncao", "optgrf", "optgre"}, "optAGMFuncao=1 optgrf=2 optgre=2", "optAGMFuncao=1 optgrf=2 optgre=1",
+         Guarda::Arquivo, {"optgre", 0}, "cmdAGMCancela", "optAGMFuncao=1 optgrf=2 optgre=2"},
+        {"tolerance configuration", toleranciasEnsaioC, modulos::parCGC, "tolerancias.tol", "tol", 29, {}, 0,
+         "frmTOLFuncao", {"optgrf", "optgre"}, "optgrf=2 optgre=2", "optgrf=2 optgre=1", Guarda::Arquivo,
+         {"optgre", 0}, "cmdTOLVoltar", "optgrf=2 optgre=2"},
+        {"conjugate-diameter configuration", modulos::dceNoShaving, modulos::dimW, "conjugados.dcg", "dce", 12, {},
+         0, "frmDCfuncao", {"optDCOpcao", "optDCFuncaoR", "optDCFuncaoS"},
+         "optDCOpcao=1 optDCFuncaoR=0 optDCFuncaoS=0", "optDCOpcao=0 optDCFuncaoR=0 optDCFuncaoS=0", Guarda::Corrida,
+         {"optDCOpcao", 0}, "cmdDCVoltar", "optDCOpcao=1 optDCFuncaoR=0 optDCFuncaoS=0"},
+        {"profile-shift transmission type", deslPerfilMaisVeloz, modulos::diametros, "deslocamento.dpf",
+         "DeslPerfil", 16, {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"}}, 1,
+         "frmFuncaoAng", {"optDeslocTipo"}, "optDeslocTipo=1", "optDeslocTipo=0", Guarda::Corrida,
+         {"optDeslocTipo", 0}, "cmdAngCancela", "optDeslocTipo=1"},
+        {"angle calculation option", angulosDaDistancia, modulos::diametros, "angulos.ang", "Angulos", 15,
+         {{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"}}, 1, "frmFuncaoAng", {"optFuncaoAWT"},
+         "optFuncaoAWT=2", "optFuncaoAWT=0", Guarda::Corrida, {"optFuncaoAWT", 0}, "cmdAngCancela",
+         "optFuncaoAWT=2"},
+        // A choice of the machining time's configuration is kept as it is clicked.
+        {"machining-time configuration", modulos::tempo, modulos::desenho, "tempo.tpo", "Tempo", 35, {}, 0,
+         "frmTempoFuncao", {"optTFuncao", "optTipoAv", "optTipoFer", "optFormato", "optDirecao"},
+         "optTFuncao=0 optTipoAv=1 optTipoFer=0 optFormato=0 optDirecao=0",
+         "optTFuncao=0 optTipoAv=0 optTipoFer=0 optFormato=0 optDirecao=0", Guarda::Corrida, {"optTipoAv", 2},
+         "cmdTCancela", "optTFuncao=0 optTipoAv=2 optTipoFer=0 optFormato=0 optDirecao=0"},
+        {"involutometry reference profile", modulos::involutometria, modulos::desenho, "involutometria.inv", "Inv",
+         33, {}, 0, "frmProtubFuncao", {"optProtub", "chkPermuta#0", "chkPermuta#1"},
+         "optProtub=0 chkPermuta#0=1 chkPermuta#1=1", "optProtub=1 chkPermuta#0=1 chkPermuta#1=1", Guarda::Corrida},
+        {"variator type menu", modulos::variador, modulos::parCGC, "variador.jdr", "jdr", 27, {kVariador}, 1,
+         "frmMenuVarEsc", {"optVarEsc"}, "optVarEsc=7", "optVarEsc=0", Guarda::Corrida},
+        // Each opening starts from 1.40 and the type's network; "&Previo" gives the stored ones.
+        {"variator configuration", modulos::variador, modulos::parCGC, "variador.jdr", "jdr", 27,
+         {kVariador, {"frmMenuVarEsc", {}, {}, "cmdVarEscOk"}}, 2, "frmVariadConfig",
+         {"cmdEscalonPrevio", "optEscalon", "optRede", "!cmdEscalonPrevio", "optEscalon", "optRede"},
+         "cmdEscalonPrevio=on optEscalon=2 optRede=1 !cmdEscalonPrevio optEscalon=1 optRede=1",
+         "cmdEscalonPrevio=off optEscalon=2 optRede=0 !cmdEscalonPrevio=off optEscalon=2 optRede=0",
+         Guarda::Corrida},
+    };
+    return lista;
+}
+
 } // namespace
 
 class ShownAgainTest : public QObject {
@@ -469,6 +657,7 @@ private slots:
         case Volta::MesmoModulo:
         case Volta::SegundoCampoPrimeiro:
         case Volta::DepoisDeVoltar:
+        case Volta::ProgramaNovo:
             break;
         case Volta::OutroModulo:
             modulos::gOutrosValores = true;
@@ -610,6 +799,110 @@ private slots:
                                                 .arg(e.janela, e.opcoes)
                                                 .arg(esperada)
                                                 .arg(marcadas.join(", "))));
+    }
+
+    // A configuration or option window brought back after its module's walk
+    // in each way: what it shows, against what the walk chose and where the
+    // choice is kept.
+    void configurationShownAgain_data()
+    {
+        QTest::addColumn<int>("configuracao");
+        QTest::addColumn<int>("volta");
+        const std::pair<Volta, const char*> voltas[] = {
+            {Volta::MesmoModulo, "next visit"},
+            {Volta::DepoisDeVoltar, "after a click and its back button"},
+            {Volta::OutroModulo, "after another module and back"},
+            {Volta::DepoisDeNovo, "after New"},
+            {Volta::DepoisDeAbrir, "after Open"},
+            {Volta::ProgramaNovo, "from a program just started"},
+        };
+        const std::uint64_t amostra = test::roteiros::passoDaAmostra();
+        std::uint64_t linha = 0;
+        for (std::size_t i = 0; i < configuracoesGuardadas().size(); ++i) {
+            const Configuracao& c = configuracoesGuardadas()[i];
+            for (const auto& [v, nomeVolta] : voltas) {
+                if (v == Volta::DepoisDeVoltar && !c.voltar)
+                    continue;
+                if (linha++ % amostra == 0)
+                    QTest::newRow(qPrintable(QString("%1 (%2), %3").arg(c.nome, c.janela, nomeVolta)))
+                        << static_cast<int>(i) << static_cast<int>(v);
+            }
+        }
+    }
+    void configurationShownAgain()
+    {
+        QFETCH(int, configuracao);
+        QFETCH(int, volta);
+        const Configuracao& c = configuracoesGuardadas()[static_cast<std::size_t>(configuracao)];
+        const Volta v = static_cast<Volta>(volta);
+        test::modulos::programaNovo();
+        modulos::Ambiente a{*env_};
+        c.walk(a);
+        if (QTest::currentTestFailed())
+            return;
+        env_->messages->shown.clear();
+        // The window opened again from the data box of the calculation in hand.
+        const auto pelaCaixa = [&c]() {
+            DataBoxWindow* caixa = caixaMostrada();
+            QVERIFY2(caixa, qPrintable("no data box shown; shown: " + test::janelasMostradas()));
+            QPushButton* b = caixa->button(caixa->design().buttonArray, c.passo);
+            QVERIFY2(b && b->isVisible() && b->isEnabled(),
+                     qPrintable(QString("%1: step %2").arg(caixa->objectName()).arg(c.passo)));
+            test::clica(b);
+            test::esvazia();
+        };
+        switch (v) {
+        case Volta::DepoisDeVoltar: {
+            pelaCaixa();
+            if (QTest::currentTestFailed())
+                return;
+            test::ativa(c.janela);
+            Window* w = test::janela(c.janela);
+            QVERIFY2(w && w->isVisible(), c.janela);
+            test::clica(w->option(c.outra.first, c.outra.second));
+            test::clica(w->button(c.voltar));
+            test::esvazia();
+            break;
+        }
+        case Volta::OutroModulo:
+            modulos::gOutrosValores = true;
+            c.outro(a);
+            modulos::gOutrosValores = false;
+            break;
+        case Volta::DepoisDeNovo:
+            env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+            app::tbrToolbarButtonClick(kBotaoNovo);
+            env_->messages->answers.clear();
+            QCOMPARE(gModulo, std::string("Novo"));
+            break;
+        case Volta::DepoisDeAbrir:
+            QVERIFY(env_->salvaEAbre(c.arquivo, c.chave));
+            break;
+        case Volta::ProgramaNovo:
+            test::modulos::programaNovo();
+            break;
+        default:
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        env_->messages->shown.clear();
+        if (v == Volta::MesmoModulo || v == Volta::DepoisDeAbrir) {
+            pelaCaixa();
+        } else {
+            a.modulo(c.botao);
+            a.anda(c.ate);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        test::esvazia();
+        test::ativa(c.janela);
+        Window* w = test::janela(c.janela);
+        QVERIFY2(w && w->isVisible(),
+                 qPrintable(QString("%1 not shown; shown: %2").arg(c.janela, test::janelasMostradas())));
+        const bool mantida = v != Volta::ProgramaNovo || c.guarda == Guarda::Arquivo;
+        const char* esperado = v == Volta::DepoisDeVoltar ? c.aposVoltar : mantida ? c.feita : c.inicial;
+        QCOMPARE(mostrado(w, c.mostra), QString(esperado));
     }
 };
 
