@@ -223,10 +223,11 @@ inline std::vector<Passo> dimWAsne()
             {"frmX", {"0.2"}}, {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}}, {"frmKdentes", {"4"}}};
 }
 
-// The dimension over balls of a helical wheel of 25 teeth, theoretical.
+// The dimension over balls of a helical wheel of 25 teeth, theoretical (the
+// menu shows the toothing the module stored last: external is chosen).
 inline std::vector<Passo> dimM()
 {
-    return {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
+    return {{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
             {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}};
 }
 
@@ -239,8 +240,8 @@ inline std::vector<Passo> dimMAsne(bool interna)
         return {{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 1}}, "cmdMFuncao"}, {"frmZ", {"-60"}}, kMn2,
                 kBeta0, alfa(), {"frmX", {"0.2"}}, {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}},
                 {"frmEsferas", {"3.5"}}};
-    return {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
-            {"frmX", {"0.2"}}, {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}}, {"frmEsferas", {"3.5"}}};
+    return {{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15,
+            alfa(), {"frmX", {"0.2"}}, {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}}, {"frmEsferas", {"3.5"}}};
 }
 
 // The tolerances of the pair 20/40, mn 2, quality 7.

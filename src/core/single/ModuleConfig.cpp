@@ -1,6 +1,8 @@
 #include "core/single/ModuleConfig.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
@@ -22,6 +24,12 @@ int indice(const std::string& texto, int maximo)
         return 0;
     return static_cast<int>(v);
 }
+
+// The menus of the module options select the choice their slot holds: the
+// one this calculation confirmed, or the one the module confirmed last (the
+// record a module start gives back), whoever wrote it. Every other reader
+// (the file, the sheets) takes only what this calculation wrote.
+const std::string& escolhaGuardada(std::size_t slot) { return gDadosProjeto[slot]; }
 
 // Data box: every step button disabled, labels emptied, label 0 "Barra de
 // Status", button 0 enabled.
@@ -144,7 +152,7 @@ bool sOkAFuncao(const EscolhaA& c)
 
 // ---- diameters ------------------------------------------------------------
 
-int fOpcaoDiametros() { return indice(gDadosProjeto[136].destaCalculacao(), 13); }
+int fOpcaoDiametros() { return indice(escolhaGuardada(136), 13); }
 
 void sSelecionaDiametro(int opcao)
 {
@@ -162,6 +170,12 @@ int sOkDFuncao(int opcao)
 }
 
 // ---- angles -------------------------------------------------------------------
+
+int fOpcaoAngulos()
+{
+    const std::string& slot = escolhaGuardada(16);
+    return slot.empty() ? 0 : num::wholeInRange<int>(num::parseNumber(slot)).value_or(0);
+}
 
 void sMostraPassosAngulos(int opcao)
 {
@@ -272,7 +286,7 @@ void sConcluiFuncaoAng(int escolha)
 
 // ---- profile shift ----------------------------------------------------------
 
-int fOpcaoDesloc() { return indice(gDadosProjeto[38].destaCalculacao(), 6); }
+int fOpcaoDesloc() { return indice(escolhaGuardada(38), 6); }
 
 void sLayoutInicialDesloc()
 {
@@ -339,7 +353,9 @@ void passoOpcao(const char* janela, const char* botoes)
 
 } // namespace
 
-int fOpcaoEspes() { return fOpcaoGuardada(gDadosProjeto[87].destaCalculacao(), 5).value_or(0); }
+int fOpcaoEspes() { return fOpcaoGuardada(escolhaGuardada(87), 5).value_or(0); }
+
+int fFuncaoEspesNaAtivacao(int selecionada) { return escolhaGuardada(87).empty() ? selecionada : fOpcaoEspes(); }
 
 int sOkEspFuncao(int opcao)
 {
@@ -351,7 +367,7 @@ int sOkEspFuncao(int opcao)
     return opcao == 0 ? 3 : 1;
 }
 
-std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(gDadosProjeto[204].destaCalculacao(), 3); }
+std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(escolhaGuardada(204), 3); }
 
 namespace {
 
@@ -386,11 +402,11 @@ void sOkWFuncao(int opcao)
     workflow::sPreencheStatusDimW();
 }
 
-std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(gDadosProjeto[122].destaCalculacao(), 4); }
+std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(escolhaGuardada(122), 4); }
 
 bool fDimMInterno()
 {
-    const std::string ext = gDadosProjeto[123].destaCalculacao();
+    const std::string& ext = escolhaGuardada(123);
     return !ext.empty() && ext != "Ext";
 }
 

@@ -55,6 +55,9 @@ bool sOkAFuncao(const EscolhaA& e);
 std::string caminhoSetupA();
 
 // ---- angles: frmAngFuncao ------------------------------------------------
+// The option the menu selects at its activation: the stored one (slot 16,
+// this calculation's or the one the module confirmed last; empty gives 0).
+int fOpcaoAngulos();
 // An option chosen in the menu: the data box shows its steps; the module's
 // option stays as stored until "&OK".
 void sMostraPassosAngulos(int opcao);
@@ -83,7 +86,8 @@ inline constexpr std::array<const char*, 14> kDSimbolos = {"d",  "db",  "da",  "
                                                            "dw", "dNa", "dNf", "de",     "df_fa2", "da_fc", "df_fr"};
 inline constexpr std::array<int, 14> kDAjuda = {15700, 15800, 15900, 16000, 16500, 17100, 17200,
                                                 17300, 17400, 17700, 17900, 16800, 16200, 16600};
-// The stored option (slot 136; empty, invalid or not written by this calculation gives 0).
+// The option the menu selects at its load: the stored one (slot 136, this
+// calculation's or the one the module confirmed last; empty or invalid gives 0).
 int fOpcaoDiametros();
 // A click on an option: gOpcaoDiametros and the data box follow at once.
 void sSelecionaDiametro(int opcao);
@@ -125,7 +129,8 @@ inline constexpr std::array<const char*, 7> kDeslocOpcoes = {
     "x1 + x2 = Função da propriedade de engrenamento",
     "x = Função da espessura circular normal e do afastamento na espessura do dente",
 };
-// The stored option (slot 38; empty or not written by this calculation gives 0).
+// The option the menu selects at its activation: the stored one (slot 38,
+// this calculation's or the one the module confirmed last; empty gives 0).
 int fOpcaoDesloc();
 // The data box laid out for option 0 at the menu's load.
 void sLayoutInicialDesloc();
@@ -166,15 +171,20 @@ inline constexpr std::array<int, 5> kMAjuda = {8000, 7700, 21500, 8000, 8000};
 // slot gives nothing, a number outside the range the nearest end.
 std::optional<int> fOpcaoGuardada(const std::string& slot, int maximo);
 
-// Thickness menu. The option the menu selects (slot 87; 0 when empty or not
-// written by this calculation).
+// Thickness menu. The option it selects at its activation: the stored one
+// (slot 87, this calculation's or the one the module confirmed last; 0 when
+// empty).
 int fOpcaoEspes();
+// The function the activation lays the data box out for first: the stored
+// one, or the option selected in the menu when slot 87 is empty.
+int fFuncaoEspesNaAtivacao(int selecionada);
 // OK: gOpcaoEspes, label 0 and button 0 of frmEspes, slot 87, the status
 // bar; returns the first step (3 for option 0, else 1).
 int sOkEspFuncao(int opcao);
 
-// Span menu. The stored option (slot 204), nothing when empty or not written
-// by this calculation.
+// Span menu. The option it selects at its activation: the stored one (slot
+// 204, this calculation's or the one the module confirmed last), nothing when
+// empty.
 std::optional<int> fOpcaoDimWGuardada();
 // The data box laid out as for option 0 (the menu's activation with an empty slot 204).
 void sLayoutInicialDimW();
@@ -182,10 +192,9 @@ void sLayoutInicialDimW();
 // label 0 and button 0, slot 204, the status bar; then sNavegaW(1).
 void sOkWFuncao(int opcao);
 
-// Over-ball menu. The stored option (slot 122, nothing when empty) and
-// toothing (slot 123: internal unless empty or "Ext"); a slot this
-// calculation did not write counts as empty, so a new calculation starts from
-// option 0 and external teeth whatever the calculation before chose.
+// Over-ball menu. The option and toothing it selects at its load: the stored
+// ones, this calculation's or those the module confirmed last (slot 122,
+// nothing when empty; slot 123: internal unless empty or "Ext").
 std::optional<int> fOpcaoDimMGuardada();
 bool fDimMInterno();
 // Rows 6 to 8 of frmM as for option 0 (the menu's load with an empty slot 122).

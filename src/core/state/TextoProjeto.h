@@ -3,8 +3,8 @@
 // hand wrote it. A new calculation keeps the texts of the one before as the
 // previous values its dialogs offer, but only what this calculation wrote (or
 // an opened file gave) belongs to it: Save writes a slot it never wrote as the
-// clean state has it (empty), and a menu takes a choice from a slot only when
-// this calculation wrote it.
+// clean state has it (empty). The option menus of the modules read the text
+// itself, written or not: they show the choice the module confirmed last.
 //
 // It reads as a std::string everywhere; every way of changing the text
 // (assignment, clear, assign) marks the slot as written. A whole record copied

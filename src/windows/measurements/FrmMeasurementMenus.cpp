@@ -102,8 +102,7 @@ public:
 protected:
     void onActivate() override
     {
-        const int k = gDadosProjeto[87].destaCalculacao().empty() ? escolhida() : modules::fOpcaoEspes();
-        workflow::sMontaCaixaDadosEspes(k);
+        workflow::sMontaCaixaDadosEspes(modules::fFuncaoEspesNaAtivacao(escolhida()));
         option("optEspesOpcoes", modules::fOpcaoEspes())->setChecked(true);
     }
 

@@ -10,7 +10,6 @@
 
 #include "core/single/AngleMenu.h"
 #include "core/single/ModuleConfig.h"
-#include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -92,9 +91,7 @@ protected:
 
     void onActivate() override
     {
-        const std::string slot = gDadosProjeto[16].destaCalculacao();
-        const int stored = slot.empty() ? 0 : num::wholeInRange<int>(num::parseNumber(slot)).value_or(0);
-        if (QRadioButton* o = option("optAngOpcoes", stored))
+        if (QRadioButton* o = option("optAngOpcoes", modules::fOpcaoAngulos()))
             o->setChecked(true);  // runs the option's click when the selection changes
     }
 

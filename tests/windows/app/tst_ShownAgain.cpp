@@ -376,10 +376,11 @@ public:
 // the module's button, the window its step 0 shows, the option array, the
 // index the walk chose, and whether a module start keeps it. Within the
 // calculation (its data box's first step) the window shows the choice made;
-// an opened file gives its own. A module start is a clean start: a menu
-// whose choice lies in the project record offers its first option again
-// (after another module, after New); the centre-distance configuration
-// (its setup file) and the gear-train kind keep theirs for the run.
+// an opened file gives its own. A module start resets none of these: the
+// menus whose choice lies in the project record show the one the module
+// stored last (after another module, after New), the centre-distance
+// configuration (its setup file) and the gear-train kind keep theirs for the
+// run.
 struct Escolha {
     const char* nome;
     modulos::Passeio walk;
@@ -404,15 +405,15 @@ const std::vector<Escolha>& escolhasGuardadas()
         {"centre distance menu", modulos::distCenSoma, modulos::parCGC, "distancia.dec", "DistCen", 13, "frmAFuncao",
          "optAFuncao", 1, true},
         {"diameter menu", modulos::diametrosAlivios, modulos::parCGC, "diametros.dia", "Diametros", 14, "frmDFuncao",
-         "optDOpcoes", 10, false},
+         "optDOpcoes", 10, true},
         {"angle menu", modulos::angulos, modulos::parCGC, "angulos.ang", "Angulos", 15, "frmAngFuncao",
-         "optAngOpcoes", 1, false},
+         "optAngOpcoes", 1, true},
         {"profile-shift menu", modulos::deslPerfil, modulos::parCGC, "deslocamento.dpf", "DeslPerfil", 16,
-         "frmDeslocFuncao", "optDeslocOpcoes", 4, false},
+         "frmDeslocFuncao", "optDeslocOpcoes", 4, true},
         {"thickness menu", modulos::espes, modulos::parCGC, "espessura.esp", "Espes", 21, "frmEspFuncao",
-         "optEspesOpcoes", 1, false},
-        {"span menu", modulos::dimW, modulos::parCGC, "dimensao.diw", "DimW", 22, "frmWFuncao", "optWOpcoes", 1, false},
-        {"over-ball toothing", dimMInterno, modulos::parCGC, "dimensao.dim", "DimM", 23, "frmMFuncao", "optMTipo", 1, false},
+         "optEspesOpcoes", 1, true},
+        {"span menu", modulos::dimW, modulos::parCGC, "dimensao.diw", "DimW", 22, "frmWFuncao", "optWOpcoes", 1, true},
+        {"over-ball toothing", dimMInterno, modulos::parCGC, "dimensao.dim", "DimM", 23, "frmMFuncao", "optMTipo", 1, true},
         {"gear-train kind menu", modulos::relacaoEDistancia, modulos::parCGC, "relacao.jdr", "jdr", 27,
          "frmJDRFuncao", "optJogoRodas", 2, true},
     };
