@@ -638,16 +638,21 @@ private slots:
         // not even what only its report shows (printed first: the sheet
         // keeps the tolerance series it works out in the records).
         const std::vector<std::string> relatorio = alvo >= 0 ? mw_::relatorio() : std::vector<std::string>{};
-        const QStringList antes = tudoVisto(mw);
+        // Everything shown, for a kept work to show again (a work left has
+        // no use for it).
+        const bool fica = !deixa(st.trabalho, r);
+        const QStringList antes = fica ? tudoVisto(mw) : QStringList{};
+        // The result shown, for a file saved on leaving to show again.
+        const bool salva = r == Resposta::Sim && st.trabalho == Trabalho::Resultado;
         const QStringList fora = m.naoReaberta ? QStringList{m.naoReaberta} : QStringList{};
-        const QStringList resultado = test::textosDasJanelasMostradas(fora);
+        const QStringList resultado = salva ? test::textosDasJanelasMostradas(fora) : QStringList{};
         const std::string nome = workflow::mainFrame().fileName();
         const QStringList arquivosAntes = test::arquivosDoProjeto(env_->root);
         const std::string salvo = caminho("saida" + std::to_string(++salvos_));
         const std::vector<Answer> dadas = respostas(st.trabalho, s, r);
         env_->messages->answers = {dadas.begin(), dadas.end()};
         env_->files->answers.clear();
-        if (r == Resposta::Sim && st.trabalho == Trabalho::Resultado)
+        if (salva)
             env_->files->answers.push_back(salvo);
         if (s == Saida::Abre)
             env_->files->answers.push_back(arquivos_.at(o.nome));
@@ -674,7 +679,7 @@ private slots:
         QVERIFY2(vistas == esperadas,
                  qPrintable("asked: [" + juntos(vistas) + "], the rule asks: [" + juntos(esperadas) + "]"));
 
-        if (!deixa(st.trabalho, r)) {
+        if (fica) {
             // Kept: every window, value and button as before.
             QVERIFY(!fechou);
             const QStringList depois = tudoVisto(mw);
@@ -702,7 +707,7 @@ private slots:
             break;
         case Saida::Fecha: QVERIFY(fechou); break;
         }
-        if (!(r == Resposta::Sim && st.trabalho == Trabalho::Resultado)) {
+        if (!salva) {
             QCOMPARE(test::arquivosDoProjeto(env_->root), arquivosAntes);
             return;
         }
