@@ -293,6 +293,15 @@ double fAlturaProtubSugerida()
     return static_cast<float>(t1 + t2 + t3);
 }
 
+namespace {
+// The finishing stock a kind with stock suggests for the module in hand (0
+// for a kind without): its own figure, whatever step was suggested before.
+double sobremetalSugerido(double mn)
+{
+    return fKindSobremetal(gDadosInv.gTipoPerfilFerr) ? fSobremetalPadrao(mn) : 0.0;
+}
+} // namespace
+
 std::optional<std::string> fSugestaoMembro(Membro m)
 {
     const double mn = gGeo.gModuloNormal;
@@ -307,10 +316,7 @@ std::optional<std::string> fSugestaoMembro(Membro m)
             v = sugestaoCremalheira();
             break;
         }
-        if (fKindSobremetal(inv.gTipoPerfilFerr))
-            p.gAuxSobremetal2 = static_cast<float>(fSobremetalPadrao(mn));
-        else
-            p.gAuxSobremetal2 = 0;
+        p.gAuxSobremetal2 = static_cast<float>(sobremetalSugerido(mn));
         v = r3(p.gAuxSobremetal2 / std::sin(an) + 1.25 * mn);
         break;
     case Membro::AltTotal: {
@@ -328,7 +334,12 @@ std::optional<std::string> fSugestaoMembro(Membro m)
     case Membro::AltChanfro: v = 0.92 * inv.gAltTotal; break;
     case Membro::Protub: v = 0.0212 * std::pow(mn, 0.56); break;
     case Membro::AltProtub: v = fAlturaProtubSugerida(); break;
-    case Membro::Sobremetal: v = p.gAuxSobremetal2; break;
+    case Membro::Sobremetal:
+        // Not the figure the hob addendum's suggestion left: after an Open,
+        // or an addendum typed, that is none or another calculation's.
+        p.gAuxSobremetal2 = static_cast<float>(sobremetalSugerido(mn));
+        v = p.gAuxSobremetal2;
+        break;
     }
     if (!finito(v))
         return std::nullopt;

@@ -538,6 +538,26 @@ inline void capacidade(Ambiente& a)
     QVERIFY(janela("frmSelecaoRes"));
 }
 
+// The same load capacity from the module's button as a user starts it over
+// whatever is in hand: the system chosen in the configuration window, no
+// setup written under the module's start (which would be an entry of the
+// start, not the user's).
+inline void capacidadePeloBotao(Ambiente& a)
+{
+    a.modulo(9);
+    test::ccc::Valores v;
+    v.iniciado = true;
+    if (gOutrosValores)
+        v.rotacao = "1000";
+    test::ccc::ateEtapa(27, v);
+    if (QTest::currentTestFailed())
+        return;
+    a.semMensagens("load capacity steps");
+    test::ccc::calcula();
+    a.semMensagens("load capacity");
+    QVERIFY(janela("frmSelecaoRes"));
+}
+
 // A stepped variator "2x2x3", 1000 rpm in and out, its search processed and a
 // solution in the middle of the list clicked: its one sheet.
 inline void variador(Ambiente& a)

@@ -2,9 +2,11 @@
 // the way a user brings it (a fresh start, its result, a file opened, a step
 // changed or gone back to, a Save, a Print, entries before any result; and
 // those reached after "Novo", after another module, after the "Voltar" of its
-// configuration window, followed by a cancelled Save or a refused Open), then
-// left by "Novo", "Abre", another module's button, its own button or closing
-// the main window, and the questions answered "Sim", "Não" or "Cancelar".
+// configuration window, after a failed calculation, followed by a cancelled
+// Save or a refused Open), then left by "Novo", "Abre", another module's
+// button (over a result and over entries every other module's button, which
+// must keep the work exactly), its own button or closing the main window,
+// and the questions answered "Sim", "Não" or "Cancelar".
 // What is asked follows one rule, written once below (kPergunta): nothing
 // where nothing was done since the module start, the last Open or Save; the
 // question of leaving for entries without a result shown; the save prompt
@@ -16,6 +18,7 @@
 #include <QToolBar>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +29,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/app/ShellTables.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
 #include "core/workflow/MainFrame.h"
@@ -64,18 +68,79 @@ struct Modulo {
     mw_::Passeio resultado;            // from its button to its result
     std::vector<Passo> (*cedo)();      // the first steps after its button: entries, no result
     const char* configuracao;          // the window its start shows first
-    const char* voltar;                // the button there that gives the module up
+    const char* voltar;                // the button there that gives the module up (nullptr: none)
     const char* caixa;                 // its data box
     int passo;                         // the data-box button of the step changed (-1: none)
     Passo novo, mesmo;                 // that step answered otherwise, and as before
     // The steps after its button that end in a failed calculation (its
     // error path); nullptr where the module has none to reach.
     std::vector<Passo> (*falha)() = nullptr;
+    // A result window its file does not show again (the analysis's table of
+    // options: the file keeps the option chosen, not the search).
+    const char* naoReaberta = nullptr;
 };
 
 std::vector<Passo> cedoCGC()
 {
     return {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"}, {"frmZ", {"20", "40"}}};
+}
+std::vector<Passo> cedoCCC()
+{
+    return {{"frmccc0", {}, {}, "cmdsetupok"}, {.janela = "frmccc2", .valores = {"2"}, .antes = {"cmdccc2rodamenor"}}};
+}
+std::vector<Passo> cedoAGM()
+{
+    return {{"frmAGMFuncao", {}, {{"optAGMFuncao", 1}}, "cmdAGMFuncao"}, {"frmAngHelice", {"0"}}};
+}
+std::vector<Passo> cedoDCE()
+{
+    return {{"frmDCfuncao", {}, {{"optDCOpcao", 0}}, "cmdDCOK"}, {"frmZ", {"40", "73"}}};
+}
+std::vector<Passo> cedoTempo()
+{
+    return {{"frmTempoFuncao", {}, {{"optTFuncao", 0}, {"optTipoAv", 1}}, "cmdTFuncao"}, {"frmZ", {"40"}}};
+}
+std::vector<Passo> cedoInv() { return {{"frmProtubFuncao", {}, {}, "cmdProtubFuncao"}, {"frmZ", {"23"}}}; }
+// The failed calculations: the steps after the module's button that end in
+// the module's own error message.
+std::vector<Passo> falhaDCE()
+{
+    // Thicknesses that leave the pair no working pressure angle.
+    std::vector<Passo> p = test::simples::dce();
+    p[6].valores = {"1.2"};
+    p[7].valores = {"1.2"};
+    return p;
+}
+std::vector<Passo> falhaTempo()
+{
+    // Shaping in one pass, which has no formula.
+    const test::tempo::Caminho& aplainamento = test::tempo::caminhos()[4];
+    std::vector<Passo> p{{"frmTempoFuncao", {}, {{"optTFuncao", aplainamento.operacao}}, "cmdTFuncao"}};
+    for (const test::tempo::Passo& t : aplainamento.passos)
+        p.push_back({t.janela, t.valores});
+    p[5].valores = {"1"};
+    return p;
+}
+std::vector<Passo> falhaCGC()
+{
+    // The pair at the lower limit of its centre distance: no tool generates
+    // its root.
+    return {{"frmCGCFuncao", {}, {{"optCGCFuncao", 2}}, "cmdCGCFuncao"},
+            {"frmZ", {"20", "40"}},
+            {"frmAngPressao", {"20"}},
+            {"frmmodnorm", {"2"}},
+            {"frmAngHelice", {"0"}},
+            {"frmDistC", {"56.382"}},
+            {"frmFatorKa", {"*", "*"}},
+            {"frmDiamUtilCab", {"*", "*"}},
+            {"frmRaiosCristas", {"*", "*"}},
+            {"frmDiamPes", {"*", "*"}, {}, nullptr, -1, "cmdPerf"}};
+}
+std::vector<Passo> falhaJDR()
+{
+    // Teeth 20 to 30 reach no ratio 0.5: the range refused.
+    return {{"frmJDRFuncao", {}, {{"optJogoRodas", 0}}, "cmdJDRFuncao"}, {"frmRelTransJDR", {"0.5"}},
+            {"frmZ", {"20", "30"}}};
 }
 std::vector<Passo> cedoDistCen()
 {
@@ -129,11 +194,23 @@ std::vector<Passo> cedoJDR()
 const std::vector<Modulo>& modulos()
 {
     static const std::vector<Modulo> m{
-        // (rows of ccc, agm, dce, Tempo, Inv below cgc; of Diametros, Angulos,
-        // DeslPerfil, Recobrim, Ajuste below DistCen; of Jogo, Espes, DimW,
-        // DimM, Des below tol)
+        // One row a CTest entry (WaysOut.<module>): a row starts with
+        // `        {"<module>", <button>,`.
         {"cgc", 11, "cgc", &mw_::parCGC, &cedoCGC, "frmCGCFuncao", "cmdCGCCancela", "frmCGC", 12,
-         {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
+         {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3},
+         &falhaCGC},
+        {"ccc", 9, "prj", &mw_::capacidadePeloBotao, &cedoCCC, "frmccc0", "cmdsetupVoltar", "frmCCC", 27,
+         {"frmVida", {"30000"}}, {"frmVida", {"20000"}}},
+        // (a step of the analysis answered again leads back to its table of
+        // options: no result before a row is chosen, so no step to change)
+        {"agm", 25, "agm", &mw_::analise, &cedoAGM, "frmAGMFuncao", "cmdAGMCancela", "frmAGM", -1, {}, {}, nullptr,
+         "frmResultAGM"},
+        {"dce", 12, "dcg", &mw_::dce, &cedoDCE, "frmDCfuncao", "cmdDCVoltar", "frmDCE", 8,
+         {"frmDiametro", {"78"}}, {"frmDiametro", {"78.5"}}, &falhaDCE},
+        {"Tempo", 35, "tpo", &mw_::tempo, &cedoTempo, "frmTempoFuncao", "cmdTCancela", "frmTempo", 7,
+         {"frmVida", {"3"}}, {"frmVida", {"2"}}, &falhaTempo},
+        {"Inv", 33, "inv", &mw_::involutometria, &cedoInv, "frmProtubFuncao", "cmdProtubCancela", "frmPermuta", 16,
+         {"frmSobremetal", {"0.1"}}, {"frmSobremetal", {"*"}}},
         {"DistCen", 13, "dec", &mw_::distCen, &cedoDistCen, "frmAFuncao", "cmdACancela", "frmA", 5,
          {"frmX", {"0.3", "-0.1"}}, {"frmX", {"0.2", "-0.1"}}},
         {"Diametros", 14, "dia", &mw_::diametros, &cedoDiametros, "frmDFuncao", "cmdDCancela", "frmD", 3,
@@ -153,11 +230,10 @@ const std::vector<Modulo>& modulos()
         {"tol", 29, "tol", &mw_::tolerancias, &cedoTOL, "frmTOLFuncao", "cmdTOLVoltar", "frmTOL", 7,
          {"frmQualidade", {}, {}, "cmdQualidade", 8 - 3}, {"frmQualidade", {}, {}, "cmdQualidade", 7 - 3}},
         // The backlash and the tooth drawing start at their first step,
-        // frmZ, which has no button that gives the module up: its "Limpar"
-        // stands for it (the start window's entries cleared, none confirmed).
-        // Of these five, only the over-ball module reaches a failed
+        // frmZ, which has no button that gives the module up: no state of a
+        // "Voltar" for them. Of these five, only the over-ball module reaches a failed
         // calculation from values its boxes take.
-        {"Jogo", 20, "jef", &mw_::jogo, &cedoJogo, "frmZ", "cmdZLimpar", "frmJogo", 15,
+        {"Jogo", 20, "jef", &mw_::jogo, &cedoJogo, "frmZ", nullptr, "frmJogo", 15,
          {"frmEspesMaxMin", {"=", "="}}, {"frmEspesMaxMin", {"<", ">"}}, nullptr},
         {"Espes", 21, "esp", &mw_::espes, &cedoEspes, "frmEspFuncao", "cmdEspesCancela", "frmEspes", 7,
          {"frmWk", {"<"}}, {"frmWk", {"="}}, nullptr},
@@ -165,9 +241,9 @@ const std::vector<Modulo>& modulos()
          {"frmKdentes", {"4"}}, nullptr},
         {"DimM", 23, "dim", &mw_::dimM, &cedoDimM, "frmMFuncao", "cmdMCancela", "frmM", 8, {"frmEsferas", {"3.6"}},
          {"frmEsferas", {"3.5"}}, &falhaDimM},
-        {"Des", 31, "des", &mw_::desenho, &cedoDes, "frmZ", "cmdZLimpar", "frmDes", 9, {"frmRCrista", {"<"}},
+        {"Des", 31, "des", &mw_::desenho, &cedoDes, "frmZ", nullptr, "frmDes", 9, {"frmRCrista", {"<"}},
          {"frmRCrista", {"*"}}, nullptr},
-        {"jdr", 27, "jdr", &mw_::umEstagio, &cedoJDR, "frmJDRFuncao", "cmdJDRCancela", "frmJDR0", -1, {}, {}},
+        {"jdr", 27, "jdr", &mw_::umEstagio, &cedoJDR, "frmJDRFuncao", "cmdJDRCancela", "frmJDR0", -1, {}, {}, &falhaJDR},
     };
     return m;
 }
@@ -252,6 +328,7 @@ enum class Acao {
     Imprime,         // "Print", the report printed
     Novo,            // "Novo", "Sim" to leaving, "Não" to saving
     Outro,           // another module walked to its result
+    Falha,           // its button and the steps that end in a failed calculation
 };
 
 struct Estado {
@@ -264,6 +341,7 @@ struct Estado {
     // ("Não" to leaving entries, "Cancelar" to saving a result), which
     // checks what is asked and that the work is kept.
     bool depois = false;
+    bool precisaFalha = false;  // only for a module with a failed calculation to reach
 };
 
 // The states, each its ways in; the work in hand each leaves.
@@ -312,6 +390,12 @@ const std::vector<Estado>& estados()
         {"entries, Open refused", {A::Cedo, A::AbreRecusado}, T::Entradas, false, true},
         {"file opened, Open refused", {A::Abre, A::AbreRecusado}, T::Nada, false, true},
         {"file opened, step changed, Open refused", {A::Abre, A::PassoNovo, A::AbreRecusado}, T::Resultado, true, true},
+        // A failed calculation leaves its entries and no result.
+        {"failed calculation", {A::Falha}, T::Entradas, false, false, true},
+        {"after a failed calculation: result", {A::Falha, A::Resultado}, T::Resultado, false, true, true},
+        {"after a failed calculation: entries", {A::Falha, A::Cedo}, T::Entradas, false, true, true},
+        {"after a failed calculation: file opened, step changed", {A::Falha, A::Abre, A::PassoNovo}, T::Resultado,
+         true, true, true},
     };
     return e;
 }
@@ -476,6 +560,19 @@ class WaysOutTest : public QObject {
             break;
         }
         case Acao::Novo: barraDeixando(mw, kBotaoNovo); break;
+        case Acao::Falha: {
+            barraDeixando(mw, m.botao);
+            const std::vector<Passo> passos = m.falha();
+            amb.anda({passos.begin(), passos.end() - 1});
+            if (QTest::currentTestFailed())
+                return;
+            // The last step's calculation fails: its message, no result.
+            test::passos::anda({passos.back()}, [](const char*) {});
+            QVERIFY2(!textos().empty(), "the failed calculation showed no message");
+            QVERIFY2(!workflow::mainFrame().buttonEnabled(kBotaoSalva), "Save is on after the failed calculation");
+            env_->messages->shown.clear();
+            break;
+        }
         }
         env_->files->answers.clear();
     }
@@ -486,8 +583,15 @@ private slots:
         env_ = mw_::ambienteNovo();
         recusado_ = caminho("recusado.cgc");
         std::ofstream(recusado_) << "um texto, não um projeto";
-        // Each module's own file, as its Save writes it after its walk.
-        for (const Modulo& m : modulos()) {
+        // Each module's own file, as its Save writes it after its walk: of
+        // the module of ZARV_MODULO and the one after it (its "another
+        // module") alone, where it names one.
+        const QString so = qEnvironmentVariable("ZARV_MODULO");
+        for (std::size_t i = 0; i < modulos().size(); ++i) {
+            const Modulo& m = modulos()[i];
+            const Modulo& antes = modulos()[(i + modulos().size() - 1) % modulos().size()];
+            if (!so.isEmpty() && so != QString(m.nome) && so != QString(antes.nome))
+                continue;
             mw_::programaNovo();
             mw_::Ambiente a{*env_};
             m.resultado(a);
@@ -517,13 +621,25 @@ private slots:
         QTest::addColumn<int>("estado");
         QTest::addColumn<int>("saida");
         QTest::addColumn<int>("resposta");
+        // The button of "another module's button" (-1: the other module's).
+        QTest::addColumn<int>("alvo");
         // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows.
         const std::uint64_t amostra = test::roteiros::passoDaAmostra();
         std::uint64_t linha = 0;
-        for (std::size_t i = 0; i < modulos().size(); ++i)
+        // ZARV_MODULO=<module>: that module's rows only (CTest's entry of the module).
+        const QString so = qEnvironmentVariable("ZARV_MODULO");
+        bool achou = false;
+        for (std::size_t i = 0; i < modulos().size(); ++i) {
+            if (!so.isEmpty() && so != QString(modulos()[i].nome))
+                continue;
+            achou = true;
             for (std::size_t e = 0; e < estados().size(); ++e) {
                 const Estado& st = estados()[e];
-                if (st.precisaPasso && modulos()[i].passo < 0)
+                if ((st.precisaPasso && modulos()[i].passo < 0) || (st.precisaFalha && !modulos()[i].falha))
+                    continue;
+                // A module whose start window gives nothing up has no "Voltar".
+                if (!modulos()[i].voltar &&
+                    std::find(st.acoes.begin(), st.acoes.end(), Acao::Voltar) != st.acoes.end())
                     continue;
                 for (int s = 0; s < 5; ++s) {
                     const Saida saida = static_cast<Saida>(s);
@@ -544,9 +660,25 @@ private slots:
                         if (linha++ % amostra == 0)
                             QTest::addRow("%s | %s | %s | %s", modulos()[i].nome, st.nome, kNomeSaida[s],
                                           kNomeResposta[static_cast<int>(r)])
-                                << int(i) << int(e) << s << static_cast<int>(r);
+                                << int(i) << int(e) << s << static_cast<int>(r) << -1;
+                }
+                // Every other module's button over a result and over entries,
+                // answered so that the work is kept.
+                if (st.nome != std::string("result") && st.nome != std::string("entries"))
+                    continue;
+                const Resposta r = st.trabalho == Trabalho::Resultado ? Resposta::Cancelar : Resposta::Nao;
+                for (const project::FileType& t : project::fileTypes()) {
+                    if (t.toolbarButton == modulos()[i].botao || t.toolbarButton == outroDe(i).botao)
+                        continue;  // its own button; the other module's row above
+                    if (linha++ % amostra == 0)
+                        QTest::addRow("%s | %s | the button of %s (%d) | %s", modulos()[i].nome, st.nome,
+                                      t.moduleKey, int(t.toolbarButton), kNomeResposta[static_cast<int>(r)])
+                            << int(i) << int(e) << static_cast<int>(Saida::OutroModulo) << static_cast<int>(r)
+                            << int(t.toolbarButton);
                 }
             }
+        }
+        QVERIFY2(achou, qPrintable("ZARV_MODULO names no module: " + so));
     }
     void leavingAsksAsTheRuleSays()
     {
@@ -554,6 +686,7 @@ private slots:
         QFETCH(int, estado);
         QFETCH(int, saida);
         QFETCH(int, resposta);
+        QFETCH(int, alvo);
         const std::size_t i = static_cast<std::size_t>(modulo);
         const Modulo& m = modulos()[i];
         const Modulo& o = outroDe(i);
@@ -571,15 +704,25 @@ private slots:
         env_->messages->shown.clear();
         QCOMPARE(QString::fromStdString(gModulo), QString(m.nome));
 
-        const QStringList antes = tudoVisto(mw);
-        const QStringList resultado = test::textosDasJanelasMostradas();
+        // A module switch refused changes nothing of the calculation in hand,
+        // not even what only its report shows (printed first: the sheet
+        // keeps the tolerance series it works out in the records).
+        const std::vector<std::string> relatorio = alvo >= 0 ? mw_::relatorio() : std::vector<std::string>{};
+        // Everything shown, for a kept work to show again (a work left has
+        // no use for it).
+        const bool fica = !deixa(st.trabalho, r);
+        const QStringList antes = fica ? tudoVisto(mw) : QStringList{};
+        // The result shown, for a file saved on leaving to show again.
+        const bool salva = r == Resposta::Sim && st.trabalho == Trabalho::Resultado;
+        const QStringList fora = m.naoReaberta ? QStringList{m.naoReaberta} : QStringList{};
+        const QStringList resultado = salva ? test::textosDasJanelasMostradas(fora) : QStringList{};
         const std::string nome = workflow::mainFrame().fileName();
         const QStringList arquivosAntes = test::arquivosDoProjeto(env_->root);
         const std::string salvo = caminho("saida" + std::to_string(++salvos_));
         const std::vector<Answer> dadas = respostas(st.trabalho, s, r);
         env_->messages->answers = {dadas.begin(), dadas.end()};
         env_->files->answers.clear();
-        if (r == Resposta::Sim && st.trabalho == Trabalho::Resultado)
+        if (salva)
             env_->files->answers.push_back(salvo);
         if (s == Saida::Abre)
             env_->files->answers.push_back(arquivos_.at(o.nome));
@@ -587,7 +730,7 @@ private slots:
         switch (s) {
         case Saida::Novo: test::clicaBarra(mw, kBotaoNovo); break;
         case Saida::Abre: test::clicaBarra(mw, kBotaoAbre); break;
-        case Saida::OutroModulo: test::clicaBarra(mw, o.botao); break;
+        case Saida::OutroModulo: test::clicaBarra(mw, alvo >= 0 ? alvo : o.botao); break;
         case Saida::MesmoModulo: test::clicaBarra(mw, m.botao); break;
         case Saida::Fecha: fechou = mw.close(); break;
         }
@@ -606,12 +749,18 @@ private slots:
         QVERIFY2(vistas == esperadas,
                  qPrintable("asked: [" + juntos(vistas) + "], the rule asks: [" + juntos(esperadas) + "]"));
 
-        if (!deixa(st.trabalho, r)) {
+        if (fica) {
             // Kept: every window, value and button as before.
             QVERIFY(!fechou);
             const QStringList depois = tudoVisto(mw);
             QVERIFY2(depois == antes, qPrintable(diferencas(antes, depois)));
             QCOMPARE(test::arquivosDoProjeto(env_->root), arquivosAntes);
+            if (alvo >= 0) {
+                const std::vector<std::string> depoisRelatorio = mw_::relatorio();
+                QVERIFY2(depoisRelatorio == relatorio, qPrintable("the report changed:\n" +
+                                                                   diferencas(juntos(relatorio).split(" | "),
+                                                                              juntos(depoisRelatorio).split(" | "))));
+            }
             return;
         }
         // Left.
@@ -628,7 +777,7 @@ private slots:
             break;
         case Saida::Fecha: QVERIFY(fechou); break;
         }
-        if (!(r == Resposta::Sim && st.trabalho == Trabalho::Resultado)) {
+        if (!salva) {
             QCOMPARE(test::arquivosDoProjeto(env_->root), arquivosAntes);
             return;
         }
@@ -645,7 +794,7 @@ private slots:
         test::clicaBarra(mw, kBotaoAbre);
         semMensagens("the saved file opened");
         QCOMPARE(QString::fromStdString(gModulo), QString(m.nome));
-        const QStringList reaberto = test::textosDasJanelasMostradas();
+        const QStringList reaberto = test::textosDasJanelasMostradas(fora);
         QVERIFY2(reaberto == resultado, qPrintable(diferencas(resultado, reaberto)));
     }
 };
