@@ -7,7 +7,7 @@
 # Each call has its own server, so tests run in parallel never take each
 # other's focus.
 set -euo pipefail
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "xcb-run: $tool is not installed (Debian packages xvfb, openbox, x11-utils)" >&2; exit 2; }
 done
 
@@ -44,21 +44,40 @@ start_display() {
     return 1
   fi
   export DISPLAY=":$display"
-  # The window manager is ready when it owns the screen's manager selection.
-  # The window tests' round trips through it (tests/windows/WindowWalk.cpp)
-  # delete the desktop names it keeps on the root window, which it writes
-  # back: another manager must do the same.
+  # The window tests' round trips through the window manager
+  # (tests/windows/WindowWalk.cpp) delete the desktop names it keeps on the
+  # root window, which it writes back: another manager must do the same.
   openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
   wm_pid=$!
+  # The window manager is ready when it manages a window shown to it: a
+  # window of its own, framed (WM_STATE set on it) and closed again. Owning
+  # the screen (_NET_SUPPORTING_WM_CHECK) is not enough: openbox marks the
+  # screen before it has read its settings and written its desktops, and a
+  # program's window mapped meanwhile, and a round trip through the manager
+  # answered by the desktop names it writes as it starts, came before it
+  # managed anything (a main window of the tests was never exposed within
+  # 30 s under load).
+  xmessage -name zarv-xcb-run -title zarv-xcb-run "" >"$work_dir/xmessage.log" 2>&1 &
+  local probe_pid=$!
+  local ready=0 state
   for _ in $(seq 1 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then return 0; fi
+    # (Read whole: grep -q leaving early would end xprop by a broken pipe.)
+    state=$(xprop -name zarv-xcb-run WM_STATE 2>/dev/null || true)
+    if [[ $state == *"window state"* ]]; then ready=1; break; fi
     if ! kill -0 "$wm_pid" 2>/dev/null; then
       echo "xcb-run: openbox ended at start on $DISPLAY:" >&2; cat "$work_dir/openbox.log" >&2
-      return 1
+      break
+    fi
+    if ! kill -0 "$probe_pid" 2>/dev/null; then
+      echo "xcb-run: xmessage ended at start on $DISPLAY:" >&2; cat "$work_dir/xmessage.log" >&2
+      break
     fi
     sleep 0.05
   done
-  echo "xcb-run: openbox did not take the screen $DISPLAY" >&2
+  kill "$probe_pid" 2>/dev/null || true
+  wait "$probe_pid" 2>/dev/null || true
+  [ "$ready" = 1 ] && return 0
+  kill -0 "$wm_pid" 2>/dev/null && echo "xcb-run: openbox did not manage a window on $DISPLAY" >&2
   return 1
 }
 

@@ -160,7 +160,12 @@ public:
     // False when the answer does not come within kEsperaJanelasMs.
     bool faz()
     {
-        xcb_delete_property(c_, raiz_, nomes_);
+        // Only a write the server made after our deletion answers it: one
+        // made before (the manager writing its desktops as it starts, the
+        // answer to an earlier round trip) is no news of the requests sent
+        // since. Each event carries the number of the last request of ours
+        // the server had handled when it made the event.
+        pedido_ = xcb_delete_property(c_, raiz_, nomes_).sequence;
         xcb_flush(c_);
         const int antes = respostas_;
         return espera([&] { return respostas_ > antes; }, kEsperaJanelasMs);
@@ -174,8 +179,10 @@ public:
         if ((ev->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             auto* p = reinterpret_cast<xcb_property_notify_event_t*>(ev);
             if (p->window == raiz_ && p->atom == nomes_) {
-                // Our deletion, then the manager's answer.
-                if (p->state == XCB_PROPERTY_NEW_VALUE)
+                // Our deletion, then the manager's answer (the sequence
+                // numbers are the low 16 bits of the requests', and wrap).
+                if (p->state == XCB_PROPERTY_NEW_VALUE
+                    && static_cast<uint16_t>(p->sequence - static_cast<uint16_t>(pedido_)) < 0x8000)
                     ++respostas_;
                 return true;
             }
@@ -211,6 +218,7 @@ private:
     xcb_window_t raiz_ = 0;
     xcb_atom_t nomes_ = 0;
     int respostas_ = 0;
+    unsigned int pedido_ = 0;  // the sequence number of the last deletion
 };
 
 } // namespace
