@@ -707,7 +707,11 @@ private slots:
         // A module switch refused changes nothing of the calculation in hand,
         // not even what only its report shows (printed first: the sheet
         // keeps the tolerance series it works out in the records).
-        const std::vector<std::string> relatorio = alvo >= 0 ? mw_::relatorio() : std::vector<std::string>{};
+        // Only where the user can print it: over entries "Print" is off, and
+        // a report composed there anyway (a tooth drawing of entries that
+        // draw nothing yet) says what the user never sees.
+        const bool comRelatorio = alvo >= 0 && workflow::mainFrame().buttonEnabled(kBotaoPrint);
+        const std::vector<std::string> relatorio = comRelatorio ? mw_::relatorio() : std::vector<std::string>{};
         // Everything shown, for a kept work to show again (a work left has
         // no use for it).
         const bool fica = !deixa(st.trabalho, r);
@@ -755,7 +759,7 @@ private slots:
             const QStringList depois = tudoVisto(mw);
             QVERIFY2(depois == antes, qPrintable(diferencas(antes, depois)));
             QCOMPARE(test::arquivosDoProjeto(env_->root), arquivosAntes);
-            if (alvo >= 0) {
+            if (comRelatorio) {
                 const std::vector<std::string> depoisRelatorio = mw_::relatorio();
                 QVERIFY2(depoisRelatorio == relatorio, qPrintable("the report changed:\n" +
                                                                    diferencas(juntos(relatorio).split(" | "),
