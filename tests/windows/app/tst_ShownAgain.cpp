@@ -607,6 +607,32 @@ class ShownAgainTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> env_;
 
+    // Away from the module walked and back the way `v` says: another module
+    // walked, New, or its file saved and opened (the other ways back are
+    // each generator's own).
+    void vaiEVolta(Volta v, modulos::Ambiente& a, modulos::Passeio outro, const char* arquivo, const char* chave)
+    {
+        switch (v) {
+        case Volta::OutroModulo:
+            modulos::gOutrosValores = true;
+            outro(a);
+            modulos::gOutrosValores = false;
+            break;
+        case Volta::DepoisDeNovo:
+            env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+            app::tbrToolbarButtonClick(kBotaoNovo);
+            env_->messages->answers.clear();
+            env_->messages->shown.clear();
+            QCOMPARE(gModulo, std::string("Novo"));
+            break;
+        case Volta::DepoisDeAbrir:
+            QVERIFY(env_->salvaEAbre(arquivo, chave));
+            break;
+        default:
+            break;
+        }
+    }
+
 private slots:
     void init()
     {
@@ -751,25 +777,7 @@ private slots:
         e.walk(a);
         if (QTest::currentTestFailed())
             return;
-        switch (static_cast<Volta>(volta)) {
-        case Volta::OutroModulo:
-            modulos::gOutrosValores = true;
-            e.outro(a);
-            modulos::gOutrosValores = false;
-            break;
-        case Volta::DepoisDeNovo:
-            env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
-            app::tbrToolbarButtonClick(kBotaoNovo);
-            env_->messages->answers.clear();
-            env_->messages->shown.clear();
-            QCOMPARE(gModulo, std::string("Novo"));
-            break;
-        case Volta::DepoisDeAbrir:
-            QVERIFY(env_->salvaEAbre(e.arquivo, e.chave));
-            break;
-        default:
-            break;
-        }
+        vaiEVolta(static_cast<Volta>(volta), a, e.outro, e.arquivo, e.chave);
         if (QTest::currentTestFailed())
             return;
         const Volta v = static_cast<Volta>(volta);
@@ -865,24 +873,11 @@ private slots:
             test::esvazia();
             break;
         }
-        case Volta::OutroModulo:
-            modulos::gOutrosValores = true;
-            c.outro(a);
-            modulos::gOutrosValores = false;
-            break;
-        case Volta::DepoisDeNovo:
-            env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
-            app::tbrToolbarButtonClick(kBotaoNovo);
-            env_->messages->answers.clear();
-            QCOMPARE(gModulo, std::string("Novo"));
-            break;
-        case Volta::DepoisDeAbrir:
-            QVERIFY(env_->salvaEAbre(c.arquivo, c.chave));
-            break;
         case Volta::ProgramaNovo:
             test::modulos::programaNovo();
             break;
         default:
+            vaiEVolta(v, a, c.outro, c.arquivo, c.chave);
             break;
         }
         if (QTest::currentTestFailed())

@@ -626,8 +626,17 @@ private slots:
         // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows.
         const std::uint64_t amostra = test::roteiros::passoDaAmostra();
         std::uint64_t linha = 0;
-        // ZARV_MODULO=<module>: that module's rows only (CTest's entry of the module).
+        // ZARV_MODULO=<module>: that module's rows only; ZARV_PARTE=p/n: the
+        // p-th of every n of them (CTest's entries of the module).
         const QString so = qEnvironmentVariable("ZARV_MODULO");
+        const QStringList parte = qEnvironmentVariable("ZARV_PARTE", "1/1").split('/');
+        const std::uint64_t partes = parte.size() == 2 ? std::max(1, parte[1].toInt()) : 1;
+        const std::uint64_t minha = parte.size() == 2 ? std::max(1, parte[0].toInt()) - 1 : 0;
+        QVERIFY2(minha < partes, "ZARV_PARTE: p/n with 1 <= p <= n");
+        const auto toma = [&] {
+            const std::uint64_t k = linha++;
+            return k % amostra == 0 && (k / amostra) % partes == minha;
+        };
         bool achou = false;
         for (std::size_t i = 0; i < modulos().size(); ++i) {
             if (!so.isEmpty() && so != QString(modulos()[i].nome))
@@ -657,7 +666,7 @@ private slots:
                             rs = {Resposta::Cancelar};
                     }
                     for (Resposta r : rs)
-                        if (linha++ % amostra == 0)
+                        if (toma())
                             QTest::addRow("%s | %s | %s | %s", modulos()[i].nome, st.nome, kNomeSaida[s],
                                           kNomeResposta[static_cast<int>(r)])
                                 << int(i) << int(e) << s << static_cast<int>(r) << -1;
@@ -670,7 +679,7 @@ private slots:
                 for (const project::FileType& t : project::fileTypes()) {
                     if (t.toolbarButton == modulos()[i].botao || t.toolbarButton == outroDe(i).botao)
                         continue;  // its own button; the other module's row above
-                    if (linha++ % amostra == 0)
+                    if (toma())
                         QTest::addRow("%s | %s | the button of %s (%d) | %s", modulos()[i].nome, st.nome,
                                       t.moduleKey, int(t.toolbarButton), kNomeResposta[static_cast<int>(r)])
                             << int(i) << int(e) << static_cast<int>(Saida::OutroModulo) << static_cast<int>(r)
