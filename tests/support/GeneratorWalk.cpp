@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -234,6 +235,24 @@ std::uint64_t passoDaAmostra()
     const char* v = std::getenv("ZARV_AMOSTRA");
     const std::uint64_t k = v ? std::strtoull(v, nullptr, 10) : 0;
     return k > 1 ? k : 1;
+}
+
+bool linhaDestaCorrida(std::uint64_t k)
+{
+    const std::uint64_t amostra = passoDaAmostra();
+    if (k % amostra != 0)
+        return false;
+    std::uint64_t p = 1, n = 1;
+    if (const char* v = std::getenv("ZARV_PARTE")) {
+        char* fim = nullptr;
+        p = std::strtoull(v, &fim, 10);
+        n = fim && *fim == '/' ? std::strtoull(fim + 1, nullptr, 10) : 0;
+        if (n == 0 || p == 0 || p > n) {
+            std::fprintf(stderr, "ZARV_PARTE=%s: p/n with 1 <= p <= n\n", v);
+            std::abort();
+        }
+    }
+    return (k / amostra) % n == p - 1;
 }
 
 std::uint64_t casosDaAmostra(std::uint64_t casos)

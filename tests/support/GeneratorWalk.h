@@ -107,4 +107,10 @@ std::uint64_t casosDaAmostra(std::uint64_t casos);
 // sanitizers alone.
 std::uint64_t passoDaAmostra();
 
+// Whether the generator's row of index k (counted over all its rows) is
+// walked in this run: the first of every ZARV_AMOSTRA rows (the sample
+// above), and of those the p-th of every n where ZARV_PARTE=p/n (a long
+// generator split into CTest entries).
+bool linhaDestaCorrida(std::uint64_t k);
+
 } // namespace zarv::test::roteiros

@@ -658,12 +658,12 @@ private slots:
             {Volta::DepoisDeNovo, "after New"},
             {Volta::DepoisDeAbrir, "after Open"},
         };
-        // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows.
-        const std::uint64_t amostra = test::roteiros::passoDaAmostra();
+        // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows;
+        // CTest's entries take their part (ZARV_PARTE).
         std::uint64_t linha = 0;
         for (const Modulo& m : modulosDaBarra())
             for (const auto& [v, nomeVolta] : voltas)
-                if (linha++ % amostra == 0)
+                if (test::roteiros::linhaDestaCorrida(linha++))
                     QTest::newRow(qPrintable(QString("%1, %2").arg(m.nome, nomeVolta)))
                     << p(m.walk) << p(m.outro) << QString(m.arquivo) << QString(m.chave) << static_cast<int>(v);
     }

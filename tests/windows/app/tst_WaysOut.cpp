@@ -624,19 +624,11 @@ private slots:
         // The button of "another module's button" (-1: the other module's).
         QTest::addColumn<int>("alvo");
         // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows.
-        const std::uint64_t amostra = test::roteiros::passoDaAmostra();
         std::uint64_t linha = 0;
-        // ZARV_MODULO=<module>: that module's rows only; ZARV_PARTE=p/n: the
-        // p-th of every n of them (CTest's entries of the module).
+        // ZARV_MODULO=<module>: that module's rows only (CTest's entries of the
+        // module, each a part of them: ZARV_PARTE, linhaDestaCorrida).
         const QString so = qEnvironmentVariable("ZARV_MODULO");
-        const QStringList parte = qEnvironmentVariable("ZARV_PARTE", "1/1").split('/');
-        const std::uint64_t partes = parte.size() == 2 ? std::max(1, parte[1].toInt()) : 1;
-        const std::uint64_t minha = parte.size() == 2 ? std::max(1, parte[0].toInt()) - 1 : 0;
-        QVERIFY2(minha < partes, "ZARV_PARTE: p/n with 1 <= p <= n");
-        const auto toma = [&] {
-            const std::uint64_t k = linha++;
-            return k % amostra == 0 && (k / amostra) % partes == minha;
-        };
+        const auto toma = [&] { return test::roteiros::linhaDestaCorrida(linha++); };
         bool achou = false;
         for (std::size_t i = 0; i < modulos().size(); ++i) {
             if (!so.isEmpty() && so != QString(modulos()[i].nome))
