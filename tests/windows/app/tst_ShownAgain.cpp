@@ -744,8 +744,9 @@ void escolheAa(modulos::Ambiente& a)
 //   the arrangement's first pattern; "tol" and the modules without patterns
 //   leave it. An opened file gives its own (slot 292). The scale and the
 //   arrangement are slots of the module's record (294, 295, 293), kept with
-//   it; a program just started offers the defaults (scale by the module and
-//   quality, 2:1 being 6).
+//   it; a program just started offers the defaults (the arrangement "none"
+//   or "normal", the scale by module and quality: 4:1, position 7, for
+//   these pairs, where the walk chose 2:1, position 6).
 // - the "Aa" series picked by hand in the tolerance results belongs to
 //   the calculation: a module start forgets it (the grade then follows the
 //   new pair's quality, as the opening's default), an opened file gives its
