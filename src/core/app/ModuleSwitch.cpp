@@ -65,12 +65,15 @@ void aplicaReset(const LinhaModulo& m)
 // for the next run, a flag) reaches the new one. What belongs to the
 // session stays: the folders and setup lines, the appearance, the angle
 // units, the module options, the module keys, the open-calculation and
-// unsaved flags, the help topic, the report identification and the pattern
-// scale (reset by the rows that ask for it). The project record the module
-// left is kept as that module's previous values; the new module's dialogs
-// offer its own (`dono`: the module the record in hand belongs to), none of
-// the module left (but the analysis' helix angle, below). None counts as
-// written by the new calculation.
+// unsaved flags, the help topic, the report identification, and the
+// involute pattern chosen with its scale (the engineer's choice of
+// standard: reset only by the rows that ask for it, so "tol", which resets
+// none, offers the pattern chosen last; the patterns applied to the wheels
+// are the calculation's own, printed on its sheet, and start afresh). The
+// project record the module left is kept as that module's previous values;
+// the new module's dialogs offer its own (`dono`: the module the record in
+// hand belongs to), none of the module left (but the analysis' helix angle,
+// below). None counts as written by the new calculation.
 void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
 {
     const UnidadesAngulos unidades = gUnidAng;
@@ -80,6 +83,7 @@ void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
     const PerfilReferencia perfil = gPerfilRef;
     const uint8_t tipoVariador = gDadosJogo.gTipoVariador;
     const float escalaPadrao = gDadosTol.gEscalaPadraoY;
+    const uint8_t padraoAtual = gDadosTol.gPadraoEvAtual;
     const std::string modulo = gModulo;
     // One record serves every module, and the modules write the same slots
     // with values of their own meaning and unit (slot 4: a thickness
@@ -120,6 +124,7 @@ void sEstadoLimpoModulo(const std::string& dono, const std::string& alvo)
     gPerfilRef.gSobremetal = perfil.gSobremetal;
     gDadosJogo.gTipoVariador = tipoVariador;
     gDadosTol.gEscalaPadraoY = escalaPadrao;
+    gDadosTol.gPadraoEvAtual = padraoAtual;
     gModulo = modulo;
     if (const auto k = anteriores.find(alvo); k != anteriores.end())
         gDadosProjeto = k->second;

@@ -271,6 +271,21 @@ TEST_F(ModuleSwitch, ResetsOfTheInvolutePatternAndTheGearTrainSlots)
     EXPECT_EQ(gDadosTol.gPadraoEvAplicado1, 7);
     EXPECT_TRUE(gDadosProjeto[327].empty());
     EXPECT_EQ(gDadosTol.gEscalaPadraoY, 4);  // nothing was open: no Yes, no reset of the scale
+    // The tolerances reset none of them: the pattern chosen last stays
+    // offered, also over a calculation left after Yes (the scale goes back);
+    // the patterns applied are the calculation's own, printed on its sheet,
+    // and start afresh.
+    gDadosTol.gPadraoEvAtual = 4;
+    gDadosTol.gPadraoEvAplicado1 = 4;
+    gDadosTol.gPadraoEvAplicado2 = 1;
+    gEstado.gCalculoAberto = -1;
+    env.messages->answers = {Answer::Yes};
+    click(29);
+    EXPECT_EQ(gModulo, "tol");
+    EXPECT_EQ(gDadosTol.gPadraoEvAtual, 4);
+    EXPECT_EQ(gDadosTol.gPadraoEvAplicado1, 0);
+    EXPECT_EQ(gDadosTol.gPadraoEvAplicado2, 0);
+    EXPECT_EQ(gDadosTol.gEscalaPadraoY, 0);
 }
 
 TEST_F(ModuleSwitch, JdrWithNothingOpenLetsTheNextModuleAskNothing)

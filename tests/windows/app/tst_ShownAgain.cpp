@@ -16,16 +16,21 @@
 // Beside them: each module walked from a program just started, where no
 // dialog has a value of the user's to offer; and each option menu or
 // configuration window that keeps a choice, its module started again after
-// its walk in each of the ways back, showing the choice the walk made.
+// its walk in each of the ways back, showing the choice the walk made; and
+// each window reached through a result that keeps one (the involute pattern,
+// the centre-distance series of the tolerance results, the variator's pair
+// menu), brought back in each way.
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -73,7 +78,8 @@ enum class Volta : int {
     OutroModulo,   // another module walked, then this one again
     DepoisDeNovo,  // New, then this one again
     DepoisDeAbrir,  // saved and opened in a fresh program
-    ProgramaNovo   // a program started afresh (its setup files kept), then this module
+    ProgramaNovo,  // a program started afresh (its setup files kept), then this module
+    NoOutroModulo  // another module started and walked, its window opened there
 };
 
 // The input dialog on screen (the active one when several are), null when none.
@@ -471,6 +477,12 @@ QString mostrado(Window* w, const std::vector<const char*>& mostra)
             const QStringList partes = nome.split('#');
             QCheckBox* k = w->check(partes[0], partes.size() > 1 ? partes[1].toInt() : -1);
             l << nome + (k ? (k->isChecked() ? "=1" : "=0") : "=missing");
+        } else if (nome.startsWith("lst")) {
+            QListWidget* k = w->list(nome);
+            l << nome + "=" + (k ? QString::number(k->currentRow()) : QString("missing"));
+        } else if (nome.startsWith("brh")) {
+            auto* b = w->ctl<QSlider>(nome);
+            l << nome + "=" + (b ? QString::number(b->value()) : QString("missing"));
         } else if (nome.startsWith("cmd")) {
             QPushButton* b = w->button(nome);
             l << nome + (b ? (b->isEnabled() ? "=on" : "=off") : "=missing");
@@ -601,6 +613,230 @@ const std::vector<Configuracao>& configuracoesGuardadas()
     return lista;
 }
 
+// The pattern window of the result in hand, by its "Padrões": the tolerance
+// module's own result, or the deviation tab of the result selector. The
+// relief window's choice is read as it comes up, then the tip relief (of both
+// wheels, of the one wheel in the tolerances) confirmed: the pattern window
+// active, with patterns 1 and 4 to choose from.
+QString abrePadroes()
+{
+    if (Window* s = test::janela("frmSelecaoRes"); s && s->isVisible())
+        modulos::aba("optResDes");
+    Window* r = test::janela("frmResTol");
+    if (!r || !r->isVisible())
+        r = test::janela("frmResultDes");
+    if (!r || !r->isVisible()) {
+        QTest::qFail(qPrintable("no deviation window shown; shown: " + test::janelasMostradas()), __FILE__, __LINE__);
+        return {};
+    }
+    test::ativa(qPrintable(r->objectName()));
+    test::clica(r->button("cmdPadroes"));
+    test::esvazia();
+    test::ativa("frmAlivios");
+    Window* alivios = test::janela("frmAlivios");
+    if (!alivios || !alivios->isVisible()) {
+        QTest::qFail("frmAlivios not shown", __FILE__, __LINE__);
+        return {};
+    }
+    const QString visto = mostrado(alivios, {"optAlivio"});
+    test::clica(alivios->option("optAlivio", 2));
+    test::clica(alivios->button("cmdAliviosOk"));
+    test::esvazia();
+    test::ativa("frmPadraoEv");
+    return visto;
+}
+// Pattern 4 and the vertical scale 6 (2:1), kept by "&OK".
+void escolhePadrao(modulos::Ambiente& a)
+{
+    Window* p = test::janela("frmPadraoEv");
+    QVERIFY2(p && p->isVisible(), "frmPadraoEv");
+    test::clica(p->option("optPadrao", 4));
+    auto* barra = p->ctl<QSlider>("brhY");
+    barra->setFocus();
+    barra->setValue(6);
+    test::clica(p->button("cmdPadraoOk"));
+    test::esvazia();
+    a.semMensagens("frmPadraoEv");
+    QVERIFY(!test::janela("frmPadraoEv"));
+}
+
+// The variator's pair menu from its solution table: the solution in the
+// middle processed and clicked, "&Cálculo completo do par".
+QString abrePares()
+{
+    test::trens::processaEEscolheSolucao();
+    if (QTest::currentTestFailed())
+        return {};
+    test::clica(test::janela("frmResJDR5")->button("cmdCalcComp"));
+    test::esvazia();
+    test::ativa("frmPar7");
+    return {};
+}
+// Pair 2, end relief, function group T, test group C, protuberance; then
+// the pair's steps to its geometry.
+void escolhePar(modulos::Ambiente& a)
+{
+    Window* m = test::janela("frmPar7");
+    QVERIFY2(m && m->isVisible(), "frmPar7");
+    test::clica(m->option("optPar7", 1));
+    test::clica(m->option("optmodifhelice", 2));
+    test::clica(m->option("optgrf", 1));
+    test::clica(m->option("optgre", 2));
+    test::clica(m->check("chkProtuber"));
+    test::clica(m->button("cmdPar7Ok"));
+    test::esvazia();
+    a.semMensagens("frmPar7");
+    test::trens::confirmaPassosDoPar(a.env);
+}
+// The variator in hand back to its table: the last centre distance of its
+// data box ("2x2x3": step 15) confirmed again.
+void voltaAosPares(modulos::Ambiente& a)
+{
+    DataBoxWindow* caixa = caixaMostrada();
+    QVERIFY2(caixa, qPrintable("no data box shown; shown: " + test::janelasMostradas()));
+    QPushButton* b = caixa->button("cmdJDRAltera", 15);
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(caixa->objectName() + ": step 15"));
+    test::clica(b);
+    test::esvazia();
+    test::trens::responde("frmDistC", "110");
+    test::esvazia();
+    a.semMensagens("frmDistC");
+}
+void nada(modulos::Ambiente&) {}
+
+// The tolerance tab of the result selector opened again (from another tab
+// when it is the one in hand).
+QString abreTolerancias()
+{
+    Window* s = test::janela("frmSelecaoRes");
+    if (!s || !s->isVisible()) {
+        QTest::qFail(qPrintable("no result selector shown; shown: " + test::janelasMostradas()), __FILE__, __LINE__);
+        return {};
+    }
+    if (s->option("optResTol")->isChecked())
+        modulos::aba("optResGeo");
+    modulos::aba("optResTol");
+    test::ativa("frmResultTol");
+    return {};
+}
+// The last grade of the "Aa" series clicked.
+void escolheAa(modulos::Ambiente& a)
+{
+    Window* t = test::janela("frmResultTol");
+    QVERIFY2(t && t->isVisible(), "frmResultTol");
+    QListWidget* l = t->list("lstAa");
+    QVERIFY(l && l->count() == 4);
+    test::clica(l->viewport(), l->visualItemRect(l->item(3)).center());
+    test::esvazia();
+    QCOMPARE(l->currentRow(), 3);
+    a.semMensagens("frmResultTol");
+}
+
+// Windows whose choice lies in the program's state, the project record or a
+// setup file, reached through a result: the module walked (`passeio`), the
+// window opened (`abre`, which gives what a window before it showed) and the
+// choice made (`escolhe`); brought back from the calculation in hand
+// (`pelaCalculo`, then `abre`) or from its module walked again. What each
+// way back shows, as the program's design has it:
+// - the involute pattern (`gPadraoEvAtual`) is the engineer's choice of
+//   standard, kept for the run; the module starts of "ccc" and "cgc" set it
+//   to 0, those of "agm" and "jdr" to 7 (none), so there the window offers
+//   the arrangement's first pattern; "tol" and the modules without patterns
+//   leave it. An opened file gives its own (slot 292). The scale and the
+//   arrangement are slots of the module's record (294, 295, 293), kept with
+//   it; a program just started offers the defaults (the arrangement "none"
+//   or "normal", the scale by module and quality: 4:1, position 7, for
+//   these pairs, where the walk chose 2:1, position 6).
+// - the "Aa" series picked by hand in the tolerance results belongs to
+//   the calculation: a module start forgets it (the grade then follows the
+//   new pair's quality, as the opening's default), an opened file gives its
+//   own (slot 288).
+// - the pair menu opens with its first pair and the options of
+//   "ArqSetupJDR5.txt", whatever way it comes back.
+struct Reaberta {
+    const char* nome;
+    modulos::Passeio passeio;
+    modulos::Passeio outro;  // walked between (NoOutroModulo: the module whose window is opened)
+    const char* arquivo;
+    const char* chave;       // its key (NoOutroModulo: the key of `outro`)
+    QString (*abre)();
+    void (*escolhe)(modulos::Ambiente&);
+    void (*pelaCalculo)(modulos::Ambiente&);
+    const char* janela;
+    std::vector<const char*> mostra;
+    std::vector<std::pair<Volta, const char*>> vistas;
+};
+const std::vector<Reaberta>& reabertas()
+{
+    static const std::vector<Reaberta> lista = {
+        {"involute pattern, tolerances", modulos::tolerancias, modulos::distCen, "tolerancias.tol", "tol",
+         abrePadroes, escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
+         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::OutroModulo, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::ProgramaNovo, "optAlivio=1 optPadrao=1 brhY=7"}}},
+        {"involute pattern, complete geometry", modulos::parCGC, modulos::capacidade, "par.cgc", "cgc", abrePadroes,
+         escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
+         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+        {"involute pattern, load capacity", modulos::capacidade, modulos::parCGC, "capacidade.prj", "ccc",
+         abrePadroes, escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
+         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+        {"involute pattern, analysis", modulos::analise, modulos::parCGC, "analise.agm", "agm", abrePadroes,
+         escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
+         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+        {"involute pattern, gear trains", modulos::relacaoEDistancia, modulos::parCGC, "relacao.jdr", "jdr",
+         abrePadroes, escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
+         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
+          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
+          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+        // The pattern chosen in one module, the window opened in the next.
+        {"involute pattern of the complete geometry", modulos::parCGC, modulos::tolerancias, nullptr, "tol",
+         abrePadroes, escolhePadrao, nada, "frmPadraoEv", {"optPadrao"},
+         {{Volta::NoOutroModulo, "optAlivio=1 optPadrao=4"}}},
+        {"involute pattern of the tolerances", modulos::tolerancias, modulos::parCGC, nullptr, "cgc", abrePadroes,
+         escolhePadrao, nada, "frmPadraoEv", {"optPadrao"}, {{Volta::NoOutroModulo, "optAlivio=6 optPadrao=1"}}},
+        {"involute pattern of the tolerances", modulos::tolerancias, modulos::analise, nullptr, "agm", abrePadroes,
+         escolhePadrao, nada, "frmPadraoEv", {"optPadrao"}, {{Volta::NoOutroModulo, "optAlivio=6 optPadrao=1"}}},
+        {"centre-distance series, complete geometry", modulos::parCGC, modulos::capacidade, "par.cgc", "cgc",
+         abreTolerancias, escolheAa, nada, "frmResultTol", {"lstAa"},
+         {{Volta::MesmoModulo, "lstAa=3"},
+          {Volta::OutroModulo, "lstAa=1"},
+          {Volta::DepoisDeNovo, "lstAa=1"},
+          {Volta::DepoisDeAbrir, "lstAa=3"},
+          {Volta::ProgramaNovo, "lstAa=1"}}},
+        {"centre-distance series, load capacity", modulos::capacidade, modulos::parCGC, "capacidade.prj", "ccc",
+         abreTolerancias, escolheAa, nada, "frmResultTol", {"lstAa"},
+         {{Volta::MesmoModulo, "lstAa=3"},
+          {Volta::OutroModulo, "lstAa=1"},
+          {Volta::DepoisDeNovo, "lstAa=1"},
+          {Volta::DepoisDeAbrir, "lstAa=3"},
+          {Volta::ProgramaNovo, "lstAa=1"}}},
+        {"variator pair menu", modulos::variador, modulos::parCGC, "variador.jdr", "jdr", abrePares, escolhePar,
+         voltaAosPares, "frmPar7", {"optPar7", "optmodifhelice", "optgrf", "optgre", "chkProtuber"},
+         {{Volta::MesmoModulo, "optPar7=0 optmodifhelice=2 optgrf=1 optgre=2 chkProtuber=1"},
+          {Volta::OutroModulo, "optPar7=0 optmodifhelice=2 optgrf=1 optgre=2 chkProtuber=1"},
+          {Volta::DepoisDeNovo, "optPar7=0 optmodifhelice=2 optgrf=1 optgre=2 chkProtuber=1"},
+          {Volta::DepoisDeAbrir, "optPar7=0 optmodifhelice=2 optgrf=1 optgre=2 chkProtuber=1"},
+          {Volta::ProgramaNovo, "optPar7=0 optmodifhelice=2 optgrf=1 optgre=2 chkProtuber=1"}}},
+    };
+    return lista;
+}
+
 } // namespace
 
 class ShownAgainTest : public QObject {
@@ -685,6 +921,7 @@ private slots:
         case Volta::SegundoCampoPrimeiro:
         case Volta::DepoisDeVoltar:
         case Volta::ProgramaNovo:
+        case Volta::NoOutroModulo:
             break;
         case Volta::OutroModulo:
             modulos::gOutrosValores = true;
@@ -899,6 +1136,81 @@ private slots:
         const bool mantida = v != Volta::ProgramaNovo || c.guarda == Guarda::Arquivo;
         const char* esperado = v == Volta::DepoisDeVoltar ? c.aposVoltar : mantida ? c.feita : c.inicial;
         QCOMPARE(mostrado(w, c.mostra), QString(esperado));
+    }
+
+    // A window reached through a result, its choice made, brought back in
+    // each way: what it shows against where the choice is kept.
+    void choiceThroughAResultShownAgain_data()
+    {
+        QTest::addColumn<int>("janela");
+        QTest::addColumn<int>("vista");
+        const std::pair<Volta, const char*> voltas[] = {
+            {Volta::MesmoModulo, "next visit"},
+            {Volta::OutroModulo, "after another module and back"},
+            {Volta::DepoisDeNovo, "after New"},
+            {Volta::DepoisDeAbrir, "after Open"},
+            {Volta::ProgramaNovo, "from a program just started"},
+            {Volta::NoOutroModulo, "then opened in"},
+        };
+        std::uint64_t linha = 0;
+        for (std::size_t i = 0; i < reabertas().size(); ++i) {
+            const Reaberta& r = reabertas()[i];
+            for (std::size_t k = 0; k < r.vistas.size(); ++k) {
+                const auto* nome = std::find_if(std::begin(voltas), std::end(voltas),
+                                                [&](const auto& v) { return v.first == r.vistas[k].first; });
+                QString linhaNome = QString("%1 (%2), %3").arg(r.nome, r.janela, nome->second);
+                if (r.vistas[k].first == Volta::NoOutroModulo)
+                    linhaNome += QString(" \"%1\"").arg(r.chave);
+                if (test::roteiros::linhaDestaCorrida(linha++))
+                    QTest::newRow(qPrintable(linhaNome)) << static_cast<int>(i) << static_cast<int>(k);
+            }
+        }
+    }
+    void choiceThroughAResultShownAgain()
+    {
+        QFETCH(int, janela);
+        QFETCH(int, vista);
+        const Reaberta& r = reabertas()[static_cast<std::size_t>(janela)];
+        const auto& [v, esperado] = r.vistas[static_cast<std::size_t>(vista)];
+        test::modulos::programaNovo();
+        modulos::Ambiente a{*env_};
+        r.passeio(a);
+        if (QTest::currentTestFailed())
+            return;
+        r.abre();
+        if (QTest::currentTestFailed())
+            return;
+        r.escolhe(a);
+        if (QTest::currentTestFailed())
+            return;
+        env_->messages->shown.clear();
+        switch (v) {
+        case Volta::ProgramaNovo:
+            test::modulos::programaNovo();
+            break;
+        case Volta::NoOutroModulo:
+            break;
+        default:
+            vaiEVolta(v, a, r.outro, r.arquivo, r.chave);
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        env_->messages->shown.clear();
+        if (v == Volta::MesmoModulo || v == Volta::DepoisDeAbrir)
+            r.pelaCalculo(a);
+        else
+            (v == Volta::NoOutroModulo ? r.outro : r.passeio)(a);
+        if (QTest::currentTestFailed())
+            return;
+        const QString antes = r.abre();
+        if (QTest::currentTestFailed())
+            return;
+        Window* w = test::janela(r.janela);
+        QVERIFY2(w && w->isVisible(),
+                 qPrintable(QString("%1 not shown; shown: %2").arg(r.janela, test::janelasMostradas())));
+        const QString visto = mostrado(w, r.mostra);
+        QCOMPARE(antes.isEmpty() ? visto : antes + " " + visto, QString(esperado));
     }
 };
 
