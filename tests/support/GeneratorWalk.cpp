@@ -237,11 +237,8 @@ std::uint64_t passoDaAmostra()
     return k > 1 ? k : 1;
 }
 
-bool linhaDestaCorrida(std::uint64_t k)
+bool linhaDaParte(std::uint64_t k)
 {
-    const std::uint64_t amostra = passoDaAmostra();
-    if (k % amostra != 0)
-        return false;
     std::uint64_t p = 1, n = 1;
     if (const char* v = std::getenv("ZARV_PARTE")) {
         char* fim = nullptr;
@@ -252,7 +249,13 @@ bool linhaDestaCorrida(std::uint64_t k)
             std::abort();
         }
     }
-    return (k / amostra) % n == p - 1;
+    return k % n == p - 1;
+}
+
+bool linhaDestaCorrida(std::uint64_t k)
+{
+    const std::uint64_t amostra = passoDaAmostra();
+    return k % amostra == 0 && linhaDaParte(k / amostra);
 }
 
 std::uint64_t casosDaAmostra(std::uint64_t casos)

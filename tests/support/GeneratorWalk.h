@@ -107,10 +107,14 @@ std::uint64_t casosDaAmostra(std::uint64_t casos);
 // sanitizers alone.
 std::uint64_t passoDaAmostra();
 
+// Whether the row of index k of a long test function is walked in this
+// run: the p-th of every n where ZARV_PARTE=p/n (the function split into n
+// CTest entries), every row when it is not set.
+bool linhaDaParte(std::uint64_t k);
+
 // Whether the generator's row of index k (counted over all its rows) is
 // walked in this run: the first of every ZARV_AMOSTRA rows (the sample
-// above), and of those the p-th of every n where ZARV_PARTE=p/n (a long
-// generator split into CTest entries).
+// above), and of those the ones of this part (`linhaDaParte`).
 bool linhaDestaCorrida(std::uint64_t k);
 
 } // namespace zarv::test::roteiros

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QMetaMethod>
 #include <QtTest/QtTest>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -117,6 +119,36 @@ int executa(QObject* teste, std::vector<char*> args)
     return status;
 }
 
+// The test functions of `t` but those ZARV_SEM_FUNCOES names (a comma
+// between two): the rest of a class some of whose functions run in CTest
+// entries of their own, in parts. Empty, with a message, where a name is
+// none of the class's functions or nothing is left.
+std::vector<QByteArray> funcoesRestantes(const QObject& t, const QByteArray& sem)
+{
+    const QList<QByteArray> fora = sem.split(',');
+    std::vector<QByteArray> todas, restantes;
+    const QMetaObject* mo = t.metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        const QByteArray nome = m.name();
+        if (m.methodType() != QMetaMethod::Slot || m.access() != QMetaMethod::Private || m.parameterCount() != 0 ||
+            nome.endsWith("_data") || nome == "init" || nome == "cleanup" || nome == "initTestCase" ||
+            nome == "cleanupTestCase")
+            continue;
+        todas.push_back(nome);
+        if (!fora.contains(nome))
+            restantes.push_back(nome);
+    }
+    for (const QByteArray& f : fora)
+        if (std::find(todas.begin(), todas.end(), f) == todas.end()) {
+            std::cerr << "ZARV_SEM_FUNCOES: " << mo->className() << " has no test function " << f.constData() << "\n";
+            return {};
+        }
+    if (restantes.empty())
+        std::cerr << "ZARV_SEM_FUNCOES: no test function of " << mo->className() << " is left\n";
+    return restantes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,6 +175,14 @@ int main(int argc, char** argv)
         std::unique_ptr<QObject> t(tests[argv[1]]());
         std::vector<char*> args{argv[0]};
         args.insert(args.end(), argv + 2, argv + argc);
+        std::vector<QByteArray> restantes;
+        if (const QByteArray sem = qgetenv("ZARV_SEM_FUNCOES"); !sem.isEmpty() && argc == 2) {
+            restantes = funcoesRestantes(*t, sem);
+            if (restantes.empty())
+                return 2;
+            for (QByteArray& f : restantes)
+                args.push_back(f.data());
+        }
         return executa(t.get(), args);
     }
     if (argc > 1) {

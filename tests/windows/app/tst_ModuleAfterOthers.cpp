@@ -19,8 +19,10 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
+#include "support/GeneratorWalk.h"
 #include "support/Recording.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
@@ -138,64 +141,75 @@ private slots:
     }
     void cleanup() { env_.reset(); }
 
+    // One row a module after three others; ZARV_PARTE gives a CTest entry
+    // its part of them.
     void sameSheetAsAFreshProgram_data()
     {
         QTest::addColumn<void*>("modulo");
         QTest::addColumn<QList<void*>>("antes");
         const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
-        QTest::newRow("epicyclic train after analysis, time, wheel")
-            << p(modulos::epicicloidal) << QList<void*>{p(modulos::analise), p(modulos::tempo), p(modulos::rodaHelicoidal)};
-        QTest::newRow("change gears after complete geometry, analysis, time")
-            << p(modulos::trocaDeEngrenagens) << QList<void*>{p(modulos::parCGC), p(modulos::analise), p(modulos::tempo)};
-        QTest::newRow("train 24/24/-72 after pair geometry, time, analysis")
-            << p(modulos::epicicloidal24) << QList<void*>{p(modulos::parCGC), p(modulos::tempo), p(modulos::analise)};
-        QTest::newRow("epicyclic train after time, analysis, epicyclic train")
-            << p(modulos::epicicloidal) << QList<void*>{p(modulos::tempo), p(modulos::analise), p(modulos::epicicloidal)};
-        QTest::newRow("complete geometry after epicyclic train, analysis, time")
-            << p(modulos::parCGC) << QList<void*>{p(modulos::epicicloidal), p(modulos::analise), p(modulos::tempo)};
-        QTest::newRow("analysis after epicyclic train, time, wheel")
-            << p(modulos::analise) << QList<void*>{p(modulos::epicicloidal), p(modulos::tempo), p(modulos::rodaHelicoidal)};
-        QTest::newRow("load capacity after complete geometry, backlash, analysis")
-            << p(modulos::capacidade) << QList<void*>{p(modulos::parCGC), p(modulos::jogo), p(modulos::analise)};
-        QTest::newRow("tolerances after complete geometry, load capacity, fit")
-            << p(modulos::tolerancias) << QList<void*>{p(modulos::parCGC), p(modulos::capacidade), p(modulos::ajuste)};
-        QTest::newRow("conjugate diameters after span, over balls, thickness")
-            << p(modulos::dce) << QList<void*>{p(modulos::dimW), p(modulos::dimM), p(modulos::espes)};
-        QTest::newRow("centre distance after complete geometry, profile shift, diameters")
-            << p(modulos::distCen) << QList<void*>{p(modulos::parCGC), p(modulos::deslPerfil), p(modulos::diametros)};
-        QTest::newRow("diameters after complete geometry, centre distance, angles")
-            << p(modulos::diametros) << QList<void*>{p(modulos::parCGC), p(modulos::distCen), p(modulos::angulos)};
-        QTest::newRow("angles after centre distance, profile shift, complete geometry")
-            << p(modulos::angulos) << QList<void*>{p(modulos::distCen), p(modulos::deslPerfil), p(modulos::parCGC)};
-        QTest::newRow("profile shift after complete geometry, centre distance, thickness")
-            << p(modulos::deslPerfil) << QList<void*>{p(modulos::parCGC), p(modulos::distCen), p(modulos::espes)};
-        QTest::newRow("profile shift from a thickness after thickness, span, complete geometry")
-            << p(modulos::deslPerfilEspessura) << QList<void*>{p(modulos::espes), p(modulos::dimW), p(modulos::parCGC)};
-        QTest::newRow("contact ratio after complete geometry, load capacity, backlash")
-            << p(modulos::recobrim) << QList<void*>{p(modulos::parCGC), p(modulos::capacidade), p(modulos::jogo)};
+        std::uint64_t i = 0;
+        const auto linha = [&](const char* nome, modulos::Passeio modulo, std::initializer_list<modulos::Passeio> antes) {
+            if (!test::roteiros::linhaDaParte(i++))
+                return;
+            QList<void*> l;
+            for (modulos::Passeio f : antes)
+                l << p(f);
+            QTest::newRow(nome) << p(modulo) << l;
+        };
+        linha("epicyclic train after analysis, time, wheel", modulos::epicicloidal,
+              {modulos::analise, modulos::tempo, modulos::rodaHelicoidal});
+        linha("change gears after complete geometry, analysis, time", modulos::trocaDeEngrenagens,
+              {modulos::parCGC, modulos::analise, modulos::tempo});
+        linha("train 24/24/-72 after pair geometry, time, analysis", modulos::epicicloidal24,
+              {modulos::parCGC, modulos::tempo, modulos::analise});
+        linha("epicyclic train after time, analysis, epicyclic train", modulos::epicicloidal,
+              {modulos::tempo, modulos::analise, modulos::epicicloidal});
+        linha("complete geometry after epicyclic train, analysis, time", modulos::parCGC,
+              {modulos::epicicloidal, modulos::analise, modulos::tempo});
+        linha("analysis after epicyclic train, time, wheel", modulos::analise,
+              {modulos::epicicloidal, modulos::tempo, modulos::rodaHelicoidal});
+        linha("load capacity after complete geometry, backlash, analysis", modulos::capacidade,
+              {modulos::parCGC, modulos::jogo, modulos::analise});
+        linha("tolerances after complete geometry, load capacity, fit", modulos::tolerancias,
+              {modulos::parCGC, modulos::capacidade, modulos::ajuste});
+        linha("conjugate diameters after span, over balls, thickness", modulos::dce,
+              {modulos::dimW, modulos::dimM, modulos::espes});
+        linha("centre distance after complete geometry, profile shift, diameters", modulos::distCen,
+              {modulos::parCGC, modulos::deslPerfil, modulos::diametros});
+        linha("diameters after complete geometry, centre distance, angles", modulos::diametros,
+              {modulos::parCGC, modulos::distCen, modulos::angulos});
+        linha("angles after centre distance, profile shift, complete geometry", modulos::angulos,
+              {modulos::distCen, modulos::deslPerfil, modulos::parCGC});
+        linha("profile shift after complete geometry, centre distance, thickness", modulos::deslPerfil,
+              {modulos::parCGC, modulos::distCen, modulos::espes});
+        linha("profile shift from a thickness after thickness, span, complete geometry", modulos::deslPerfilEspessura,
+              {modulos::espes, modulos::dimW, modulos::parCGC});
+        linha("contact ratio after complete geometry, load capacity, backlash", modulos::recobrim,
+              {modulos::parCGC, modulos::capacidade, modulos::jogo});
         // The hobbing's teeth box of one wheel chooses equal wheels for itself.
-        QTest::newRow("contact ratio after complete geometry, analysis, hobbing time")
-            << p(modulos::recobrim) << QList<void*>{p(modulos::parCGC), p(modulos::analise), p(modulos::tempo)};
-        QTest::newRow("fit after load capacity, backlash, tolerances")
-            << p(modulos::ajuste) << QList<void*>{p(modulos::capacidade), p(modulos::jogo), p(modulos::tolerancias)};
-        QTest::newRow("backlash after load capacity, fit, tolerances")
-            << p(modulos::jogo) << QList<void*>{p(modulos::capacidade), p(modulos::ajuste), p(modulos::tolerancias)};
-        QTest::newRow("thickness after span, over balls, complete geometry")
-            << p(modulos::espes) << QList<void*>{p(modulos::dimW), p(modulos::dimM), p(modulos::parCGC)};
-        QTest::newRow("span after over balls, thickness, analysis")
-            << p(modulos::dimW) << QList<void*>{p(modulos::dimM), p(modulos::espes), p(modulos::analise)};
-        QTest::newRow("over balls after span, thickness, conjugate diameters")
-            << p(modulos::dimM) << QList<void*>{p(modulos::dimW), p(modulos::espes), p(modulos::dce)};
-        QTest::newRow("drawing after involutometry, time, complete geometry")
-            << p(modulos::desenho) << QList<void*>{p(modulos::involutometria), p(modulos::tempo), p(modulos::parCGC)};
-        QTest::newRow("machining time after drawing, involutometry, epicyclic train")
-            << p(modulos::tempo) << QList<void*>{p(modulos::desenho), p(modulos::involutometria), p(modulos::epicicloidal)};
-        QTest::newRow("involutometry after drawing, time, complete geometry")
-            << p(modulos::involutometria) << QList<void*>{p(modulos::desenho), p(modulos::tempo), p(modulos::parCGC)};
-        QTest::newRow("backlash after tolerances, fit, complete geometry, families accepted")
-            << p(modulos::jogo) << QList<void*>{p(modulos::toleranciasFamilia), p(modulos::ajuste), p(modulos::parCGCFamilia)};
-        QTest::newRow("complete geometry with a family after tolerances with one, fit, backlash")
-            << p(modulos::parCGCFamilia) << QList<void*>{p(modulos::toleranciasFamilia), p(modulos::ajuste), p(modulos::jogo)};
+        linha("contact ratio after complete geometry, analysis, hobbing time", modulos::recobrim,
+              {modulos::parCGC, modulos::analise, modulos::tempo});
+        linha("fit after load capacity, backlash, tolerances", modulos::ajuste,
+              {modulos::capacidade, modulos::jogo, modulos::tolerancias});
+        linha("backlash after load capacity, fit, tolerances", modulos::jogo,
+              {modulos::capacidade, modulos::ajuste, modulos::tolerancias});
+        linha("thickness after span, over balls, complete geometry", modulos::espes,
+              {modulos::dimW, modulos::dimM, modulos::parCGC});
+        linha("span after over balls, thickness, analysis", modulos::dimW,
+              {modulos::dimM, modulos::espes, modulos::analise});
+        linha("over balls after span, thickness, conjugate diameters", modulos::dimM,
+              {modulos::dimW, modulos::espes, modulos::dce});
+        linha("drawing after involutometry, time, complete geometry", modulos::desenho,
+              {modulos::involutometria, modulos::tempo, modulos::parCGC});
+        linha("machining time after drawing, involutometry, epicyclic train", modulos::tempo,
+              {modulos::desenho, modulos::involutometria, modulos::epicicloidal});
+        linha("involutometry after drawing, time, complete geometry", modulos::involutometria,
+              {modulos::desenho, modulos::tempo, modulos::parCGC});
+        linha("backlash after tolerances, fit, complete geometry, families accepted", modulos::jogo,
+              {modulos::toleranciasFamilia, modulos::ajuste, modulos::parCGCFamilia});
+        linha("complete geometry with a family after tolerances with one, fit, backlash", modulos::parCGCFamilia,
+              {modulos::toleranciasFamilia, modulos::ajuste, modulos::jogo});
     }
     void sameSheetAsAFreshProgram()
     {

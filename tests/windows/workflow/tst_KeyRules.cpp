@@ -22,6 +22,7 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -33,6 +34,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/KeyRules.h"
+#include "support/GeneratorWalk.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
@@ -930,12 +932,15 @@ private slots:
             QVERIFY2(nomes.contains(it->first), qPrintable(it->first));
     }
 
-    // Every state, every key, in every input dialog.
+    // Every state, every key, in every input dialog: a row a dialog
+    // (ZARV_PARTE gives a CTest entry its part of them).
     void everyDialogEveryStateEveryKey_data()
     {
         QTest::addColumn<QString>("dialogo");
+        std::uint64_t i = 0;
         for (const QString& n : dialogosDoRegistro())
-            QTest::newRow(n.toUtf8().constData()) << n;
+            if (test::roteiros::linhaDaParte(i++))
+                QTest::newRow(n.toUtf8().constData()) << n;
     }
     void everyDialogEveryStateEveryKey()
     {
