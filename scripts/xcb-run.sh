@@ -7,6 +7,8 @@
 # Each call has its own server, so tests run in parallel never take each
 # other's focus.
 set -euo pipefail
+# Whatever ends this script early says so (a test entry that fails says why).
+trap 'echo "xcb-run: \"$BASH_COMMAND\" failed (status $?, line $LINENO)" >&2' ERR
 for tool in Xvfb openbox xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "xcb-run: $tool is not installed (Debian packages xvfb, openbox, x11-utils)" >&2; exit 2; }
 done
@@ -59,8 +61,11 @@ start_display() {
   # 30 s under load).
   xmessage -name zarv-xcb-run -title zarv-xcb-run "" >"$work_dir/xmessage.log" 2>&1 &
   local probe_pid=$!
-  local ready=0 state
-  for _ in $(seq 1 200); do
+  # A minute at most: beside a second full run (a load of fifty on eight
+  # cores) a start takes seconds, not the fraction of a second of a quiet
+  # machine.
+  local ready=0 state begun=$SECONDS
+  while [ $((SECONDS - begun)) -lt 60 ]; do
     # (Read whole: grep -q leaving early would end xprop by a broken pipe.)
     state=$(xprop -name zarv-xcb-run WM_STATE 2>/dev/null || true)
     if [[ $state == *"window state"* ]]; then ready=1; break; fi
@@ -77,7 +82,10 @@ start_display() {
   kill "$probe_pid" 2>/dev/null || true
   wait "$probe_pid" 2>/dev/null || true
   [ "$ready" = 1 ] && return 0
-  kill -0 "$wm_pid" 2>/dev/null && echo "xcb-run: openbox did not manage a window on $DISPLAY" >&2
+  if kill -0 "$wm_pid" 2>/dev/null; then
+    echo "xcb-run: openbox did not manage a window on $DISPLAY within $((SECONDS - begun)) s; its output:" >&2
+    cat "$work_dir/openbox.log" >&2
+  fi
   return 1
 }
 
@@ -98,4 +106,6 @@ export QT_QPA_PLATFORM=xcb
 export QT_XCB_NO_MITSHM=1
 status=0
 "$@" || status=$?
+# A command ended by a signal prints nothing of its own.
+[ "$status" -gt 128 ] && echo "xcb-run: $1 ended by signal $((status - 128))" >&2
 exit "$status"
