@@ -766,6 +766,15 @@ struct Reaberta {
     std::vector<const char*> mostra;
     std::vector<std::pair<Volta, const char*>> vistas;
 };
+// The pattern window of a module whose start resets the pattern (ccc, cgc,
+// agm, jdr), the walk having chosen relief 2, pattern 4 and scale 6.
+const std::vector<std::pair<Volta, const char*>> padraoReposto = {
+    {Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
+    {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
+    {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
+    {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
+    {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}};
+
 const std::vector<Reaberta>& reabertas()
 {
     static const std::vector<Reaberta> lista = {
@@ -778,32 +787,16 @@ const std::vector<Reaberta>& reabertas()
           {Volta::ProgramaNovo, "optAlivio=1 optPadrao=1 brhY=7"}}},
         {"involute pattern, complete geometry", modulos::parCGC, modulos::capacidade, "par.cgc", "cgc", abrePadroes,
          escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
-         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+         padraoReposto},
         {"involute pattern, load capacity", modulos::capacidade, modulos::parCGC, "capacidade.prj", "ccc",
          abrePadroes, escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
-         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+         padraoReposto},
         {"involute pattern, analysis", modulos::analise, modulos::parCGC, "analise.agm", "agm", abrePadroes,
          escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
-         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+         padraoReposto},
         {"involute pattern, gear trains", modulos::relacaoEDistancia, modulos::parCGC, "relacao.jdr", "jdr",
          abrePadroes, escolhePadrao, nada, "frmPadraoEv", {"optPadrao", "brhY"},
-         {{Volta::MesmoModulo, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::OutroModulo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeNovo, "optAlivio=2 optPadrao=1 brhY=6"},
-          {Volta::DepoisDeAbrir, "optAlivio=2 optPadrao=4 brhY=6"},
-          {Volta::ProgramaNovo, "optAlivio=6 optPadrao=1 brhY=7"}}},
+         padraoReposto},
         // The pattern chosen in one module, the window opened in the next.
         {"involute pattern of the complete geometry", modulos::parCGC, modulos::tolerancias, nullptr, "tol",
          abrePadroes, escolhePadrao, nada, "frmPadraoEv", {"optPadrao"},
