@@ -82,6 +82,22 @@ enum class Volta : int {
     NoOutroModulo  // another module started and walked, its window opened there
 };
 
+// A way back as a row names it.
+const char* nomeDaVolta(Volta v)
+{
+    switch (v) {
+    case Volta::MesmoModulo: return "next visit";
+    case Volta::SegundoCampoPrimeiro: return "next visit, second field first";
+    case Volta::DepoisDeVoltar: return "after going back";
+    case Volta::OutroModulo: return "after another module and back";
+    case Volta::DepoisDeNovo: return "after New";
+    case Volta::DepoisDeAbrir: return "after Open";
+    case Volta::ProgramaNovo: return "from a program just started";
+    case Volta::NoOutroModulo: return "then opened in";
+    }
+    return "?";
+}
+
 // The input dialog on screen (the active one when several are), null when none.
 InputDialog* dialogoMostrado()
 {
@@ -879,21 +895,15 @@ private slots:
         QTest::addColumn<QString>("chave");
         QTest::addColumn<int>("volta");
         const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
-        const std::pair<Volta, const char*> voltas[] = {
-            {Volta::MesmoModulo, "next visit"},
-            {Volta::SegundoCampoPrimeiro, "next visit, second field first"},
-            {Volta::DepoisDeVoltar, "after going back"},
-            {Volta::OutroModulo, "after another module and back"},
-            {Volta::DepoisDeNovo, "after New"},
-            {Volta::DepoisDeAbrir, "after Open"},
-        };
+        const Volta voltas[] = {Volta::MesmoModulo, Volta::SegundoCampoPrimeiro, Volta::DepoisDeVoltar,
+                                Volta::OutroModulo,  Volta::DepoisDeNovo,          Volta::DepoisDeAbrir};
         // Under the sanitizers (ZARV_AMOSTRA=k) the first of every k rows;
         // CTest's entries take their part (ZARV_PARTE).
         std::uint64_t linha = 0;
         for (const Modulo& m : modulosDaBarra())
-            for (const auto& [v, nomeVolta] : voltas)
+            for (const Volta v : voltas)
                 if (test::roteiros::linhaDestaCorrida(linha++))
-                    QTest::newRow(qPrintable(QString("%1, %2").arg(m.nome, nomeVolta)))
+                    QTest::newRow(qPrintable(QString("%1, %2").arg(m.nome, nomeDaVolta(v))))
                     << p(m.walk) << p(m.outro) << QString(m.arquivo) << QString(m.chave) << static_cast<int>(v);
     }
     void previousShownIsWhatF9Takes()
@@ -983,18 +993,13 @@ private slots:
     {
         QTest::addColumn<int>("escolha");
         QTest::addColumn<int>("volta");
-        const std::pair<Volta, const char*> voltas[] = {
-            {Volta::MesmoModulo, "next visit"},
-            {Volta::OutroModulo, "after another module and back"},
-            {Volta::DepoisDeNovo, "after New"},
-            {Volta::DepoisDeAbrir, "after Open"},
-        };
+        const Volta voltas[] = {Volta::MesmoModulo, Volta::OutroModulo, Volta::DepoisDeNovo, Volta::DepoisDeAbrir};
         for (std::size_t i = 0; i < escolhasGuardadas().size(); ++i)
-            for (const auto& [v, nomeVolta] : voltas)
+            for (const Volta v : voltas)
                 QTest::newRow(qPrintable(QString("%1 (%2 %3), %4")
                                              .arg(escolhasGuardadas()[i].nome, escolhasGuardadas()[i].opcoes)
                                              .arg(escolhasGuardadas()[i].indice)
-                                             .arg(nomeVolta)))
+                                             .arg(nomeDaVolta(v))))
                     << static_cast<int>(i) << static_cast<int>(v);
     }
     void storedChoiceShownAgain()
@@ -1047,23 +1052,17 @@ private slots:
     {
         QTest::addColumn<int>("configuracao");
         QTest::addColumn<int>("volta");
-        const std::pair<Volta, const char*> voltas[] = {
-            {Volta::MesmoModulo, "next visit"},
-            {Volta::DepoisDeVoltar, "after a click and its back button"},
-            {Volta::OutroModulo, "after another module and back"},
-            {Volta::DepoisDeNovo, "after New"},
-            {Volta::DepoisDeAbrir, "after Open"},
-            {Volta::ProgramaNovo, "from a program just started"},
-        };
+        const Volta voltas[] = {Volta::MesmoModulo,  Volta::DepoisDeVoltar, Volta::OutroModulo,
+                                Volta::DepoisDeNovo, Volta::DepoisDeAbrir,  Volta::ProgramaNovo};
         const std::uint64_t amostra = test::roteiros::passoDaAmostra();
         std::uint64_t linha = 0;
         for (std::size_t i = 0; i < configuracoesGuardadas().size(); ++i) {
             const Configuracao& c = configuracoesGuardadas()[i];
-            for (const auto& [v, nomeVolta] : voltas) {
+            for (const Volta v : voltas) {
                 if (v == Volta::DepoisDeVoltar && !c.voltar)
                     continue;
                 if (linha++ % amostra == 0)
-                    QTest::newRow(qPrintable(QString("%1 (%2), %3").arg(c.nome, c.janela, nomeVolta)))
+                    QTest::newRow(qPrintable(QString("%1 (%2), %3").arg(c.nome, c.janela, nomeDaVolta(v))))
                         << static_cast<int>(i) << static_cast<int>(v);
             }
         }
@@ -1137,21 +1136,11 @@ private slots:
     {
         QTest::addColumn<int>("janela");
         QTest::addColumn<int>("vista");
-        const std::pair<Volta, const char*> voltas[] = {
-            {Volta::MesmoModulo, "next visit"},
-            {Volta::OutroModulo, "after another module and back"},
-            {Volta::DepoisDeNovo, "after New"},
-            {Volta::DepoisDeAbrir, "after Open"},
-            {Volta::ProgramaNovo, "from a program just started"},
-            {Volta::NoOutroModulo, "then opened in"},
-        };
         std::uint64_t linha = 0;
         for (std::size_t i = 0; i < reabertas().size(); ++i) {
             const Reaberta& r = reabertas()[i];
             for (std::size_t k = 0; k < r.vistas.size(); ++k) {
-                const auto* nome = std::find_if(std::begin(voltas), std::end(voltas),
-                                                [&](const auto& v) { return v.first == r.vistas[k].first; });
-                QString linhaNome = QString("%1 (%2), %3").arg(r.nome, r.janela, nome->second);
+                QString linhaNome = QString("%1 (%2), %3").arg(r.nome, r.janela, nomeDaVolta(r.vistas[k].first));
                 if (r.vistas[k].first == Volta::NoOutroModulo)
                     linhaNome += QString(" \"%1\"").arg(r.chave);
                 if (test::roteiros::linhaDestaCorrida(linha++))
