@@ -79,13 +79,19 @@ start_display() {
     fi
     sleep 0.05
   done
+  if [ "$ready" != 1 ] && kill -0 "$wm_pid" 2>/dev/null; then
+    echo "xcb-run: openbox did not manage a window on $DISPLAY within $((SECONDS - begun)) s; its output:" >&2
+    cat "$work_dir/openbox.log" >&2
+    # Whether the server answers, and where the probe stands in its tree
+    # (framed or not, mapped or not).
+    echo "xcb-run: the windows of $DISPLAY:" >&2
+    timeout 10 xwininfo -root -tree 2>&1 | head -n 30 >&2 || echo "xcb-run: the server did not answer within 10 s" >&2
+    echo "xcb-run: the probe's xmessage wrote:" >&2
+    cat "$work_dir/xmessage.log" >&2
+  fi
   kill "$probe_pid" 2>/dev/null || true
   wait "$probe_pid" 2>/dev/null || true
   [ "$ready" = 1 ] && return 0
-  if kill -0 "$wm_pid" 2>/dev/null; then
-    echo "xcb-run: openbox did not manage a window on $DISPLAY within $((SECONDS - begun)) s; its output:" >&2
-    cat "$work_dir/openbox.log" >&2
-  fi
   return 1
 }
 
