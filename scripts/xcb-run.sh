@@ -58,14 +58,20 @@ start_display() {
   # program's window mapped meanwhile, and a round trip through the manager
   # answered by the desktop names it writes as it starts, came before it
   # managed anything (a main window of the tests was never exposed within
-  # 30 s under load).
-  xmessage -name zarv-xcb-run -title zarv-xcb-run "" >"$work_dir/xmessage.log" 2>&1 &
-  local probe_pid=$!
+  # 30 s under load). A window mapped while openbox starts may stay
+  # unframed for good (seen: the probe at the top of the tree, unframed, a
+  # minute after openbox had made its own windows), so a probe not framed
+  # within its time is closed and another shown, each given 5 s more than
+  # the one before.
   # A minute at most: beside a second full run (a load of fifty on eight
   # cores) a start takes seconds, not the fraction of a second of a quiet
   # machine.
-  local ready=0 state begun=$SECONDS
+  local ready=0 state begun=$SECONDS probe_pid="" probe_begun=0 probe_time=0
   while [ $((SECONDS - begun)) -lt 60 ]; do
+    if [ -z "$probe_pid" ]; then
+      xmessage -name zarv-xcb-run -title zarv-xcb-run "" >"$work_dir/xmessage.log" 2>&1 &
+      probe_pid=$! probe_begun=$SECONDS probe_time=$((probe_time + 5))
+    fi
     # (Read whole: grep -q leaving early would end xprop by a broken pipe.)
     state=$(xprop -name zarv-xcb-run WM_STATE 2>/dev/null || true)
     if [[ $state == *"window state"* ]]; then ready=1; break; fi
@@ -76,6 +82,11 @@ start_display() {
     if ! kill -0 "$probe_pid" 2>/dev/null; then
       echo "xcb-run: xmessage ended at start on $DISPLAY:" >&2; cat "$work_dir/xmessage.log" >&2
       break
+    fi
+    if [ $((SECONDS - probe_begun)) -ge "$probe_time" ]; then
+      kill "$probe_pid" 2>/dev/null || true
+      wait "$probe_pid" 2>/dev/null || true
+      probe_pid=""
     fi
     sleep 0.05
   done
@@ -89,8 +100,10 @@ start_display() {
     echo "xcb-run: the probe's xmessage wrote:" >&2
     cat "$work_dir/xmessage.log" >&2
   fi
-  kill "$probe_pid" 2>/dev/null || true
-  wait "$probe_pid" 2>/dev/null || true
+  if [ -n "$probe_pid" ]; then
+    kill "$probe_pid" 2>/dev/null || true
+    wait "$probe_pid" 2>/dev/null || true
+  fi
   [ "$ready" = 1 ] && return 0
   return 1
 }
