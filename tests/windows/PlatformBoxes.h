@@ -59,15 +59,27 @@ public:
 private:
     void responde(const QPointer<QMessageBox>& c, const std::string& text)
     {
-        const bool temTeclado = espera(
-            [&c] {
-                QWidget* foco = QApplication::focusWidget();
-                return !c || (c->isActiveWindow() && foco && c->isAncestorOf(foco));
-            },
-            kEsperaJanelasMs);
+        const auto temTeclado = [&c] {
+            return espera(
+                [&c] {
+                    QWidget* foco = QApplication::focusWidget();
+                    return !c || (c->isActiveWindow() && foco && c->isAncestorOf(foco));
+                },
+                kEsperaJanelasMs);
+        };
+        // Answered once the window manager has handled the box's map too: a
+        // box closed before openbox has taken it in leaves openbox holding a
+        // modal child of the owner, so the owner is no window to give the
+        // keyboard back to and the keyboard stays on no window. A user
+        // answers a box that is on the screen.
+        bool pronta = temTeclado();
+        if (pronta && c) {
+            esperaGerenciador();
+            pronta = temTeclado();
+        }
         if (!c)
             return;
-        if (!temTeclado) {
+        if (!pronta) {
             faltas.push_back("the box never had the keyboard: " + text);
         } else {
             QTest::keyClick(QApplication::focusWidget(), tecla_);

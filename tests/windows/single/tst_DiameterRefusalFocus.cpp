@@ -88,13 +88,10 @@ private slots:
         if (caixaDaPlataforma) {
             platform::installMessages(antes);
             QVERIFY2(caixas->faltas.empty(), caixas->relatoDasFaltas().c_str());
-            // The box closed: the keyboard goes back to the program's window.
-            // That is the window manager's move, and on a busy machine openbox
-            // now and then leaves the keyboard on no window at all; the user
-            // then clicks the window, and so does the test (offscreen there is
-            // no manager to give it back). Which control has the keyboard in
-            // the window is the program's part, checked below.
-            test::ativaJanela(&principal);
+            // The box closed: the program has the keyboard again (the window
+            // manager gives it back; the offscreen platform has none to).
+            QApplication::setActiveWindow(&principal);
+            test::esperaAtiva(&principal);
         }
         std::vector<std::string> mensagens = caixas->textos;
         for (const auto& m : env_->messages->shown)
